@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/Exception.h"
+
+namespace novaprox {
+
+/// A credential or service address of the deployment: one key of section [IMPLANTACAO] in Implantacao.ini, in the
+/// program folder. None has a built-in value. docs/Implantacao.ini.example describes each.
+struct DeploymentSetting {
+    const char* name;
+
+    /// Empty when unset.
+    QString value() const;
+    /// Raises MissingSetting when unset.
+    QString required() const;
+    /// Says that this setting is unset, and where to set it.
+    QString missingMessage() const;
+};
+
+class MissingSetting : public Exception {
+public:
+    explicit MissingSetting(const DeploymentSetting& setting) : Exception(setting.missingMessage()) {}
+};
+
+namespace deployment {
+
+inline constexpr const char* kFileName = "Implantacao.ini";
+inline constexpr const char* kSection = "IMPLANTACAO";
+
+// Updating
+inline constexpr DeploymentSetting EnderecoAtualizacao{"EnderecoAtualizacao"};
+inline constexpr DeploymentSetting Executaveis{"Executaveis"};
+
+// Installing
+inline constexpr DeploymentSetting SenhaPadraoSGBD{"SenhaPadraoSGBD"};
+inline constexpr DeploymentSetting SenhaInstalador{"SenhaInstalador"};
+inline constexpr DeploymentSetting SHA256Instalador{"SHA256Instalador"};
+inline constexpr DeploymentSetting EnderecoReceitaWS{"EnderecoReceitaWS"};
+inline constexpr DeploymentSetting TokenReceitaWS{"TokenReceitaWS"};
+
+// Reporting a run
+inline constexpr DeploymentSetting ServidorCentral{"ServidorCentral"};
+inline constexpr DeploymentSetting SenhaCentral{"SenhaCentral"};
+inline constexpr DeploymentSetting EnderecoWebhook{"EnderecoWebhook"};
+inline constexpr DeploymentSetting EnderecoIPPublico{"EnderecoIPPublico"};
+
+// Users and companies
+
+// Payment service
+
+// Fiscal documents
+inline constexpr DeploymentSetting ArquivoChavePublica{"ArquivoChavePublica"};
+inline constexpr DeploymentSetting ArquivoChavePrivada{"ArquivoChavePrivada"};
+
+}  // namespace deployment
+}  // namespace novaprox

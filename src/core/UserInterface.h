@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <memory>
+
+namespace novaprox {
+
+/// How code without widgets talks to the user. The start-up installs the real windows and a test a recorder. With none
+/// installed, as in a background program, nothing is shown and every question is answered "no".
+/// Any thread may call it; a call that shows something returns when the user has answered.
+class UserInterface {
+public:
+    /// Something that stays on the screen until it is destroyed.
+    class Notice {
+    public:
+        virtual ~Notice() = default;
+    };
+
+    /// The names of the window and the control that have the focus; empty when none has.
+    struct Focus {
+        QString form;
+        QString control;
+    };
+
+    enum class Sound { Default, Alert, Error, Question };
+
+    virtual ~UserInterface() = default;
+
+    virtual void showError(const QString& text, const QString& detail = {});
+    /// An error with the exception's message as its detail, and its stack trace on demand.
+    virtual void showException(const QString& text, const std::exception& error);
+    virtual void showAlert(const QString& text, const QString& detail = {});
+    virtual void showInformation(const QString& text);
+    virtual bool askQuestion(const QString& text, const QString& detail = {});
+
+    /// The one progress window: opens or restarts it, moves its overall bar, closes it.
+    virtual void showProgress(const QString& text, int total);
+    virtual void setProgress(const QString& status, int position, int total);
+    virtual void closeProgress();
+    /// A "please wait" window.
+    virtual std::unique_ptr<Notice> showWait(const QString& text);
+
+    virtual void beep(Sound sound);
+    /// Never waits for the main thread.
+    virtual Focus focus() const;
+
+    /// Installs an implementation, which is not owned; null removes it.
+    static void install(UserInterface* implementation);
+};
+
+/// The installed user interface.
+UserInterface& userInterface();
+
+}  // namespace novaprox

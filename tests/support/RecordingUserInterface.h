@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QStringList>
+
+#include <mutex>
+
+#include "core/UserInterface.h"
+
+namespace novaprox {
+
+/// The user interface of the process for as long as it lives. It shows nothing and keeps a line for each call, such as
+/// "error: text | detail", "alert: ...", "information: ...", "question: ...", "progress: ..." or "wait: ...".
+class RecordingUserInterface : public UserInterface {
+public:
+    RecordingUserInterface() { install(this); }
+    ~RecordingUserInterface() override { install(nullptr); }
+
+    /// What every question gets.
+    bool answer = true;
+
+    QStringList shown() const;
+
+    void showError(const QString& text, const QString& detail) override;
+    void showAlert(const QString& text, const QString& detail) override;
+    void showInformation(const QString& text) override;
+    bool askQuestion(const QString& text, const QString& detail) override;
+    void showProgress(const QString& text, int total) override;
+    std::unique_ptr<Notice> showWait(const QString& text) override;
+
+private:
+    void record(const QString& kind, const QString& text, const QString& detail = {});
+
+    mutable std::mutex mutex_;
+    QStringList shown_;
+};
+
+}  // namespace novaprox
