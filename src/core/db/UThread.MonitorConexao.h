@@ -1,0 +1,30 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace novaprox {
+
+class Connection;
+class TMonitorConexaoThread;
+
+/// Pings the registered connections from a thread of its own, closes those that do not answer and
+/// reopens those that are closed. The application makes one at start-up.
+class TMonitorConexao {
+public:
+    explicit TMonitorConexao(std::chrono::milliseconds interval = std::chrono::seconds(180));
+    ~TMonitorConexao();
+
+    /// The connection stays registered until it is removed or destroyed.
+    void AddConnection(Connection* connection);
+    void RemoveConnection(Connection* connection);
+
+private:
+    std::mutex critical_;
+    std::vector<Connection*> conexoes_;
+    std::unique_ptr<TMonitorConexaoThread> thread_;
+};
+
+}  // namespace novaprox
