@@ -6,7 +6,11 @@
 #include <functional>
 #include <memory>
 
+#include "platform/dataset/Reconcile.h"
+
 namespace novaprox {
+
+class DataSet;
 
 /// How code without widgets talks to the user. The start-up installs the real windows and a test a recorder. With none
 /// installed, as in a background program, nothing is shown and every question is answered "no".
@@ -35,6 +39,8 @@ public:
     virtual void showAlert(const QString& text, const QString& detail = {});
     virtual void showInformation(const QString& text);
     virtual bool askQuestion(const QString& text, const QString& detail = {});
+    /// Asks what to do with a change of a dataset that the database refused.
+    virtual ReconcileAction reconcile(DataSet&, UpdateKind, ReconcileError&) { return ReconcileAction::Abort; }
 
     /// The one progress window: opens or restarts it, moves its overall bar, closes it.
     virtual void showProgress(const QString& text, int total);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/dataset/DataSet.h"
+
+namespace novaprox {
+
+class Connection;
+class Resolver;
+
+/// An SQL statement with ":name" parameters. Opening it fetches every row; a row that is then posted or deleted is
+/// written at once to the table it came from, and the post fails when somebody else changed that row meanwhile.
+class Query : public DataSet {
+public:
+    explicit Query(Connection* connection = nullptr, const QString& sql = {});
+    ~Query() override;
+
+    /// Not owned.
+    Connection* connection;
+
+    const QString& sql() const { return sql_; }
+    /// Closes the query. A parameter that the new text also has keeps its value.
+    void setSql(const QString& sql);
+
+    /// In upper case, each once, in the order of first appearance.
+    const QStringList& paramNames() const { return paramNames_; }
+    bool hasParam(const QString& paramName) const;
+    /// A parameter is null until it is set. These raise for one that the statement does not have.
+    QVariant param(const QString& paramName) const;
+    void setParam(const QString& paramName, const QVariant& value);
+    void setParam(int index, const QVariant& value);
+
+    /// Has the server compile the statement, and raises its error.
+    void prepare();
+    /// Runs a statement that gives no rows and returns how many it affected.
+    int execute();
+
+protected:
+    std::optional<ResultSet> fetch() override;
+    void write(Bookmark record, const Row& before, Row& after) override;
+
+private:
+    friend class ClientDataSet;
+
+    Connection& requireConnection() const;
+    qsizetype paramIndex(const QString& paramName) const;
+
+    QString sql_;
+    QStringList paramNames_;
+    QVariantList paramValues_;
+    std::unique_ptr<Resolver> resolver_;
+};
+
+}  // namespace novaprox
