@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QTabWidget>
+
+#include "platform/widgets/Control.h"
+
+class QAbstractButton;
+class QButtonGroup;
+
+namespace novaprox {
+
+/// A surface for other controls: transparent, or filled with `setColor`'s colour or a gradient.
+class Panel : public ControlOf<QWidget> {
+public:
+    explicit Panel(const QString& name = {}, QWidget* parent = nullptr);
+
+    int cornerRadius = 0;
+    /// A one-pixel outline, when valid.
+    QColor borderColor;
+    /// Fills the panel from `gradientStart` at the top to `gradientStop` at the bottom.
+    bool gradient = false;
+    QColor gradientStart;
+    QColor gradientStop;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class GroupBox : public ControlOf<QGroupBox> {
+public:
+    explicit GroupBox(const QString& name = {}, const QString& caption = {}, QWidget* parent = nullptr);
+};
+
+/// A group box whose items are buttons, laid out column after column.
+class ItemGroup : public GroupBox {
+public:
+    /// The user clicked an item, or moved the selection to it.
+    std::function<void()> onClick;
+
+    /// Replaces the items; none is checked afterwards.
+    void setItems(const QStringList& items, int columns = 1);
+    int count() const;
+    QAbstractButton* item(int index) const;
+
+protected:
+    ItemGroup(const QString& name, const QString& caption, bool exclusive, QWidget* parent);
+
+    QButtonGroup* const buttons_;
+};
+
+class RadioGroup : public ItemGroup {
+public:
+    explicit RadioGroup(const QString& name = {}, const QString& caption = {}, QWidget* parent = nullptr);
+
+    /// The selected item, -1 for none.
+    int itemIndex() const;
+    void setItemIndex(int index);
+};
+
+class CheckGroup : public ItemGroup {
+public:
+    explicit CheckGroup(const QString& name = {}, const QString& caption = {}, QWidget* parent = nullptr);
+
+    bool isItemChecked(int index) const;
+    void setItemChecked(int index, bool checked);
+};
+
+class PageControl : public ControlOf<QTabWidget> {
+public:
+    explicit PageControl(const QString& name = {}, QWidget* parent = nullptr);
+
+    bool boldCurrentTab = false;
+
+    /// Adds a page and returns it, to be filled.
+    Panel* addPage(const QString& name, const QString& caption);
+};
+
+}  // namespace novaprox
