@@ -46,6 +46,9 @@ inline constexpr DeploymentSetting SenhaCentral{"SenhaCentral"};
 inline constexpr DeploymentSetting EnderecoWebhook{"EnderecoWebhook"};
 inline constexpr DeploymentSetting EnderecoIPPublico{"EnderecoIPPublico"};
 
+// Diagnostics
+inline constexpr DeploymentSetting CodigoDebug{"CodigoDebug"};
+
 // Users and companies
 
 // Payment service

@@ -15,6 +15,10 @@ enum TTipoLog : int { logInfo, logAlerta, logErro };
 enum TTipoMsgApp : int { IcMErro, IcMInformacao, IcMQuestao, IcMAviso, IcValidacao, IcLink, IcOk, IcMQuestaoEnfase };
 enum TSemaforoSituacao : int { tsAberto, tsFechado };
 enum TAlvoBD : int { bdRetaguarda, bdGED, bdPAF, bdAuditoria, bdVidudIDE, bdCfgApp };
+enum TTipoNotificacao : int { tnInfo, tnAlerta, tnErro, tnOk };
+enum TUsuarionotificacao : int { noticacao_cpagar, notificacao_creceber };
+/// The kinds of program that the framework tells apart; the family has more.
+enum TTipoAplicativo : int { SisRetaguarda = 0, RorIzazu = 30, ZivUrazivi = 33, SisVESK };
 
 // Updater
 

@@ -46,12 +46,19 @@ public:
     virtual void showProgress(const QString& text, int total);
     virtual void setProgress(const QString& status, int position, int total);
     virtual void closeProgress();
+    /// Change one line of the progress window, when it is open.
+    virtual void setProgressMessage(const QString&) {}
+    virtual void setProgressStatus(const QString&) {}
+    /// Closes the loading window, when it is open.
+    virtual void closeLoading() {}
     /// A "please wait" window.
     virtual std::unique_ptr<Notice> showWait(const QString& text);
 
     virtual void beep(Sound sound);
     /// Never waits for the main thread.
     virtual Focus focus() const;
+    /// Whole seconds since the user last touched the keyboard or the mouse; 0 when that cannot be told.
+    virtual int idleSeconds() const { return 0; }
 
     /// Installs an implementation, which is not owned; null removes it.
     static void install(UserInterface* implementation);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QApplication>
+
+#include <deque>
+#include <exception>
+#include <functional>
+#include <memory>
+
+namespace novaprox {
+
+/// The application object of every program of the family. Each event passes the context's message filter, and an
+/// exception that leaves an event handler or a queued closure goes to the context's handler while the program goes on.
+///
+///     int main(int argc, char** argv) {
+///         Application application(argc, argv);
+///         return application.run("Title", [] { return std::make_unique<MainWindow>(); });
+///     }
+class Application : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    /// Starts the process-wide objects, shows the main window and handles events until the program quits. Gives the
+    /// exit code, which is a failure when the window could not be made.
+    int run(const QString& title, const std::function<std::unique_ptr<QWidget>()>& createMainWindow);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    struct Failure {
+        QString message;
+        std::exception_ptr error;
+    };
+
+    void report(const std::exception_ptr& error);
+
+    /// The one on the screen, then those that wait for it.
+    std::deque<Failure> failures_;
+};
+
+}  // namespace novaprox

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <algorithm>
+#include <iterator>
+
+#include "platform/Exception.h"
+
+namespace novaprox {
+
+/// A position lies outside its list.
+class RangeError : public Exception {
+public:
+    RangeError() : Exception("Argument out of range") {}
+};
+
+/// The item at a position counted from 0. Raises RangeError outside the list.
+template <typename List>
+auto& itemAt(List& list, int index) {
+    if (index < 0 || index >= std::ssize(list)) {
+        throw RangeError();
+    }
+    return list[index];
+}
+
+/// The last item whose member equals the value, or null.
+template <typename List, typename Value, typename Member>
+auto* findLast(List& list, const Value& value, Member member) {
+    const auto found = std::ranges::find(list.rbegin(), list.rend(), value, member);
+    return found == list.rend() ? nullptr : &*found;
+}
+
+}  // namespace novaprox
