@@ -94,8 +94,6 @@ public:
 private:
     friend class DataSet;
 
-    using FieldType = ColumnType;
-
     DataSet& dataSet_;
     QString name_;
     FieldType type_;
