@@ -15,6 +15,8 @@ struct DeploymentSetting {
     QString value() const;
     /// Raises MissingSetting when unset.
     QString required() const;
+    /// The file or folder that it names, from the program folder when relative. Raises MissingSetting when unset.
+    QString requiredPath() const;
     /// Says that this setting is unset, and where to set it.
     QString missingMessage() const;
 };

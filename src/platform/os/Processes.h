@@ -9,9 +9,12 @@ namespace novaprox {
 
 struct RunningProcess {
     int id = 0;
-    /// The full path of its executable, also when that file has since been replaced or deleted.
+    /// Also when that file has since been replaced or deleted.
     QString executable;
 };
+
+/// The full path of a process's executable; empty when the process has ended or is not this user's to see.
+QString executableOf(int processId);
 
 /// The live processes whose executable this user may see. One that has ended, reaped or not, is left out.
 std::vector<RunningProcess> runningProcesses();

@@ -15,6 +15,11 @@ struct FormatSettings {
     QString shortTimeFormat = "hh:nn";
     QString longTimeFormat = "hh:nn:ss";
     QString currencySymbol;
+    /// Where symbol and sign stand, numbered as in the Windows regional settings: positive 0 is "$1" and 2 is "$ 1";
+    /// negative 0 is "($1)" and 8 is "-1 $".
+    int positiveCurrencyFormat = 0;
+    int negativeCurrencyFormat = 0;
+    int currencyDecimals = 2;
     QStringList shortMonthNames;
     QStringList longMonthNames;
     /// Sunday first.

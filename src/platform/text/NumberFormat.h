@@ -16,6 +16,9 @@ QString formatFloat(const QString& picture, double value, const FormatSettings& 
 /// The shortest form, with at most 15 significant digits and no thousands separators.
 QString floatToText(double value, const FormatSettings& settings = FormatSettings::current());
 
+/// An amount of money with its symbol, such as "R$ 1.234,50".
+QString formatCurrency(double value, const FormatSettings& settings = FormatSettings::current());
+
 /// Reads a number without thousands separators; blanks around it are allowed.
 std::optional<double> parseFloat(const QString& text, const FormatSettings& settings = FormatSettings::current());
 std::optional<int> parseInt(const QString& text);

@@ -1,0 +1,52 @@
+#include "support/ProgramFolder.h"
+
+#include <QDir>
+
+#include "core/Folders.h"
+#include "platform/os/Files.h"
+#include "platform/os/Program.h"
+#include "platform/text/IniFile.h"
+#include "platform/text/Windows1252.h"
+
+namespace novaprox {
+
+ProgramFolder::ProgramFolder(const QString& executable) : previousProgram_(programPath()) {
+    if (!folder_.isValid())
+        throw FileError(folder_.errorString());
+    setProgramPath(path(executable));
+}
+
+ProgramFolder::~ProgramFolder() {
+    setProgramPath(previousProgram_);
+}
+
+QString ProgramFolder::path(const QString& relativePath) const {
+    return folder_.path() + u'/' + relativePath;
+}
+
+QString ProgramFolder::write(const QString& relativePath, const QByteArray& content) const {
+    QFile file(path(relativePath));
+    QDir().mkpath(folderOf(file.fileName()));
+    if (!file.open(QFile::WriteOnly) || file.write(content) != content.size())
+        throw FileError(file.errorString());
+    return file.fileName();
+}
+
+QByteArray ProgramFolder::read(const QString& relativePath) const {
+    return fileExists(path(relativePath)) ? readFile(path(relativePath)) : QByteArray();
+}
+
+bool ProgramFolder::exists(const QString& relativePath) const {
+    return QFileInfo::exists(path(relativePath));
+}
+
+void ProgramFolder::set(const DeploymentSetting& setting, const QString& value) const {
+    IniFile(path(deployment::kFileName)).writeString(deployment::kSection, setting.name, value);
+}
+
+QString ProgramFolder::log(const QString& fileName) const {
+    const QString file = GetPastaLog() + fileName;
+    return fileExists(file) ? decodeText(readFile(file)) : QString();
+}
+
+}  // namespace novaprox
