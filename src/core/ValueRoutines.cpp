@@ -37,7 +37,8 @@ double ArredondaABNT(double valor, int decimais) {
     constexpr long double kTolerance = kUnit / 10 * 0.00001L;
 
     const long double scale = powerOfTen(decimais);
-    const long double scaled = std::abs(valor) * scale;
+    // Past 15 digits a double holds only noise, which in a large amount is more than a billionth of a cent.
+    const long double scaled = QString::number(static_cast<double>(std::abs(valor) * scale), 'g', 15).toDouble();
     long double kept = std::floor(scaled);
     const long double discarded = std::round((scaled - kept) * kUnit);
     const bool isOdd = std::fmod(kept, 2) != 0;
