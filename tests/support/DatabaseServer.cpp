@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -240,9 +241,14 @@ bool DatabaseServer::isListening() const {
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port_));
     inet_pton(AF_INET, host_.toLatin1().constData(), &address.sin_addr);
-    const bool connected = ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    bool ready = ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    if (ready && greetsFirst_) {
+        pollfd waiting{socket, POLLIN, 0};
+        char byte = 0;
+        ready = poll(&waiting, 1, 2000) == 1 && recv(socket, &byte, 1, 0) == 1;
+    }
     ::close(socket);
-    return connected;
+    return ready;
 }
 
 void DatabaseServer::waitUntilListening() {
