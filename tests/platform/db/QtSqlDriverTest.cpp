@@ -23,7 +23,8 @@ TEST(SqliteDriver, StoresTypedValuesAndTellsTextFromBinary) {
     EXPECT_EQ(result.rows[0][2].toDouble(), 1.5);
     EXPECT_EQ(result.rows[0][3].toByteArray(), QByteArray("\x00\xFF", 2));
     EXPECT_EQ(result.columns[3].type, ColumnType::Blob);
-    EXPECT_EQ(connection.execute("SELECT NOME FROM T WHERE ID = 1").scalar(), QVariant()) << "unset parameters are null";
+    EXPECT_EQ(connection.execute("SELECT NOME FROM T WHERE ID = 1").scalar(), QVariant())
+        << "unset parameters are null";
     EXPECT_EQ(connection.execute("DELETE FROM T").affectedRows, 2);
     EXPECT_THAT(connection.serverVersion().toStdString(), testing::MatchesRegex("3\\.[0-9.]+"));
 
@@ -62,7 +63,8 @@ TEST(MariaDbDriver, RunsParametersTransactionsAndScripts) {
     const DateTime moment(2026, 12, 29, 10, 30, 0);
     connection.execute("INSERT t VALUES (:ID, :NOME, :OBS, :DADOS, :VALOR, :QUANDO)",
                        {1, "São Paulo", QString("memo ").repeated(100), QByteArray("\x01\x00", 2), 1234.5678, moment});
-    const ResultSet result = connection.execute("SELECT id, nome, obs, dados, valor, quando FROM t WHERE id = :ID", {1});
+    const ResultSet result =
+        connection.execute("SELECT id, nome, obs, dados, valor, quando FROM t WHERE id = :ID", {1});
     ASSERT_EQ(result.rows.size(), 1u);
     EXPECT_EQ(result.rows[0][1].toString(), "São Paulo");
     EXPECT_EQ(result.columns[1].type, ColumnType::Text);

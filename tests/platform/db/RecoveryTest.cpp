@@ -33,8 +33,7 @@ TEST(Recovery, ReplacesTheLinkWhenTheServerIsKilledAndRestarted) {
     FirebirdServer server;
     TestDatabase database({"samples"}, server);
     RecordedConnection recorded(database.connection());
-    const std::unique_ptr<Statement> insert =
-        database.connection().prepare("INSERT INTO TAMOSTRA (ID) VALUES (:ID)");
+    const std::unique_ptr<Statement> insert = database.connection().prepare("INSERT INTO TAMOSTRA (ID) VALUES (:ID)");
     insert->execute({1});
 
     server.kill();
