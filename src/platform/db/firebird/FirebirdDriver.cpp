@@ -665,7 +665,15 @@ void FirebirdDriver::open(const ConnectionParameters& parameters) {
     close();
     settings_ = LinkSettings::from(parameters);
     client_ = &Client::load(settings_.vendorLibrary);
-    database_ = attach(*client_, settings_);
+    try {
+        database_ = attach(*client_, settings_);
+    } catch (const DatabaseError& error) {
+        // Only a file that is missing is created; any other refusal stands.
+        if (!parameters.isOn("CreateDatabase") || error.code() != isc_io_error)
+            throw;
+        createDatabase(parameters);
+        database_ = attach(*client_, settings_);
+    }
 }
 
 void FirebirdDriver::close() noexcept {
