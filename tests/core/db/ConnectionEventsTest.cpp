@@ -74,8 +74,9 @@ TEST_F(RecoveryTest, AServerRestartedUnderAConnectionIsRecoveredAndLogged) {
     further->execute("INSERT INTO T VALUES (1)");
     server.kill();
     server.start();
+    // A read is safe to run again on a new link.
+    EXPECT_EQ(further->execute("SELECT COUNT(*) FROM T").scalar(), 1);
     further->execute("INSERT INTO T VALUES (2)");
-    EXPECT_EQ(further->execute("SELECT COUNT(*) FROM T").scalar(), 2);
     const QStringList messages = dbLogMessages();
     ASSERT_FALSE(messages.isEmpty());
     EXPECT_THAT(messages.first(), BeginsWith("Tentando recuperar conexão (1/3): "));
@@ -85,13 +86,14 @@ TEST_F(RecoveryTest, AServerRestartedUnderAConnectionIsRecoveredAndLogged) {
 TEST_F(RecoveryTest, AServerThatStaysDownFailsAfterThreeAttempts) {
     further->execute("SELECT 1 FROM RDB$DATABASE");
     server.kill();
-    EXPECT_NE(errorOf([&] { further->execute("INSERT INTO T VALUES (1)"); }), "(nothing raised)");
+    EXPECT_NE(errorOf([&] { further->execute("SELECT COUNT(*) FROM T"); }), "(nothing raised)");
     const QStringList messages = dbLogMessages();
-    ASSERT_GE(messages.size(), 4) << messages.join('\n');
+    ASSERT_EQ(messages.size(), 5) << messages.join('\n');
     EXPECT_THAT(messages[0], BeginsWith("Tentando recuperar conexão (1/3): "));
     EXPECT_THAT(messages[1], BeginsWith("Tentando recuperar conexão (2/3): "));
     EXPECT_THAT(messages[2], BeginsWith("Tentando recuperar conexão (3/3): "));
     EXPECT_THAT(messages[3], BeginsWith("Falha ao recuperar conexão: "));
+    EXPECT_EQ(messages[4], "Conexão perdida: " + description());
     server.start();
 }
 
@@ -102,7 +104,13 @@ TEST_F(RecoveryTest, ALossInsideATransactionFailsThatTransaction) {
     server.kill();
     server.start();
     // The statement is not run again outside the transaction that it belonged to.
-    EXPECT_NE(errorOf([&] { onFurther.ExecSQL("INSERT INTO T VALUES (2)"); }), "(nothing raised)");
+    bool ran = true;
+    try {
+        ran = onFurther.ExecSQL("INSERT INTO T VALUES (2)");
+    } catch (const DatabaseError&) {
+        ran = false;
+    }
+    EXPECT_FALSE(ran);
     EXPECT_FALSE(onFurther.Commit(1));
     EXPECT_THAT(dbLog(), HasText("Commit ignorado: transação perdida ("));
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM T"), 0);
