@@ -216,11 +216,6 @@ Field* DataSet::findField(const QString& fieldName) const {
     return fieldsByName_.value(fieldName.trimmed().toUpper());
 }
 
-int DataSet::columnOf(const Field& field) const {
-    const auto index = static_cast<size_t>(field.index());
-    return index < columnOfField_.size() ? columnOfField_[index] : -1;
-}
-
 void DataSet::numberFields() {
     fieldsByName_.clear();
     for (size_t i = 0; i < fields_.size(); ++i) {
