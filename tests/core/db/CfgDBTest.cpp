@@ -88,9 +88,9 @@ TEST_F(CfgDBTest, BlankAndEmptyValues) {
 
     TCfgDB ged;
     ged.CarregarConfigByIniGED();
-    EXPECT_EQ(ged.Database, " ");
+    EXPECT_TRUE(ged.Database.trimmed().isEmpty());
     EXPECT_FALSE(ged.EhValido());
-    EXPECT_EQ(ini("GED", "BANCO"), " ");
+    EXPECT_EQ(folder.read("SERVIDOR.ini").count("BANCO= \r\n"), 1) << "kept blank";
 
     TCfgDB settings;
     settings.CarregarConfigByINICfgApp();

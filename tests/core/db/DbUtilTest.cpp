@@ -61,6 +61,9 @@ TEST_F(DbUtilTest, GetQueryBindsPreparesOpensAndLogsItsFailures) {
         util.GetQuery("SELECT 7 AS ID_CLIENTE, CAST(2.5 AS NUMERIC(18,4)) AS VALOR FROM RDB$DATABASE", true);
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->field("ID_CLIENTE").asInt(), 7);
+    // The fields that opening made are labelled on demand.
+    EXPECT_EQ(opened->field("ID_CLIENTE").label, "ID_CLIENTE");
+    util.DataSetFix(*opened);
     EXPECT_EQ(opened->field("ID_CLIENTE").label, "Cód.Cliente");
     EXPECT_EQ(opened->field("VALOR").displayFormat, ",0.00;-,0.00");
 

@@ -21,7 +21,7 @@ TEST_F(RegistersTest, AVersionIsAppliedOnceAndRecordedWithItsScript) {
     EXPECT_THAT(errorOf([&] { util.RegVersaoBD("1.0.3", {"INSERT INTO NAO_HA VALUES (1)"}); }), HasText("NAO_HA"));
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM ITENS"), 1);
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TVERSAO_DB"), 1);
-    EXPECT_EQ(db.scalar("SELECT SQL FROM TVERSAO_DB"), "INSERT INTO ITENS (ID)\r\nVALUES (1)\r\n");
+    EXPECT_EQ(db.scalar("SELECT SQL FROM TVERSAO_DB").toByteArray(), "INSERT INTO ITENS (ID)\r\nVALUES (1)\r\n");
     EXPECT_LE(secondsBetween(variantToDateTime(db.scalar("SELECT DT_HR_ATUALIZACAO FROM TVERSAO_DB")), now()), 5);
 }
 
