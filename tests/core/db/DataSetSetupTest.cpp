@@ -1,5 +1,5 @@
 #include "core/db/DataSetSetup.h"
-#include "platform/dataset/DataSet.h"
+#include "platform/dataset/Query.h"
 #include "support/Testing.h"
 
 namespace novaprox {
@@ -77,6 +77,16 @@ TEST_F(DataSetSetupTest, WithoutTheDictionaryOnlyFloatsAreFormatted) {
     EXPECT_EQ(field("ACAB_INS").label, "Acab.Ins");
     EXPECT_FALSE(field("ACAB_INS").visible);
     EXPECT_EQ(field("DATA_VENCIMENTO").displayFormat, "");
+}
+
+TEST(DataModuleSetup, EveryQueryIsClosedAndConfigured) {
+    Query first;
+    Query second;
+    first.addField("ACAB_INS", FieldType::Text);
+    second.addField("DATA_VENCIMENTO", FieldType::Date);
+    ConfiguraQueriesDataModule({&first, &second});
+    EXPECT_EQ(first.field("ACAB_INS").label, "Acab.Ins");
+    EXPECT_EQ(second.field("DATA_VENCIMENTO").displayFormat, "dd/MM/yyyy");
 }
 
 }  // namespace

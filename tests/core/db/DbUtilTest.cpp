@@ -76,6 +76,28 @@ TEST_F(DbUtilTest, GetQueryBindsPreparesOpensAndLogsItsFailures) {
     EXPECT_THAT(messages[1], HasText("Erro ao preparar query: "));
 }
 
+TEST_F(DbUtilTest, QueriesAndScriptsBelongToTheCaller) {
+    std::unique_ptr<Query> query;
+    util.SetSqlQuery(query, "SELECT 1 AS UM FROM RDB$DATABASE");
+    ASSERT_NE(query, nullptr);
+    EXPECT_FALSE(query->isActive());
+    EXPECT_EQ(query->sql(), "SELECT 1 AS UM FROM RDB$DATABASE");
+    query->open();
+    EXPECT_TRUE(util.SetQuery(*query));
+    EXPECT_FALSE(query->isActive()) << "binding closes it";
+
+    std::unique_ptr<Script> script;
+    ASSERT_TRUE(util.SetScript(script));
+    script->text = "CREATE TABLE S (ID INTEGER);\nINSERT INTO S VALUES (1);\nINSERT INTO S VALUES (2);";
+    script->execute();
+    EXPECT_EQ(util.GetCount("S"), 2);
+
+    // The standard options close an open connection.
+    ASSERT_TRUE(connection.isConnected());
+    ConfiguraOpcoesConexao(&connection);
+    EXPECT_FALSE(connection.isConnected());
+}
+
 TEST_F(DbUtilTest, ExecSQLRunsStatementsAndBindsByPosition) {
     EXPECT_FALSE(util.ExecSQL("  "));
     EXPECT_TRUE(util.ExecSQL("CREATE TABLE T (ID INTEGER, NOME VARCHAR(20), OBS VARCHAR(20))"));
