@@ -44,6 +44,12 @@ TEST_F(CfgDBTest, MissingFileGivesTheDefaultsAndWritesOnlyTheMainDatabasePath) {
     EXPECT_EQ(status.st_mode & 0777, 0640u);
 }
 
+TEST_F(CfgDBTest, TheDefaultPathFindsAFileInAnotherLetterCase) {
+    folder.write("Dados/dados.fdb");
+    cfg.CarregarConfigByINIRetaguarda();
+    EXPECT_EQ(cfg.Database, folder.path("Dados/dados.fdb"));
+}
+
 TEST_F(CfgDBTest, EachLoaderReadsItsOwnSectionAndDefaults) {
     writeIni(
         "[SGBD]\r\nSERVIDOR=db1\r\nPORTA=3051\r\nSERVIDOR_SEC=db2\r\nPORTA_SEC=3052\r\nUSER=ana\r\nPWD=s;e=c\r\n"
