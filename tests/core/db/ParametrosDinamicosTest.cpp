@@ -184,6 +184,7 @@ TEST_F(ParametrosDinamicosTest, TheCacheLastsAMinute) {
 TEST_F(ParametrosDinamicosTest, AnEventFromAnotherConnectionInvalidatesTheCache) {
     TParametrosDinamicos params(&util);
     EXPECT_EQ(params.GetString("K", "padrao"), "padrao");
+    ASSERT_TRUE(params.Disponivel()) << "the cache holds the table, and would for a minute";
     insertRow("K", "S", "de outra conexao");
     EXPECT_TRUE(waitUntil([&] { return params.GetString("K", "padrao") == "de outra conexao"; }));
 }
