@@ -146,7 +146,8 @@ public:
     /// The bytes of a BLOB in the first row; nothing when there is no row.
     std::optional<QByteArray> GetFieldStream(const QString& sql, const QString& paramName, const QString& fieldName,
                                              const QVariant& paramValue);
-    /// Writes the field names and the rows in Windows-1252, with a ";" after each value.
+    /// Writes the field names and the rows in Windows-1252, with a ";" after each value. A value that holds ";", a
+    /// double quote or a line break is put between double quotes, its own doubled.
     static void ExportaCSV(DataSet& query, const QString& nomeArquivo);
 
     /// A handler for ClientDataSet::onReconcileError that leaves the decision to the user.
