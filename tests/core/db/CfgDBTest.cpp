@@ -141,6 +141,16 @@ TEST_F(CfgDBTest, ConfiguraConexaoWritesTheParametersOfEachProvider) {
     }
 }
 
+TEST_F(CfgDBTest, TheSettingsDatabaseOpensAsSQLiteByDefault) {
+    folder.write("DADOS/.keep");
+    ASSERT_TRUE(cfg.CarregarConfigByINICfgApp());
+    Connection connection;
+    ASSERT_TRUE(cfg.ConfiguraConexao(&connection));
+    connection.execute("CREATE TABLE CFG_LAYOUT (ID INTEGER)");
+    connection.close();
+    EXPECT_TRUE(folder.exists("DADOS/cfg.fdb"));
+}
+
 TEST_F(CfgDBTest, ConfiguraConexaoRules) {
     // A port that is no positive number, and a blank client library, are left to the driver.
     cfg.ProviderName = "FB";
