@@ -2,8 +2,6 @@
 
 #include <QStringList>
 
-#include <algorithm>
-
 #include "platform/dataset/DataSet.h"
 #include "platform/db/Connection.h"
 #include "platform/text/Strings.h"
@@ -181,7 +179,7 @@ private:
             connection_.execute("SAVEPOINT NOVAPROX_ROW");
         try {
             ResultSet result = connection_.execute(sql, values);
-            const qint64 affected = std::max<qint64>(result.affectedRows, static_cast<qint64>(result.rows.size()));
+            const qint64 affected = result.affectedRows;
             if (affected == 0)
                 throw DataSetError(QString("O registro de %1 foi alterado ou excluído por outro usuário.").arg(table_));
             if (affected != 1)
