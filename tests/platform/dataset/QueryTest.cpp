@@ -157,3 +157,38 @@ TEST_F(QueryTest, WritesOnlyTheColumnsOfItsFirstTableThatChanged) {
 
 }  // namespace
 }  // namespace novaprox
+
+namespace novaprox {
+namespace {
+
+TEST(QueryOnMariaDb, WritesItsRowsBackAsOnFirebird) {
+    TestMariaDatabase db;
+    db.connection().executeScript(
+        "CREATE TABLE `Itens` (ID INT NOT NULL PRIMARY KEY, NOME VARCHAR(40), QTD DOUBLE, ATIVO INT DEFAULT 1);"
+        "INSERT INTO `Itens` (ID, NOME, QTD) VALUES (1, 'Parafuso', NULL);");
+    Query query(&db.connection(), "SELECT * FROM `Itens` ORDER BY ID");
+    query.open();
+    query.edit();
+    query.field("QTD").setValue(2.5);
+    query.post();
+    query.append();
+    query.field("ID").setValue(2);
+    query.field("NOME").setValue("Porca");
+    query.post();
+    EXPECT_EQ(db.connection().execute("SELECT CONCAT(NOME, QTD, ATIVO) FROM `Itens` WHERE ID = 1").scalar(),
+              QVariant("Parafuso2.51"));
+    EXPECT_EQ(db.connection().execute("SELECT ATIVO FROM `Itens` WHERE ID = 2").scalar().toInt(), 1);
+
+    db.connection().execute("UPDATE `Itens` SET NOME = 'Prego' WHERE ID = 1");
+    query.first();
+    query.edit();
+    query.field("QTD").setValue(3);
+    EXPECT_THAT(errorOf([&] { query.post(); }), HasText("foi alterado ou excluído por outro usuário"));
+    query.cancel();
+    query.last();
+    query.deleteRow();
+    EXPECT_EQ(db.connection().execute("SELECT COUNT(*) FROM `Itens`").scalar().toInt(), 1);
+}
+
+}  // namespace
+}  // namespace novaprox
