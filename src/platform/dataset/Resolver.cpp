@@ -2,8 +2,6 @@
 
 #include <QStringList>
 
-#include <algorithm>
-
 #include "platform/dataset/DataSet.h"
 #include "platform/db/Connection.h"
 #include "platform/text/Strings.h"
@@ -68,6 +66,8 @@ public:
                                 : QString("INSERT INTO %1 (%2) VALUES (%3)")
                                       .arg(table, names.join(", "), QStringList(names.size(), "?").join(", "));
         takeStored(run(sql + returning(), values), after);
+        // Columns left out took the table's defaults; without RETURNING they are read back.
+        refetch(after, true);
     }
 
     void update(const Row& before, Row& after) {
@@ -86,6 +86,7 @@ public:
                            returning(),
                        values),
                    after);
+        refetch(after, false);
     }
 
     void remove(const Row& before) {
@@ -130,6 +131,39 @@ private:
         for (const Target& target : targets_)
             names << name(target.column);
         return " RETURNING " + names.join(", ");
+    }
+
+    /// Where the server cannot tell at once what it stored, the row is read again by the values just written, and
+    /// taken when they find it alone. An inserted row is found by the values that it was given.
+    void refetch(Row& row, bool givenOnly) {
+        if (returns_ || targets_.empty())
+            return;
+        QStringList selected;
+        QStringList conditions;
+        QVariantList values;
+        for (const Target& target : targets_) {
+            selected << name(target.column);
+            const QVariant& value = valueOf(row, target);
+            if (target.field->isBlob() || (givenOnly && isNull(value)))
+                continue;
+            conditions << (isNull(value) ? name(target.column) + " IS NULL" : name(target.column) + " = ?");
+            if (!isNull(value))
+                values << value;
+        }
+        if (conditions.isEmpty())
+            return;
+        ResultSet result;
+        try {
+            result = connection_.execute(
+                QString("SELECT %1 FROM %2 WHERE %3").arg(selected.join(", "), name(table_), conditions.join(" AND ")),
+                values);
+        } catch (const std::exception&) {
+            return;  // the row is written; what it looks like now is only a courtesy
+        }
+        if (result.rows.size() != 1)
+            return;
+        for (size_t i = 0; i < targets_.size(); ++i)
+            row[static_cast<size_t>(targets_[i].field->index())] = result.rows[0][i];
     }
 
     void takeStored(const ResultSet& result, Row& row) const {
@@ -181,7 +215,7 @@ private:
             connection_.execute("SAVEPOINT NOVAPROX_ROW");
         try {
             ResultSet result = connection_.execute(sql, values);
-            const qint64 affected = std::max<qint64>(result.affectedRows, static_cast<qint64>(result.rows.size()));
+            const qint64 affected = result.affectedRows;
             if (affected == 0)
                 throw DataSetError(QString("O registro de %1 foi alterado ou excluído por outro usuário.").arg(table_));
             if (affected != 1)

@@ -131,6 +131,7 @@ void Connection::run(const std::function<void(Driver&)>& operation) {
     ensureLink();
     while (true) {
         try {
+            driver_->waitForLocks = options.waitForLocks;
             operation(*driver_);
             return;
         } catch (const DatabaseError& error) {
@@ -161,7 +162,6 @@ void Connection::runStatement(const std::function<void(Driver&)>& operation) {
         throw DatabaseError(kLostTransaction, 0, Kind::ConnectionLost);
     run([&](Driver& driver) {
         if (!options.autoCommit && !driver.inTransaction()) {
-            driver.waitForLocks = options.waitForLocks;
             driver.startTransaction();
             transaction_ = Transaction::Open;
         }
@@ -190,10 +190,7 @@ void Connection::startTransaction() {
     const std::lock_guard guard(mutex_);
     if (transaction_ != Transaction::None)
         throw DatabaseError("A transaction is already open");
-    run([&](Driver& driver) {
-        driver.waitForLocks = options.waitForLocks;
-        driver.startTransaction();
-    });
+    run([](Driver& driver) { driver.startTransaction(); });
     transaction_ = Transaction::Open;
 }
 
