@@ -111,7 +111,8 @@ bool Connection::recover(DatabaseError error) {
         if (action == RecoveryAction::Fail) {
             if (onLost)
                 onLost();
-            return false;
+            // The latest failure tells best why the link could not be replaced.
+            throw error;
         }
         if (attempt > 1)
             std::this_thread::sleep_for(kRecoveryPause);
@@ -131,6 +132,7 @@ void Connection::run(const std::function<void(Driver&)>& operation) {
     ensureLink();
     while (true) {
         try {
+            driver_->waitForLocks = options.waitForLocks;
             operation(*driver_);
             return;
         } catch (const DatabaseError& error) {
@@ -161,7 +163,6 @@ void Connection::runStatement(const std::function<void(Driver&)>& operation) {
         throw DatabaseError(kLostTransaction, 0, Kind::ConnectionLost);
     run([&](Driver& driver) {
         if (!options.autoCommit && !driver.inTransaction()) {
-            driver.waitForLocks = options.waitForLocks;
             driver.startTransaction();
             transaction_ = Transaction::Open;
         }
@@ -190,10 +191,7 @@ void Connection::startTransaction() {
     const std::lock_guard guard(mutex_);
     if (transaction_ != Transaction::None)
         throw DatabaseError("A transaction is already open");
-    run([&](Driver& driver) {
-        driver.waitForLocks = options.waitForLocks;
-        driver.startTransaction();
-    });
+    run([](Driver& driver) { driver.startTransaction(); });
     transaction_ = Transaction::Open;
 }
 
