@@ -1,5 +1,3 @@
-#include <signal.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
