@@ -639,6 +639,9 @@ LinkSettings LinkSettings::from(const ConnectionParameters& parameters) {
     appendItem(settings.parameterBlock, isc_dpb_password, settings.encoding.encode(parameters.value("Password")));
     appendItem(settings.parameterBlock, isc_dpb_lc_ctype, characterSet.isEmpty() ? "NONE" : characterSet.toLatin1());
     appendInteger(settings.parameterBlock, isc_dpb_sql_dialect, settings.dialect);
+    // The client library would otherwise wait three minutes for a host that does not answer.
+    const int timeout = parameters.value("LoginTimeout").toInt();
+    appendInteger(settings.parameterBlock, isc_dpb_connect_timeout, timeout > 0 ? timeout : 15);
     return settings;
 }
 
