@@ -134,6 +134,13 @@ TEST(MariaDbDriver, RecoversFromARestartButNeverRepeatsAStatementThatMayHaveRun)
     EXPECT_THAT(errorOf([&] { connection.execute("INSERT t VALUES (2)"); }), testing::Not(HasText("nothing raised")));
     EXPECT_THAT(errorOf([&] { connection.rollback(); }), HasText("invalid transaction handle"));
     EXPECT_EQ(connection.execute("SELECT COUNT(*) FROM t").scalar().toInt(), 0);
+
+    connection.startTransaction();
+    connection.execute("INSERT t VALUES (3)");
+    server.kill();
+    server.start();
+    EXPECT_THAT(errorOf([&] { connection.commit(); }), HasText("invalid transaction handle"));
+    EXPECT_EQ(connection.execute("SELECT COUNT(*) FROM t").scalar().toInt(), 0);
 }
 
 TEST(PostgresDriver, RunsParametersTransactionsAndRecoversFromARestart) {

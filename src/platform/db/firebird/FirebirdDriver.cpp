@@ -590,11 +590,14 @@ QByteArray Encoding::encode(QStringView text) const {
     return utf8 ? text.toUtf8() : toWindows1252(text);
 }
 
-bool Status::linkBroken() const {
+namespace {
+
+template <typename Test>
+bool anyCode(const ISC_STATUS* vector, Test test) {
     for (const ISC_STATUS* at = vector; *at != isc_arg_end;) {
         switch (*at) {
             case isc_arg_gds:
-                if (isLinkCode(at[1]))
+                if (test(at[1]))
                     return true;
                 at += 2;
                 break;
@@ -603,6 +606,16 @@ bool Status::linkBroken() const {
         }
     }
     return false;
+}
+
+}  // namespace
+
+bool Status::linkBroken() const {
+    return anyCode(vector, isLinkCode);
+}
+
+bool Status::contains(ISC_STATUS code) const {
+    return anyCode(vector, [code](ISC_STATUS found) { return found == code; });
 }
 
 DatabaseError Status::error(const Client& client, const Encoding& encoding, DatabaseError::Kind linkKind) const {
@@ -784,8 +797,12 @@ void FirebirdDriver::end(isc_tr_handle& transaction, bool commit, DatabaseError:
         client_->rollback_transaction(status.vector, &transaction);
     }
     if (status.failed()) {
-        if (status.linkBroken())
+        if (status.linkBroken()) {
             transaction = 0;
+            // A request that could not even be sent did not commit: the server rolls the transaction back.
+            if (status.contains(isc_net_write_err))
+                linkKind = DatabaseError::Kind::ConnectionLost;
+        }
         raise(status, linkKind);
     }
 }
