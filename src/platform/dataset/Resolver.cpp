@@ -196,6 +196,20 @@ private:
             if (target.field->isBlob())
                 continue;
             const QVariant& value = valueOf(before, target);
+            const FieldType type = target.field->type();
+            if (!isNull(value) && (type == FieldType::Timestamp || type == FieldType::Time)) {
+                // A moment is read to the millisecond, and the server may keep a finer one.
+                const DateTime moment = variantToDateTime(value);
+                const DateTime next = moment + DateTime::fromMilliseconds(1);
+                if (type == FieldType::Time && next.timeOnly() < moment.timeOnly()) {
+                    conditions << name(target.column) + " >= ?";
+                    values << QVariant(moment);
+                } else {
+                    conditions << "(" + name(target.column) + " >= ? AND " + name(target.column) + " < ?)";
+                    values << QVariant(moment) << QVariant(next);
+                }
+                continue;
+            }
             conditions << (isNull(value) ? name(target.column) + " IS NULL" : name(target.column) + " = ?");
             if (!isNull(value))
                 values << value;
