@@ -22,7 +22,7 @@ void BareFetchLoop(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kBenchRows);
 }
-BENCHMARK(BareFetchLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BareFetchLoop)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly();
 
 /// A fresh connection each time, like the peer, which attaches for each loop too.
 void ConnectionExecute(benchmark::State& state) {
@@ -36,7 +36,7 @@ void ConnectionExecute(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kBenchRows);
 }
-BENCHMARK(ConnectionExecute)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ConnectionExecute)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly();
 
 /// Opening a query: the fetch, the typed fields and the rows in memory with their cursor, as every screen has them.
 void QueryOpen(benchmark::State& state) {
@@ -55,7 +55,7 @@ void QueryOpen(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kBenchRows);
     state.counters["bytes_per_row"] = bytesPerRow;
 }
-BENCHMARK(QueryOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(QueryOpen)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly();
 
 /// Shows the runs as they come and keeps their times, to set them against the peer's at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -63,6 +63,9 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
+            // The median of the repetitions: the machine is shared, and one slow run says nothing of the code.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
+                continue;
             times[run.run_name.function_name] = run.GetAdjustedRealTime();
             for (const auto& [name, counter] : run.counters)
                 counters[name] = counter.value;
