@@ -40,7 +40,7 @@ struct LocateOptions {
     bool partial = false;
 };
 
-/// Remembers a row through sorting, filtering and editing, until the dataset is closed or refreshed.
+/// Remembers a row through sorting, filtering and editing; once the rows are reloaded or cleared, it finds none.
 struct Bookmark {
     qint64 record = -1;
 
