@@ -135,6 +135,25 @@ protected:
     ClientDataSet colors;
 };
 
+TEST_F(ClientDataSetOnDatabase, ReadsThroughItsProvidersParameters) {
+    ClientDataSet one;
+    one.provider =
+        Provider{"DSPCadTCORES", std::make_unique<Query>(&db.connection(), "SELECT * FROM CORES WHERE ID = :PE_ID")};
+    EXPECT_TRUE(one.hasParam("PE_ID"));
+    EXPECT_FALSE(one.hasParam("ID"));
+    one.setParam("PE_ID", 2);
+    one.open();
+    ASSERT_EQ(one.rowCount(), 1);
+    EXPECT_EQ(one.field("NOME").asString(), "Verde");
+    EXPECT_FALSE(one.provider->query->isActive()) << "the rows are the client dataset's own";
+    one.edit();
+    one.field("NOME").setValue("Verde-escuro");
+    one.post();
+    one.refresh();
+    EXPECT_EQ(one.field("NOME").asString(), "Verde") << "reading again drops what was not applied";
+    EXPECT_EQ(one.changeCount(), 0);
+}
+
 TEST_F(ClientDataSetOnDatabase, AppliesEveryChangeInOneGo) {
     edit(1, "Azul claro");
     colors.append();
