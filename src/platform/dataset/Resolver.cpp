@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include "platform/dataset/DataSet.h"
 #include "platform/db/Connection.h"
 #include "platform/text/Strings.h"
@@ -96,12 +98,15 @@ public:
     }
 
     std::optional<Row> reread(const Row& row, bool& keyed) {
+        const bool flagged =
+            std::any_of(targets_.begin(), targets_.end(), [](const Target& t) { return t.field->key; });
+        const QStringList primaryKey = flagged ? QStringList() : primaryKeyColumns();
         QStringList keys;
         QStringList selected;
         QVariantList values;
         for (const Target& target : targets_) {
             selected << name(target.column);
-            if (!target.field->key)
+            if (flagged ? !target.field->key : !primaryKey.contains(target.column))
                 continue;
             const QVariant& value = valueOf(row, target);
             keys << (isNull(value) ? name(target.column) + " IS NULL" : name(target.column) + " = ?");
@@ -123,6 +128,28 @@ public:
     }
 
 private:
+    /// The columns of the table's primary key, from the catalogue, when the row holds every one of them.
+    QStringList primaryKeyColumns() {
+        if (table_.isEmpty() || (!mySql_ && !returns_))
+            return {};  // other servers keep their catalogues elsewhere; the key must then be marked on the fields
+        const QString sql =
+            mySql_ ? QString(
+                         "SELECT COLUMN_NAME FROM information_schema.KEY_COLUMN_USAGE WHERE TABLE_SCHEMA = DATABASE()"
+                         " AND TABLE_NAME = ? AND CONSTRAINT_NAME = 'PRIMARY' ORDER BY ORDINAL_POSITION")
+                   : QString(
+                         "SELECT TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS C JOIN RDB$INDEX_SEGMENTS S"
+                         " ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME WHERE C.RDB$RELATION_NAME = ?"
+                         " AND C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' ORDER BY S.RDB$FIELD_POSITION");
+        QStringList columns;
+        for (const Row& found : connection_.execute(sql, {table_}).rows)
+            columns << variantToText(found.at(0));
+        for (const QString& column : columns) {
+            if (std::none_of(targets_.begin(), targets_.end(), [&](const Target& t) { return t.column == column; }))
+                return {};
+        }
+        return columns;
+    }
+
     /// Firebird tells what it stored, defaults and triggers included, so that the row can be found again as it is.
     QString returning() const {
         if (!returns_ || targets_.empty())

@@ -113,8 +113,7 @@ protected:
             "INSERT INTO CORES (ID, NOME) VALUES (3, 'Roxo');");
         colors.name = "CDSCadTCORES";
         colors.provider = Provider{"DSPCadTCORES", std::make_unique<Query>(&db.connection(), "SELECT * FROM CORES")};
-        colors.open();
-        colors.field("ID").key = true;
+        colors.open();  // the table's primary key finds its rows again; no field needs to be marked
     }
 
     QString names() {
