@@ -34,7 +34,7 @@ public:
                const std::vector<int>& columnOfField)
         : connection_(connection),
           mySql_(sameText(connection.parameters.value("DriverID"), "MySQL")),
-          returns_(sameText(connection.parameters.value("DriverID"), "FB")) {
+          firebird_(sameText(connection.parameters.value("DriverID"), "FB")) {
         for (const auto& field : dataSet.fields()) {
             const auto index = static_cast<size_t>(field->index());
             const int column = index < columnOfField.size() ? columnOfField[index] : -1;
@@ -130,7 +130,7 @@ public:
 private:
     /// The columns of the table's primary key, from the catalogue, when the row holds every one of them.
     QStringList primaryKeyColumns() {
-        if (table_.isEmpty() || (!mySql_ && !returns_))
+        if (table_.isEmpty() || (!mySql_ && !firebird_))
             return {};  // other servers keep their catalogues elsewhere; the key must then be marked on the fields
         const QString sql =
             mySql_ ? QString(
@@ -152,7 +152,7 @@ private:
 
     /// Firebird tells what it stored, defaults and triggers included, so that the row can be found again as it is.
     QString returning() const {
-        if (!returns_ || targets_.empty())
+        if (!firebird_ || targets_.empty())
             return {};
         QStringList names;
         for (const Target& target : targets_)
@@ -163,7 +163,7 @@ private:
     /// Where the server cannot tell at once what it stored, the row is read again by the values just written, and
     /// taken when they find it alone. An inserted row is found by the values that it was given.
     void refetch(Row& row, bool givenOnly) {
-        if (returns_ || targets_.empty())
+        if (firebird_ || targets_.empty())
             return;
         QStringList selected;
         QStringList conditions;
@@ -194,7 +194,7 @@ private:
     }
 
     void takeStored(const ResultSet& result, Row& row) const {
-        if (!returns_ || result.rows.empty())
+        if (!firebird_ || result.rows.empty())
             return;
         for (size_t i = 0; i < targets_.size() && i < result.rows[0].size(); ++i)
             row[static_cast<size_t>(targets_[i].field->index())] = result.rows[0][i];
@@ -283,7 +283,7 @@ private:
 
     Connection& connection_;
     bool mySql_;
-    bool returns_;
+    bool firebird_;
     QString table_;
     std::vector<Target> targets_;
 };
