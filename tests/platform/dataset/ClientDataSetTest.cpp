@@ -245,3 +245,33 @@ TEST_F(ClientDataSetOnDatabase, CancelAndMergeSettleARefusedChange) {
 
 }  // namespace
 }  // namespace novaprox
+
+namespace novaprox {
+namespace {
+
+TEST(ClientDataSetOnMariaDb, FindsARefusedRowByThePrimaryKey) {
+    TestMariaDatabase db;
+    db.connection().executeScript(
+        "CREATE TABLE CORES (ID INT NOT NULL PRIMARY KEY, NOME VARCHAR(30) NOT NULL);"
+        "INSERT INTO CORES VALUES (1, 'Azul');");
+    ClientDataSet colors;
+    colors.provider = Provider{"DSPCores", std::make_unique<Query>(&db.connection(), "SELECT * FROM CORES")};
+    colors.open();
+    colors.edit();
+    colors.field("NOME").setValue("Anil");
+    colors.post();
+    db.connection().execute("UPDATE CORES SET NOME = 'Celeste' WHERE ID = 1");
+
+    std::optional<QVariant> current;
+    colors.onReconcileError = [&](ClientDataSet&, ReconcileError& error, UpdateKind, ReconcileAction& action) {
+        current = error.fields[1].currentValue;
+        action = ReconcileAction::Refresh;
+    };
+    EXPECT_EQ(colors.applyUpdates(), 1);
+    EXPECT_EQ(current, std::optional<QVariant>(QVariant("Celeste")));
+    EXPECT_EQ(colors.field("NOME").asString(), "Celeste");
+    EXPECT_EQ(colors.changeCount(), 0);
+}
+
+}  // namespace
+}  // namespace novaprox
