@@ -73,7 +73,16 @@ void popUpBelow(QWidget* popup, const QWidget* anchor) {
 }  // namespace
 
 Edit::Edit(const QString& name, QWidget* parent) : ControlOf(name, parent) {
-    connect(this, &QLineEdit::textChanged, this, [this] {
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        // Typing and pasting pass the validator; a text that the program sets does not.
+        QString upper = text;
+        UpperCaseValidator::toUpper(upper);
+        if (upperCase_ && upper != text) {
+            const int caret = cursorPosition();
+            setText(upper);
+            setCursorPosition(caret);
+            return;
+        }
         if (onChange)
             onChange();
     });
@@ -86,8 +95,9 @@ void Edit::setUpperCase(bool upperCase) {
     if (!upperCase)
         return;
     setValidator(new UpperCaseValidator(this));
-    if (text() != text().toUpper())
-        setText(text());
+    QString upper = text();
+    UpperCaseValidator::toUpper(upper);
+    setText(upper);
 }
 
 void Edit::setPassword(bool password) {
