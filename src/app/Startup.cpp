@@ -3,12 +3,15 @@
 #include "core/USistema.h"
 #include "core/USistemaInfo.h"
 #include "core/UserInterface.h"
+#include "platform/Exception.h"
 
 namespace novaprox {
 
 Startup::Startup() {
     SistemaInfo = std::make_unique<TSistemaInfo>();
     Sistema = std::make_unique<TSistema>();
+    // Any library may throw into an event handler; the handler shows where.
+    setThrowTracking(true);
     if (userInterface_)
         UserInterface::install(userInterface_.get());
 }
@@ -16,6 +19,7 @@ Startup::Startup() {
 Startup::~Startup() {
     if (userInterface_)
         UserInterface::install(nullptr);
+    setThrowTracking(false);
     Sistema.reset();
     SistemaInfo.reset();
 }
