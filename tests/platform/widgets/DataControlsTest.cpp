@@ -184,6 +184,7 @@ TEST(DataControls, AReadOnlyFieldMakesItsControlReadOnly) {
     CustomerForm form(customers);
     PadronizaForm(&form);
     showActive(form);
+    saveScreenshot(form, "data-controls");
 
     EXPECT_TRUE(form.nome->isReadOnly());
     EXPECT_FALSE(form.nome->colors().normal.isValid()) << "white only while it can be written";
