@@ -216,11 +216,6 @@ Field* DataSet::findField(const QString& fieldName) const {
     return fieldsByName_.value(fieldName.trimmed().toUpper());
 }
 
-int DataSet::columnOf(const Field& field) const {
-    const auto index = static_cast<size_t>(field.index());
-    return index < columnOfField_.size() ? columnOfField_[index] : -1;
-}
-
 void DataSet::numberFields() {
     fieldsByName_.clear();
     for (size_t i = 0; i < fields_.size(); ++i) {
@@ -563,7 +558,8 @@ int DataSet::findRow(const QString& fieldNames, const QVariant& values, LocateOp
         fields.push_back(&field(fieldName));
     if (fields.empty())
         throw DataSetError("Nenhum campo foi informado para a busca.");
-    const QVariantList given = fields.size() == 1 ? QVariantList{values} : values.toList();
+    const bool listed = values.metaType().id() == QMetaType::QVariantList;
+    const QVariantList given = fields.size() == 1 && !listed ? QVariantList{values} : values.toList();
     if (static_cast<size_t>(given.size()) != fields.size())
         throw DataSetError(QString("A busca por %1 recebeu %2 valores.").arg(fieldNames).arg(given.size()));
 

@@ -182,8 +182,8 @@ protected:
     void replaceRow(Bookmark record, Row row);
     /// Posts the row being edited, or drops it when nothing was written to it.
     void finishEditing();
-    /// The column of the last fetch that a data field was bound to; -1 for the others.
-    int columnOf(const Field& field) const;
+    /// For each field, the column of the last fetch that it is bound to; -1 for the others. Empty before a fetch.
+    const std::vector<int>& columnsOfFields() const { return columnOfField_; }
 
 private:
     friend class Field;
