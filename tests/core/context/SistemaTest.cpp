@@ -1,8 +1,12 @@
+#include <QTest>
+
 #include "core/SystemRoutines.h"
 #include "core/USistema.h"
 #include "core/db/UDbUtil.h"
+#include "core/db/UObservableDataDB.h"
 #include "platform/Exception.h"
 #include "support/FakeClock.h"
+#include "support/TestDatabase.h"
 #include "support/TestSistema.h"
 #include "support/Testing.h"
 
@@ -186,6 +190,37 @@ TEST(Sistema, RaisesAgainWhatABackgroundJobReports) {
     TestSistema sistema;
     const std::exception_ptr error = std::make_exception_ptr(Exception("no trabalho"));
     EXPECT_EQ(errorOf([&] { Sistema->ThreadException(error); }), "no trabalho");
+}
+
+TEST(Sistema, KeepsOneDatabaseListenerPerEventNameTheNewestAndFreesTheOthers) {
+    TestSistema sistema;
+    TestDatabase database;
+    database.connection().open();
+    QStringList heard;
+    const auto listener = [&](const QString& eventName) {
+        return std::make_unique<TFirebirdEventListener>(
+            &database.connection(), eventName, QString(), QStringList(),
+            [&heard, eventName](const QString&, const QVariant&) { heard << eventName; });
+    };
+    Sistema->AdicionarDBEventlistener(listener("OnDadosCaixaChange"));
+    Sistema->AdicionarDBEventlistener(listener("PARAM_DINAMICO_CHANGED"));
+    auto newest = listener("ONDADOSCAIXACHANGE");
+    const TFirebirdEventListener* kept = newest.get();
+    Sistema->AdicionarDBEventlistener(std::move(newest));
+
+    ASSERT_EQ(Sistema->DBEventListener.size(), 2U);
+    EXPECT_EQ(Sistema->DBEventListener[0]->EventName(), "PARAM_DINAMICO_CHANGED");
+    EXPECT_EQ(Sistema->DBEventListener[1].get(), kept);
+    // The first is gone, so its event reaches nobody.
+    database.execute("EXECUTE BLOCK AS BEGIN POST_EVENT 'OnDadosCaixaChange'; POST_EVENT 'ONDADOSCAIXACHANGE'; END");
+    ASSERT_TRUE(waitUntil([&] { return heard.contains("ONDADOSCAIXACHANGE"); }));
+    QTest::qWait(200);
+    EXPECT_EQ(heard, QStringList({"ONDADOSCAIXACHANGE"}));
+
+    Sistema->RemoverDBEventlistener(kept);
+    Sistema->RemoverDBEventlistener(kept);
+    ASSERT_EQ(Sistema->DBEventListener.size(), 1U);
+    EXPECT_EQ(Sistema->DBEventListener[0]->EventName(), "PARAM_DINAMICO_CHANGED");
 }
 
 }  // namespace
