@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "core/DeploymentSettings.h"
 #include "core/SystemRoutines.h"
 #include "core/USistema.h"
 #include "core/db/UDbUtil.h"
@@ -53,28 +54,37 @@ TEST(Sistema, TakesTheEnvironmentFromTheMarkerFiles) {
     EXPECT_EQ(Sistema->Ambiente(), tambHomologacao);
 }
 
-TEST(Sistema, DebugModeNeedsTheCodeInTheMarkerFileAndDeletesAnyOtherMarker) {
+TEST(Sistema, DebugModeNeedsTheDeploymentsCodeInTheMarkerFileAndDeletesAnyOtherMarker) {
     struct Case {
+        QString code;
         QByteArray content;
         bool debug;
         bool kept;
     };
-    const Case cases[] = {{"LIHXP_LRXN_RQ\r\n", true, true},
-                          {"  LIHXP_LRXN_RQ", true, true},
-                          {"lihxp_lrxn_rq", false, false},
-                          {"", false, false}};
+    const Case cases[] = {{"LIHXP_LRXN_RQ", "LIHXP_LRXN_RQ\r\n", true, true},
+                          {"LIHXP_LRXN_RQ", "\xEF\xBB\xBF  LIHXP_LRXN_RQ", true, true},
+                          {"LIHXP_LRXN_RQ", "lihxp_lrxn_rq", false, false},
+                          {"LIHXP_LRXN_RQ", "", false, false},
+                          {"", "LIHXP_LRXN_RQ", false, false},
+                          {"", "", false, false}};
     for (const Case& each : cases) {
         TestSistema sistema;
+        sistema.folder.set(deployment::CodigoDebug, each.code);
         sistema.folder.write("DEBUG", each.content);
         sistema.restart();
-        EXPECT_EQ(Sistema->inDebug(), each.debug) << each.content.toStdString();
-        EXPECT_EQ(sistema.folder.exists("DEBUG"), each.kept) << each.content.toStdString();
+        EXPECT_EQ(Sistema->inDebug(), each.debug) << each.code << " / " << each.content.toStdString();
+        EXPECT_EQ(sistema.folder.exists("DEBUG"), each.kept) << each.code << " / " << each.content.toStdString();
     }
 
+    // The answer holds for the life of the context.
     TestSistema sistema;
+    sistema.folder.set(deployment::CodigoDebug, "LIHXP_LRXN_RQ");
+    sistema.restart();
     EXPECT_FALSE(Sistema->inDebug());
     sistema.folder.write("DEBUG", "LIHXP_LRXN_RQ");
     EXPECT_FALSE(Sistema->inDebug());
+    sistema.restart();
+    EXPECT_TRUE(Sistema->inDebug());
 }
 
 TEST(Sistema, AMessageLineNotifiesOnlyWhenItChanges) {
