@@ -7,6 +7,7 @@
 #include "core/USistema.h"
 #include "core/USistemaInfo.h"
 #include "platform/Exception.h"
+#include "platform/widgets/Control.h"
 
 namespace novaprox {
 namespace {
@@ -18,6 +19,14 @@ public:
 };
 
 }  // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    setHandlerErrorReporter([this](const std::exception_ptr& error) { report(error); });
+}
+
+Application::~Application() {
+    setHandlerErrorReporter({});
+}
 
 int Application::run(const QString& title, const std::function<std::unique_ptr<QWidget>()>& createMainWindow) {
     const Startup startup;

@@ -50,8 +50,14 @@ void FieldLink::write(const QVariant& value) {
         return;
     writing_ = true;
     const auto done = qScopeGuard([this] { writing_ = false; });
-    dataSet_->edit();
-    bound->setValue(value);
+    // A value that the field refuses is told, and the control shows again what the field holds.
+    if (!runHandler([&] {
+            dataSet_->edit();
+            bound->setValue(value);
+        })) {
+        writing_ = false;
+        show_();
+    }
 }
 
 namespace {

@@ -27,7 +27,8 @@ public:
     /// Whether the user may change the field now.
     bool canWrite() const;
 
-    /// Stores a value that the user gave; the control is not told of it again.
+    /// Stores a value that the user gave; the control is not told of it again. What the dataset raises goes to the
+    /// handlers' error reporter.
     void write(const QVariant& value);
 
 private:

@@ -83,8 +83,7 @@ Edit::Edit(const QString& name, QWidget* parent) : ControlOf(name, parent) {
             setCursorPosition(caret);
             return;
         }
-        if (onChange)
-            onChange();
+        fire(onChange);
     });
 }
 
@@ -115,14 +114,8 @@ ButtonEdit::ButtonEdit(const QString& name, QWidget* parent)
     altButton->setVisible(false);
     addInnerButton(this, altButton);
     addInnerButton(this, button);
-    connect(button, &QAction::triggered, this, [this] {
-        if (onButtonClick)
-            onButtonClick();
-    });
-    connect(altButton, &QAction::triggered, this, [this] {
-        if (onAltButtonClick)
-            onAltButtonClick();
-    });
+    connect(button, &QAction::triggered, this, [this] { fire(onButtonClick); });
+    connect(altButton, &QAction::triggered, this, [this] { fire(onAltButtonClick); });
 }
 
 void ButtonEdit::keyPressEvent(QKeyEvent* event) {
@@ -255,10 +248,7 @@ void DateEdit::dropCalendar() {
 
 Memo::Memo(const QString& name, QWidget* parent) : ControlOf(name, parent) {
     setTabChangesFocus(true);
-    connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (onChange)
-            onChange();
-    });
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { fire(onChange); });
 }
 
 void Memo::addLine(const QString& line) {
@@ -279,7 +269,7 @@ void Memo::keyPressEvent(QKeyEvent* event) {
 
 void Memo::mouseDoubleClickEvent(QMouseEvent* event) {
     if (onDoubleClick)
-        return onDoubleClick();
+        return void(fire(onDoubleClick));
     QPlainTextEdit::mouseDoubleClickEvent(event);
 }
 

@@ -204,5 +204,43 @@ TEST(CheckBox, TellsOfEveryChange) {
     EXPECT_TRUE(box->isChecked());
 }
 
+/// Takes what the handlers raise for as long as it lives.
+class ReportedErrors {
+public:
+    ReportedErrors() {
+        setHandlerErrorReporter([this](const std::exception_ptr& error) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception& raised) {
+                messages << QString::fromUtf8(raised.what());
+            }
+        });
+    }
+    ~ReportedErrors() { setHandlerErrorReporter({}); }
+
+    QStringList messages;
+};
+
+TEST(Control, WhatAHandlerRaisesGoesToTheReporterAndLeavesTheFormOpen) {
+    ReportedErrors reported;
+    ColumnForm form;
+    auto* save = form.add(new Button("btnSalvar", "Salvar", &form));
+    save->modalResult = ModalResult::Ok;
+    save->onClick = [] { throw std::runtime_error("falha ao salvar"); };
+    form.onCloseQuery = []() -> bool { throw std::runtime_error("falha ao conferir"); };
+    auto* code = form.add(new Edit("edtCodigo", &form));
+    code->onKeyPress = [](QChar&) { throw std::runtime_error("tecla recusada"); };
+    showActive(form);
+
+    click(*save);
+    form.close();
+    code->setFocus();
+    typeText("7");
+    EXPECT_EQ(reported.messages, QStringList({"falha ao salvar", "falha ao conferir", "tecla recusada"}));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(code->text(), "");
+    form.onCloseQuery = nullptr;
+}
+
 }  // namespace
 }  // namespace novaprox

@@ -176,6 +176,18 @@ TEST(DataControls, ANumberTypedIntoAPlainEditIsWrittenOnceComplete) {
     EXPECT_EQ(customers.field("ID").asInt(), 1);
     pressKey(Qt::Key_Tab);
     EXPECT_EQ(customers.field("ID").asInt(), 42);
+
+    // A value that the field refuses is told, and the edit shows the field again.
+    QStringList reported;
+    setHandlerErrorReporter([&](const std::exception_ptr&) { reported << "refused"; });
+    form.codigo->setFocus();
+    form.codigo->selectAll();
+    typeText("abc");
+    pressKey(Qt::Key_Tab);
+    setHandlerErrorReporter({});
+    EXPECT_EQ(reported, QStringList({"refused"}));
+    EXPECT_EQ(customers.field("ID").asInt(), 42);
+    EXPECT_EQ(form.codigo->text(), "42");
 }
 
 TEST(DataControls, AReadOnlyFieldMakesItsControlReadOnly) {
