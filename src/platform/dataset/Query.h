@@ -12,6 +12,7 @@ class Statement;
 
 /// An SQL statement with ":name" parameters. Opening it fetches every row; a row that is then posted or deleted is
 /// written at once to the table it came from, and the post fails when somebody else changed that row meanwhile.
+/// A posted row then holds what the server stored, defaults and triggers included, where the server can tell.
 class Query : public DataSet {
 public:
     explicit Query(Connection* connection = nullptr, const QString& sql = {});
