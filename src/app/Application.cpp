@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
 
@@ -71,7 +72,10 @@ void Application::report(const std::exception_ptr& error) {
 }
 
 void Application::showFailures() {
-    // The one on the screen stays at the front, so that failures meanwhile only queue up behind it.
+    // The dialog's own event loop may come here again; the failures that come meanwhile wait behind the one shown.
+    if (std::exchange(showingFailures_, true))
+        return;
+    const auto done = qScopeGuard([this] { showingFailures_ = false; });
     while (!failures_.empty()) {
         try {
             try {

@@ -38,6 +38,7 @@ private:
 
     /// The one on the screen, then those that wait for it.
     std::deque<std::exception_ptr> failures_;
+    bool showingFailures_ = false;
 };
 
 }  // namespace novaprox

@@ -5,21 +5,21 @@
 #include "core/UserInterface.h"
 #include "core/db/UThread.MonitorConexao.h"
 #include "platform/Exception.h"
+#include "ui/dialogs/DialogUserInterface.h"
 
 namespace novaprox {
 
-Startup::Startup() : connectionMonitor_(std::make_unique<TMonitorConexao>()) {
+Startup::Startup()
+    : connectionMonitor_(std::make_unique<TMonitorConexao>()), userInterface_(std::make_unique<DialogUserInterface>()) {
     SistemaInfo = std::make_unique<TSistemaInfo>();
     Sistema = std::make_unique<TSistema>();
     // Any library may throw into an event handler; the handler shows where.
     setThrowTracking(true);
-    if (userInterface_)
-        UserInterface::install(userInterface_.get());
+    UserInterface::install(userInterface_.get());
 }
 
 Startup::~Startup() {
-    if (userInterface_)
-        UserInterface::install(nullptr);
+    UserInterface::install(nullptr);
     setThrowTracking(false);
     Sistema.reset();
     SistemaInfo.reset();

@@ -18,6 +18,7 @@
 #include "platform/widgets/Lists.h"
 #include "platform/widgets/StandardDialogs.h"
 #include "platform/widgets/Theme.h"
+#include "ui/ComboPeriodo.h"
 
 namespace novaprox {
 namespace {
@@ -339,6 +340,12 @@ void lookOfSaveDialog(SaveDialog& dialog) {
     lookOfFileDialog(dialog, "Salvar Arquivo...");
 }
 
+void lookOfComboPeriodo(TComboPeriodo& picker) {
+    picker.setFocusPolicy(Qt::NoFocus);
+    for (DateEdit* edit : {picker.EdtData_Inicial, picker.EdtData_Final})
+        setFrame(*edit, HotStyle::FlatBold);
+}
+
 /// The rule of exactly one class.
 struct Rule {
     std::type_index kind;
@@ -356,7 +363,7 @@ Rule rule(void (*apply)(Kind&)) {
     return rule<Kind, Kind>(apply);
 }
 
-/// The grid, the search panels and the date-range picker add their rows here as they come.
+/// The grid and the search panels add their rows here as they come.
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> table = {
         rule(lookOfEdit),
@@ -394,6 +401,7 @@ const std::vector<Rule>& rules() {
         rule(lookOfCheckList),
         rule(lookOfSaveDialog),
         rule(lookOfOpenDialog),
+        rule(lookOfComboPeriodo),
     };
     return table;
 }

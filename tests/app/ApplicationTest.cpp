@@ -9,6 +9,7 @@
 #include "platform/Exception.h"
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/Form.h"
+#include "platform/widgets/Indicators.h"
 #include "platform/widgets/Lists.h"
 #include "support/TestSistema.h"
 #include "support/widgets/Windows.h"
@@ -150,9 +151,12 @@ TEST(Application, TellsWhetherTheLeftButtonWasDownAtTheLastEvent) {
     EXPECT_FALSE(Sistema->mouseClick());
 }
 
+[[gnu::noinline]] std::unique_ptr<QWidget> openTheDatabase() {
+    throw Exception("Banco de dados inacessível.");
+}
+
 TEST(Application, RunShowsTheMainWindowUntilTheProgramQuits) {
     ProgramFolder folder;
-    RecordingUserInterface ui;
     QString title;
     const int exitCode = application().run("Novaprox Teste", [&] {
         title = Sistema->TituloApp();
@@ -166,14 +170,22 @@ TEST(Application, RunShowsTheMainWindowUntilTheProgramQuits) {
     EXPECT_EQ(Sistema, nullptr);
 }
 
-TEST(Application, RunShowsWhyTheMainWindowCouldNotBeMadeAndFails) {
+TEST(Application, RunShowsInTheErrorDialogWhyTheMainWindowCouldNotBeMadeAndFails) {
     ProgramFolder folder;
-    RecordingUserInterface ui;
-    const int exitCode = application().run(
-        "Novaprox Teste", []() -> std::unique_ptr<QWidget> { throw Exception("Banco de dados inacessível."); });
+    ModalUser user;
+    user.then([](QWidget& dialog) {
+            EXPECT_THAT(visibleText(dialog), HasText("Banco de dados inacessível."));
+            saveScreenshot(dialog, "unhandled-error");
+            click(child<Label>(dialog, "LblMaisInfo"));
+            pressKey(Qt::Key_Return);
+        })
+        .then([](QWidget& stack) {
+            EXPECT_THAT(visibleText(stack), HasText("openTheDatabase"));
+            pressKey(Qt::Key_Escape);
+        });
+    const int exitCode = application().run("Novaprox Teste", [] { return openTheDatabase(); });
 
     EXPECT_EQ(exitCode, EXIT_FAILURE);
-    EXPECT_EQ(ui.shown(), QStringList({"error: Banco de dados inacessível. | Banco de dados inacessível."}));
 }
 
 }  // namespace

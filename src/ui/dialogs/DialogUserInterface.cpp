@@ -122,13 +122,9 @@ std::unique_ptr<UserInterface::Notice> DialogUserInterface::showWait(const QStri
     return std::make_unique<WaitNotice>(std::move(form));
 }
 
-void DialogUserInterface::beep(Sound sound) {
-    switch (sound) {
-        case Sound::Default: return BeepPadrao();
-        case Sound::Alert: return BeepAlerta();
-        case Sound::Error: return BeepErro();
-        case Sound::Question: return BeepPergunta();
-    }
+void DialogUserInterface::beep(Sound) {
+    // The Beep routines come here, so this one plays the desktop's sound itself; it has one for every kind.
+    runOnMainThread([] { QApplication::beep(); });
 }
 
 UserInterface::Focus DialogUserInterface::focus() const {
