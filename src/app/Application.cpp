@@ -4,11 +4,14 @@
 #include <QThread>
 #include <QTimer>
 
+#include <optional>
+
 #include "app/Startup.h"
 #include "core/USistema.h"
 #include "core/USistemaInfo.h"
 #include "platform/Exception.h"
 #include "platform/widgets/Control.h"
+#include "platform/widgets/StandardDialogs.h"
 
 namespace novaprox {
 namespace {
@@ -30,7 +33,14 @@ Application::~Application() {
 }
 
 int Application::run(const QString& title, const std::function<std::unique_ptr<QWidget>()>& createMainWindow) {
-    const Startup startup;
+    std::optional<Startup> startup;
+    try {
+        startup.emplace();
+    } catch (const std::exception& error) {
+        // Without the context there is no handler either; the platform's own box says why.
+        showMessageBox(messageOf(error), MessageBoxKind::Error, title);
+        return EXIT_FAILURE;
+    }
     SistemaInfo->SetTituloApp(title);
     Sistema->SetTituloApp(title);
     std::unique_ptr<QWidget> mainWindow;
