@@ -74,12 +74,12 @@ DBEdit::DBEdit(const QString& name, QWidget* parent) : DataBound(name, parent) {
     // A text is kept as it is typed; a number or a date only once complete, so that a bad one is told once.
     connect(this, &QLineEdit::textEdited, this, [this] {
         if (const Field* bound = link.field(); bound && bound->isText())
-            link.write(text());
+            writeField(text());
     });
     connect(this, &QLineEdit::editingFinished, this, [this] {
         if (const Field* bound = link.field(); bound && !bound->isText() && isModified()) {
             setModified(false);
-            link.write(text().isEmpty() ? QVariant() : QVariant(text()));
+            writeField(text().isEmpty() ? QVariant() : QVariant(text()));
         }
     });
 }
@@ -107,7 +107,7 @@ void DBEdit::focusOutEvent(QFocusEvent* event) {
 
 DBNumericEdit::DBNumericEdit(const QString& name, QWidget* parent) : DataBound(name, parent) {
     connect(this, &QLineEdit::textEdited, this,
-            [this] { link.write(text().trimmed().isEmpty() ? QVariant() : QVariant(value())); });
+            [this] { writeField(text().trimmed().isEmpty() ? QVariant() : QVariant(value())); });
 }
 
 void DBNumericEdit::refresh() {
@@ -125,7 +125,7 @@ void DBNumericEdit::refresh() {
 }
 
 DBButtonEdit::DBButtonEdit(const QString& name, QWidget* parent) : DataBound(name, parent) {
-    connect(this, &QLineEdit::textEdited, this, [this] { link.write(text()); });
+    connect(this, &QLineEdit::textEdited, this, [this] { writeField(text()); });
 }
 
 void DBButtonEdit::refresh() {
@@ -135,14 +135,12 @@ void DBButtonEdit::refresh() {
 }
 
 DBDateEdit::DBDateEdit(const QString& name, QWidget* parent) : DataBound(name, parent) {
-    // A date half typed writes nothing; one complete, or none at all, does.
+    // A date half typed writes nothing; one complete, typed or picked, or none at all, does.
     connect(this, &QLineEdit::textChanged, this, [this] {
-        if (!isModified() && !hasFocus())
-            return;
         if (text().isEmpty())
-            link.write(QVariant());
+            writeField(QVariant());
         else if (!date().isEmpty())
-            link.write(date());
+            writeField(date());
     });
 }
 
@@ -155,8 +153,8 @@ void DBDateEdit::refresh() {
 
 DBMemo::DBMemo(const QString& name, QWidget* parent) : DataBound(name, parent) {
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (hasFocus() && !isReadOnly())
-            link.write(toPlainText());
+        if (!isReadOnly())
+            writeField(toPlainText());
     });
 }
 
@@ -169,10 +167,10 @@ void DBMemo::refresh() {
 }
 
 DBComboBox::DBComboBox(const QString& name, QWidget* parent) : DataBound(name, parent) {
-    connect(this, &QComboBox::activated, this, [this](int index) { link.write(valueOf(index)); });
+    connect(this, &QComboBox::activated, this, [this](int index) { writeField(valueOf(index)); });
     connect(this, &QComboBox::editTextChanged, this, [this](const QString& text) {
-        if (isEditable() && hasFocus() && currentIndex() < 0)
-            link.write(text);
+        if (isEditable() && currentIndex() < 0)
+            writeField(text);
     });
 }
 
@@ -197,7 +195,7 @@ void DBComboBox::refresh() {
 }
 
 DBLookupComboBox::DBLookupComboBox(const QString& name, QWidget* parent) : DataBound(name, parent) {
-    connect(this, &QComboBox::activated, this, [this](int index) { link.write(itemData(index)); });
+    connect(this, &QComboBox::activated, this, [this](int index) { writeField(itemData(index)); });
 }
 
 void DBLookupComboBox::setListSource(DataSet& source, const QString& keyField, const QString& listField) {
@@ -225,7 +223,7 @@ void DBLookupComboBox::refresh() {
 DBCheckBox::DBCheckBox(const QString& name, const QString& caption, QWidget* parent)
     : DataBound(name, caption, parent) {
     connect(this, &QAbstractButton::clicked, this,
-            [this](bool checked) { link.write(checked ? valueChecked : valueUnchecked); });
+            [this](bool checked) { writeField(checked ? valueChecked : valueUnchecked); });
 }
 
 void DBCheckBox::refresh() {
@@ -239,7 +237,7 @@ DBRadioGroup::DBRadioGroup(const QString& name, const QString& caption, QWidget*
     onClick = [this] {
         const int index = itemIndex();
         if (index >= 0)
-            link.write(values.isEmpty() ? QVariant(index) : QVariant(values.value(index)));
+            writeField(values.isEmpty() ? QVariant(index) : QVariant(values.value(index)));
     };
 }
 

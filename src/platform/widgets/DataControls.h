@@ -48,13 +48,26 @@ public:
     /// Takes the arguments of the unbound twin.
     template <class... Arguments>
     explicit DataBound(const QString& name, Arguments&&... arguments)
-        : Unbound(name, std::forward<Arguments>(arguments)...), link([this] { refresh(); }) {}
+        : Unbound(name, std::forward<Arguments>(arguments)...), link([this] {
+              refreshing_ = true;
+              refresh();
+              refreshing_ = false;
+          }) {}
 
     FieldLink link;
 
 protected:
     /// Shows the field and takes its read-only state.
     virtual void refresh() = 0;
+
+    /// Writes a change of the control into the field, unless the change is the field being shown.
+    void writeField(const QVariant& value) {
+        if (!refreshing_)
+            link.write(value);
+    }
+
+private:
+    bool refreshing_ = false;
 };
 
 /// An edit of a text field.

@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QBoxLayout>
+#include <QCalendarWidget>
 
 #include "platform/dataset/DataSet.h"
 #include "platform/dataset/Field.h"
@@ -163,6 +165,34 @@ TEST(DataControls, WriteWhatTheUserEntersIntoTheRowBeingEdited) {
     EXPECT_TRUE(customers.field("NASCIMENTO").isNull());
     customers.cancel();
     EXPECT_EQ(form.nascimento->text(), "31/01/2001");
+}
+
+TEST(DataControls, ShowingAnotherRowWritesNothingWhereverTheFocusIs) {
+    Customers customers;
+    CustomerForm form(customers);
+    showActive(form);
+
+    for (QWidget* control : std::initializer_list<QWidget*>{form.nome, form.limite, form.nascimento, form.obs}) {
+        control->setFocus();
+        customers.next();
+        customers.first();
+        EXPECT_EQ(customers.state(), DataSetState::Browse) << control->objectName();
+    }
+}
+
+TEST(DataControls, ADatePickedFromTheCalendarIsWritten) {
+    Customers customers;
+    CustomerForm form(customers);
+    showActive(form);
+
+    form.nascimento->setFocus();
+    pressKey(Qt::Key_F4);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    popup->findChild<QCalendarWidget*>()->setSelectedDate(QDate(1990, 4, 20));
+    click(child<Button>(*popup, "set"));
+    EXPECT_EQ(customers.field("NASCIMENTO").asDateTime(), DateTime(1990, 4, 20));
+    EXPECT_EQ(customers.state(), DataSetState::Edit);
 }
 
 TEST(DataControls, ANumberTypedIntoAPlainEditIsWrittenOnceComplete) {
