@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <memory>
 
 #include "core/SystemRoutines.h"
@@ -119,7 +120,6 @@ TReconcileErrorForm::TReconcileErrorForm(DataSet* dataSet, UpdateKind updateKind
     column->addWidget(ConflictsOnly);
     column->addWidget(ChangedOnly);
     resize(527, 311);
-    setMinimumSize(527, 311);
 
     connect(UpdateData, &QTableWidget::currentCellChanged, this,
             [this](int row, int col) { UpdateDataSelectCell(row, col); });
@@ -178,6 +178,11 @@ TReconcileErrorForm::TReconcileErrorForm(DataSet* dataSet, UpdateKind updateKind
     }
     UpdateData->setColumnCount(int(headers.size()));
     UpdateData->setHorizontalHeaderLabels(headers);
+    // Wide enough for every heading.
+    int headings = 2 * UpdateData->frameWidth();
+    for (const QString& heading : headers)
+        headings += UpdateData->horizontalHeader()->fontMetrics().horizontalAdvance(heading) + 24;
+    UpdateData->setMinimumWidth(std::min(headings, 900));
 
     setWindowTitle(QString("Erro - %1").arg(FDataSet->name));
     UpdateType->setText(textoTipoAtualizacao(updateKind));
@@ -195,6 +200,9 @@ TReconcileErrorForm::TReconcileErrorForm(DataSet* dataSet, UpdateKind updateKind
         items << textoAcao(action);
     ActionGroup->setItems(items);
     ActionGroup->setItemIndex(0);
+    layout()->activate();
+    const QSize least = layout()->totalMinimumSize();
+    resize(std::max(527, least.width()), std::max(311, least.height()));
 }
 
 ReconcileAction TReconcileErrorForm::action() const {

@@ -1,0 +1,161 @@
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+#include "platform/dataset/DataSet.h"
+#include "platform/dataset/Field.h"
+#include "platform/widgets/Containers.h"
+#include "support/widgets/Windows.h"
+#include "ui/dialogs/UFrmReconcileErro.h"
+
+namespace novaprox {
+namespace {
+
+QStringList headers(const QTableWidget& grid) {
+    QStringList texts;
+    for (int column = 0; column < grid.columnCount(); ++column)
+        texts << grid.horizontalHeaderItem(column)->text();
+    return texts;
+}
+
+QStringList row(const QTableWidget& grid, int index) {
+    QStringList texts;
+    for (int column = 0; column < grid.columnCount(); ++column)
+        texts << (grid.item(index, column) ? grid.item(index, column)->text() : QString());
+    return texts;
+}
+
+QStringList actions(const QWidget& dialog) {
+    const auto& group = child<RadioGroup>(dialog, "ActionGroup");
+    QStringList texts;
+    for (int index = 0; index < group.count(); ++index)
+        texts << group.item(index)->text();
+    return texts;
+}
+
+class ReconcileDialog : public testing::Test {
+protected:
+    ReconcileDialog() {
+        dataSet.name = "CdsCidade";
+        id = &dataSet.addField("ID", FieldType::Integer);
+        nome = &dataSet.addField("NOME", FieldType::Text, 60);
+        nome->label = "Cidade";
+        foto = &dataSet.addField("FOTO", FieldType::Blob);
+    }
+
+    DataSet dataSet;
+    Field* id;
+    Field* nome;
+    Field* foto;
+    ModalUser user;
+};
+
+TEST_F(ReconcileDialog, AnInsertWithoutConflictsOffersThreeActions) {
+    ReconcileError error{
+        "unique key violated", "TCIDADE", {{id, 7, {}, {}}, {nome, "SAO PAULO", {}, {}}, {foto, {}, {}, {}}}};
+    user.then([](QWidget& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Erro - CdsCidade");
+        EXPECT_EQ(child<QLabel>(dialog, "UpdateType").text(), "Adicionando");
+        EXPECT_EQ(child<QPlainTextEdit>(dialog, "ErrorMsg").toPlainText(), "unique key violated\nTCIDADE");
+        EXPECT_EQ(actions(dialog), QStringList({"Ignorar", "Cancelar", "Corrigir"}));
+        const auto& grid = child<QTableWidget>(dialog, "UpdateData");
+        EXPECT_EQ(headers(grid), QStringList({"Nome do Campo", "Adicionando Valor"}));
+        EXPECT_EQ(grid.rowCount(), 3);
+        EXPECT_EQ(row(grid, 1), QStringList({"Cidade", "SAO PAULO"}));
+        EXPECT_EQ(row(grid, 2), QStringList({"FOTO", "<Unchanged>"}));
+        EXPECT_FALSE(child<QWidget>(dialog, "ConflictsOnly").isEnabled());
+        click(child<QWidget>(dialog, "ChangedOnly"));
+        EXPECT_EQ(grid.rowCount(), 2);
+        saveScreenshot(dialog, "reconcile insert");
+        pressKey(Qt::Key_Return);
+    });
+    EXPECT_EQ(TrataErroReconciliacao(dataSet, UpdateKind::Insert, error), ReconcileAction::Skip);
+    EXPECT_EQ(error.fields[1].newValue, QVariant("SAO PAULO"));
+}
+
+TEST_F(ReconcileDialog, AModifyWithConflictsShowsAllFourColumns) {
+    ReconcileError error{
+        "record changed by another user",
+        {},
+        {{id, {}, 7, {}}, {nome, "SANTOS", "SAO VICENTE", "GUARUJA"}, {foto, QByteArray("x"), {}, {}}}};
+    user.then([](QWidget& dialog) {
+        EXPECT_EQ(actions(dialog), QStringList({"Ignorar", "Cancelar", "Corrigir", "Atualizar", "Unificar"}));
+        const auto& grid = child<QTableWidget>(dialog, "UpdateData");
+        EXPECT_EQ(headers(grid),
+                  QStringList({"Nome do Campo", "Editando Valor", "Valor Divergente", "Valor Original"}));
+        EXPECT_TRUE(child<QCheckBox>(dialog, "ConflictsOnly").isChecked());
+        ASSERT_EQ(grid.rowCount(), 1);
+        EXPECT_EQ(row(grid, 0), QStringList({"Cidade", "SANTOS", "GUARUJA", "SAO VICENTE"}));
+        click(child<QWidget>(dialog, "ConflictsOnly"));
+        ASSERT_EQ(grid.rowCount(), 3);
+        EXPECT_EQ(row(grid, 2), QStringList({"FOTO", "(Binary)", "<Unchanged>", "<Unchanged>"}));
+
+        child<RadioGroup>(dialog, "ActionGroup").item(3)->click();
+        EXPECT_EQ(row(grid, 1), QStringList({"Cidade", "<Unchanged>", "GUARUJA", "GUARUJA"}));
+        saveScreenshot(dialog, "reconcile modify");
+        pressKey(Qt::Key_Escape);
+    });
+    EXPECT_EQ(TrataErroReconciliacao(dataSet, UpdateKind::Modify, error), ReconcileAction::Abort);
+}
+
+TEST_F(ReconcileDialog, ACorrectionTypedInTheGridIsWrittenBack) {
+    ReconcileError error{"value too long", {}, {{id, {}, 7, {}}, {nome, "SAO JOSE DOS CAMPOS DO NORTE", "X", {}}}};
+    user.then([](QWidget& dialog) {
+        child<RadioGroup>(dialog, "ActionGroup").item(2)->click();
+        auto& grid = child<QTableWidget>(dialog, "UpdateData");
+        grid.setFocus();
+        grid.setCurrentCell(1, 1);
+        pressKey(Qt::Key_F2);
+        pressKey(Qt::CTRL | Qt::Key_A);
+        typeText("SAO JOSE\n");
+        EXPECT_EQ(row(grid, 1)[1], "SAO JOSE");
+        click(child<QWidget>(dialog, "OKBtn"));
+    });
+    EXPECT_EQ(TrataErroReconciliacao(dataSet, UpdateKind::Modify, error), ReconcileAction::Correct);
+    EXPECT_EQ(error.fields[1].newValue, QVariant("SAO JOSE"));
+    EXPECT_FALSE(error.fields[0].newValue.has_value());
+}
+
+TEST_F(ReconcileDialog, OnlyTheNewValueColumnTakesTypingAndOnlyForACorrection) {
+    ReconcileError error{"value too long", {}, {{id, {}, 7, {}}, {nome, "SANTOS", "X", {}}}};
+    user.then([](QWidget& dialog) {
+        auto& grid = child<QTableWidget>(dialog, "UpdateData");
+        grid.setFocus();
+        grid.setCurrentCell(1, 1);
+        typeText("Z");
+        EXPECT_EQ(row(grid, 1)[1], "SANTOS");
+        child<RadioGroup>(dialog, "ActionGroup").item(2)->click();
+        grid.setCurrentCell(1, 2);
+        typeText("Z");
+        EXPECT_EQ(row(grid, 1)[2], "X");
+        pressKey(Qt::Key_Return);
+    });
+    EXPECT_EQ(TrataErroReconciliacao(dataSet, UpdateKind::Modify, error), ReconcileAction::Correct);
+    EXPECT_EQ(error.fields[1].newValue, QVariant("SANTOS"));
+}
+
+TEST_F(ReconcileDialog, ADeleteShowsTheOriginalValues) {
+    ReconcileError error{"lock conflict", {}, {{id, {}, 7, {}}, {nome, {}, "SANTOS", {}}}};
+    user.then([](QWidget& dialog) {
+        const auto& grid = child<QTableWidget>(dialog, "UpdateData");
+        EXPECT_EQ(headers(grid), QStringList({"Nome do Campo", "Valor Original"}));
+        EXPECT_EQ(row(grid, 1), QStringList({"Cidade", "SANTOS"}));
+        EXPECT_FALSE(child<QWidget>(dialog, "ChangedOnly").isEnabled());
+        child<RadioGroup>(dialog, "ActionGroup").item(1)->click();
+        pressKey(Qt::Key_Return);
+    });
+    EXPECT_EQ(TrataErroReconciliacao(dataSet, UpdateKind::Delete, error), ReconcileAction::Cancel);
+}
+
+TEST_F(ReconcileDialog, ADeleteThatOtherRowsNeedIsSkippedUnasked) {
+    ReconcileError error{
+        "violation of FOREIGN KEY constraint \"FK_CLIENTE_CIDADE\" on table \"TCLIENTE\"", {}, {{id, {}, 7, {}}}};
+    EXPECT_EQ(TrataErroReconciliacao(dataSet, UpdateKind::Delete, error), ReconcileAction::Skip);
+    user.then([](QWidget&) { pressKey(Qt::Key_Escape); });
+    EXPECT_EQ(TrataErroReconciliacao(dataSet, UpdateKind::Modify, error), ReconcileAction::Abort);
+}
+
+}  // namespace
+}  // namespace novaprox
