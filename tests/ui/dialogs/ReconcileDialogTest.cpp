@@ -4,9 +4,12 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
+#include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/dataset/Field.h"
+#include "platform/dataset/Query.h"
 #include "platform/widgets/Containers.h"
+#include "support/TestDatabase.h"
 #include "support/widgets/Windows.h"
 #include "ui/dialogs/UFrmReconcileErro.h"
 
@@ -155,6 +158,77 @@ TEST_F(ReconcileDialog, ADeleteThatOtherRowsNeedIsSkippedUnasked) {
     EXPECT_EQ(TrataErroReconciliacao(dataSet, UpdateKind::Delete, error), ReconcileAction::Skip);
     user.then([](QWidget&) { pressKey(Qt::Key_Escape); });
     EXPECT_EQ(TrataErroReconciliacao(dataSet, UpdateKind::Modify, error), ReconcileAction::Abort);
+}
+
+}  // namespace
+}  // namespace novaprox
+
+namespace novaprox {
+namespace {
+
+class ReconcileOnDatabase : public testing::Test {
+protected:
+    ReconcileOnDatabase() {
+        db.connection().executeScript(
+            "CREATE TABLE TCIDADE (ID INTEGER NOT NULL PRIMARY KEY, CIDADE VARCHAR(30) NOT NULL UNIQUE);"
+            "CREATE TABLE TCLIENTE (ID INTEGER NOT NULL PRIMARY KEY,"
+            " ID_CIDADE INTEGER CONSTRAINT FK_CLIENTE_CIDADE REFERENCES TCIDADE (ID));"
+            "INSERT INTO TCIDADE VALUES (1, 'SANTOS');"
+            "INSERT INTO TCIDADE VALUES (2, 'GUARUJA');"
+            "INSERT INTO TCLIENTE VALUES (10, 1);");
+        cities.name = "CdsCidade";
+        cities.provider = Provider{"DspCidade", std::make_unique<Query>(&db.connection(), "SELECT * FROM TCIDADE")};
+        cities.open();
+        cities.field("ID").key = true;
+        cities.onReconcileError = [](ClientDataSet& dataSet, ReconcileError& error, UpdateKind kind,
+                                     ReconcileAction& action) {
+            action = TrataErroReconciliacao(dataSet, kind, error);
+        };
+    }
+
+    QString names() {
+        QStringList result;
+        for (const Row& row : db.execute("SELECT CIDADE FROM TCIDADE ORDER BY ID").rows)
+            result << row[0].toString();
+        return result.join(",");
+    }
+
+    TestDatabase db;
+    ClientDataSet cities;
+    ModalUser user;
+};
+
+TEST_F(ReconcileOnDatabase, ADeleteRefusedByAForeignKeyIsKeptWithoutADialog) {
+    ASSERT_TRUE(cities.locate("ID", 1));
+    cities.deleteRow();
+    EXPECT_EQ(cities.applyUpdates(-1), 1);
+    EXPECT_EQ(names(), "SANTOS,GUARUJA");
+    EXPECT_EQ(cities.changeCount(), 1);
+}
+
+TEST_F(ReconcileOnDatabase, ACorrectionTypedByTheUserIsWrittenOnTheNextApply) {
+    ASSERT_TRUE(cities.locate("ID", 2));
+    cities.edit();
+    cities.field("CIDADE").setValue("SANTOS");
+    cities.post();
+    user.then([](QWidget& dialog) {
+        EXPECT_THAT(child<QPlainTextEdit>(dialog, "ErrorMsg").toPlainText(), HasText("UNIQUE"));
+        auto& group = child<RadioGroup>(dialog, "ActionGroup");
+        group.setFocus();
+        group.item(2)->click();
+        auto& grid = child<QTableWidget>(dialog, "UpdateData");
+        const auto rows = grid.findItems("CIDADE", Qt::MatchExactly);
+        ASSERT_EQ(rows.size(), 1);
+        grid.setFocus();
+        grid.setCurrentCell(rows[0]->row(), 1);
+        pressKey(Qt::Key_F2);
+        pressKey(Qt::CTRL | Qt::Key_A);
+        typeText("BERTIOGA\n");
+        pressKey(Qt::Key_Return);
+    });
+    EXPECT_EQ(cities.applyUpdates(-1), 1);
+    EXPECT_EQ(cities.applyUpdates(-1), 0);
+    EXPECT_EQ(names(), "SANTOS,BERTIOGA");
 }
 
 }  // namespace
