@@ -13,6 +13,7 @@
 
 #include "core/Log.h"
 #include "core/SystemRoutines.h"
+#include "core/USistema.h"
 #include "platform/Exception.h"
 #include "platform/os/Clock.h"
 #include "platform/text/Strings.h"
@@ -105,7 +106,6 @@ public:
 }  // namespace
 
 std::function<bool()> TFrmMensagem::EnterBloqueado;
-std::function<void(const QString&)> TFrmMensagem::RegistraMsgLog;
 
 QString RemoverPontuacaoBordas(const QString& texto) {
     return stripEnds(texto, u"\t\n\r !()-.:;<>?[]");
@@ -339,8 +339,8 @@ bool TFrmMensagem::CreateMessage(const QString& caption, const QString& textoMen
     dialog->BtnOk->show();
 
     const bool answer = run(dialog, shown.mensagem);
-    if (RegistraMsgLog)
-        RegistraMsgLog(shown.mensagem + "\r\n" + shown.detalhe);
+    if (Sistema)
+        Sistema->SetMsgLog(shown.mensagem + "\r\n" + shown.detalhe);
     if (e)
         logException(messageOf(*e), stackTraceOf(*e));
     return answer;
@@ -411,8 +411,8 @@ bool TFrmMensagem::ExibeMensagem(const QString& titulo, const QString& mensagem,
     dialog->setColor(Qt::white);
 
     const bool answer = run(dialog, mensagem);
-    if (RegistraMsgLog)
-        RegistraMsgLog(mensagem);
+    if (Sistema)
+        Sistema->SetMsgLog(mensagem);
     return answer;
 }
 
