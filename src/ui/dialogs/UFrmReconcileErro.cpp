@@ -80,6 +80,8 @@ TReconcileErrorForm::TReconcileErrorForm(DataSet* dataSet, UpdateKind updateKind
     UpdateData->verticalHeader()->hide();
     UpdateData->setSelectionMode(QAbstractItemView::SingleSelection);
     UpdateData->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // Tab leaves the grid for the actions; the arrows move between cells.
+    UpdateData->setTabKeyNavigation(false);
     UpdateData->horizontalHeader()->setStretchLastSection(false);
     UpdateData->verticalHeader()->setDefaultSectionSize(fontMetrics().boundingRect("SWgjp").height() + 7);
     ErrorMsg->setReadOnly(true);
@@ -93,6 +95,7 @@ TReconcileErrorForm::TReconcileErrorForm(DataSet* dataSet, UpdateKind updateKind
     cancelButton = CancelBtn;
     for (Button* button : {OKBtn, CancelBtn})
         button->setMinimumSize(90, 30);
+    QWidget::setTabOrder(OKBtn, CancelBtn);
 
     auto* IconImage = new Picture("IconImage", glyphIcon(Glyph::Warning, QColor(0xC0, 0x70, 0x00)), {40, 40}, this);
     auto* kindCaption = new Label("LblTipo", "Tipo Operação:", this);

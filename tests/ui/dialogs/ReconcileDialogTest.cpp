@@ -106,15 +106,20 @@ TEST_F(ReconcileDialog, AModifyWithConflictsShowsAllFourColumns) {
 TEST_F(ReconcileDialog, ACorrectionTypedInTheGridIsWrittenBack) {
     ReconcileError error{"value too long", {}, {{id, {}, 7, {}}, {nome, "SAO JOSE DOS CAMPOS DO NORTE", "X", {}}}};
     user.then([](QWidget& dialog) {
-        child<RadioGroup>(dialog, "ActionGroup").item(2)->click();
         auto& grid = child<QTableWidget>(dialog, "UpdateData");
-        grid.setFocus();
+        EXPECT_EQ(focusedName(), "UpdateData");
+        pressKey(Qt::Key_Tab);
+        pressKey(Qt::Key_Down);
+        pressKey(Qt::Key_Down);
+        EXPECT_EQ(child<RadioGroup>(dialog, "ActionGroup").itemIndex(), 2);
+        pressKey(Qt::SHIFT | Qt::Key_Tab);
+        EXPECT_EQ(focusedName(), "UpdateData");
         grid.setCurrentCell(1, 1);
         pressKey(Qt::Key_F2);
         pressKey(Qt::CTRL | Qt::Key_A);
         typeText("SAO JOSE\n");
         EXPECT_EQ(row(grid, 1)[1], "SAO JOSE");
-        click(child<QWidget>(dialog, "OKBtn"));
+        pressKey(Qt::Key_Return);
     });
     EXPECT_EQ(TrataErroReconciliacao(dataSet, UpdateKind::Modify, error), ReconcileAction::Correct);
     EXPECT_EQ(error.fields[1].newValue, QVariant("SAO JOSE"));
