@@ -212,7 +212,11 @@ TFrmMensagem::TFrmMensagem()
     LblTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     LblTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     LblTitle->onMouseDown = [this](QPoint point) { ArrastaForm(LblTitle, point, this); };
-    LblTitle->onClick = [this] { PararEspera(); };
+    // Only a running countdown has anything to stop; the caption of a plain OK keeps its key.
+    LblTitle->onClick = [this] {
+        if (tmrEspera->isActive())
+            PararEspera();
+    };
     setTextColor(LblDica, Qt::white);
     setFontPixels(LblDica, 12);
     LblDica->setIndent(10);
@@ -340,7 +344,7 @@ bool TFrmMensagem::CreateMessage(const QString& caption, const QString& textoMen
 
     const bool answer = run(dialog, shown.mensagem);
     if (Sistema)
-        Sistema->SetMsgLog(shown.mensagem + "\r\n" + shown.detalhe);
+        Sistema->SetMsgLog(textoMensagem + "\r\n" + detail);
     if (e)
         logException(messageOf(*e), stackTraceOf(*e));
     return answer;

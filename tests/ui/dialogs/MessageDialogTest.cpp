@@ -152,7 +152,7 @@ TEST_F(MessageDialog, ADetailAtTheEndOfTheMessageMovesToItsPanel) {
         pressKey(Qt::Key_Return);
     });
     TFrmMensagem::CreateErrorMessage("Falha ao gravar. Detalhes: chave duplicada", "chave duplicada");
-    EXPECT_EQ(Sistema->MsgLog(), "Falha ao gravar.\r\nchave duplicada");
+    EXPECT_EQ(Sistema->MsgLog(), "Falha ao gravar. Detalhes: chave duplicada\r\nchave duplicada");
 }
 
 TEST_F(MessageDialog, AnExceptionOffersItsStackAndIsLogged) {
@@ -233,6 +233,7 @@ TEST_F(MessageDialog, TheTitleDragsTheDialog) {
         QApplication::sendEvent(&title, &move);
         QTest::mouseRelease(&title, Qt::LeftButton, {}, grip + QPoint(30, 20));
         EXPECT_EQ(dialog.pos(), start + QPoint(30, 20));
+        EXPECT_EQ(child<QPushButton>(dialog, "BtnOk").text(), "✔ &OK");
         pressKey(Qt::Key_Return);
     });
     TFrmMensagem::CreateInfoMessage("Arraste-me.");
