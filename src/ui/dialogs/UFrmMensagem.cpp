@@ -13,6 +13,7 @@
 
 #include "core/Log.h"
 #include "core/SystemRoutines.h"
+#include "core/USistema.h"
 #include "platform/Exception.h"
 #include "platform/os/Clock.h"
 #include "platform/text/Strings.h"
@@ -105,7 +106,6 @@ public:
 }  // namespace
 
 std::function<bool()> TFrmMensagem::EnterBloqueado;
-std::function<void(const QString&)> TFrmMensagem::RegistraMsgLog;
 
 QString RemoverPontuacaoBordas(const QString& texto) {
     return stripEnds(texto, u"\t\n\r !()-.:;<>?[]");
@@ -212,7 +212,11 @@ TFrmMensagem::TFrmMensagem()
     LblTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     LblTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     LblTitle->onMouseDown = [this](QPoint point) { ArrastaForm(LblTitle, point, this); };
-    LblTitle->onClick = [this] { PararEspera(); };
+    // Only a running countdown has anything to stop; the caption of a plain OK keeps its key.
+    LblTitle->onClick = [this] {
+        if (tmrEspera->isActive())
+            PararEspera();
+    };
     setTextColor(LblDica, Qt::white);
     setFontPixels(LblDica, 12);
     LblDica->setIndent(10);
@@ -339,8 +343,8 @@ bool TFrmMensagem::CreateMessage(const QString& caption, const QString& textoMen
     dialog->BtnOk->show();
 
     const bool answer = run(dialog, shown.mensagem);
-    if (RegistraMsgLog)
-        RegistraMsgLog(shown.mensagem + "\r\n" + shown.detalhe);
+    if (Sistema)
+        Sistema->SetMsgLog(textoMensagem + "\r\n" + detail);
     if (e)
         logException(messageOf(*e), stackTraceOf(*e));
     return answer;
@@ -411,8 +415,8 @@ bool TFrmMensagem::ExibeMensagem(const QString& titulo, const QString& mensagem,
     dialog->setColor(Qt::white);
 
     const bool answer = run(dialog, mensagem);
-    if (RegistraMsgLog)
-        RegistraMsgLog(mensagem);
+    if (Sistema)
+        Sistema->SetMsgLog(mensagem);
     return answer;
 }
 

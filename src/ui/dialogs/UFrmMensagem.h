@@ -56,9 +56,6 @@ public:
     /// Whether the logged-in company keeps Enter from confirming messages (its general parameter
     /// `bloqEscMsg`). The layer that loads the company sets it; unset, Enter confirms.
     static std::function<bool()> EnterBloqueado;
-    /// Records what a dialog showed, once it has closed; `connectMessagesToContext` makes it the
-    /// application context's `MsgLog`.
-    static std::function<void(const QString&)> RegistraMsgLog;
 
     bool Retorno() const { return FRetorno; }
     const std::exception* Excecao() const { return FExcecao; }
@@ -111,9 +108,6 @@ private:
     int FSelectResult = -1;
     bool detailShown_ = false;
 };
-
-/// Has the dialogs record what they showed as the application context's message log line.
-void connectMessagesToContext();
 
 /// What a message and its detail come to on the screen.
 struct TDetalheSeparado {

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <memory>
 
 #include "core/SystemRoutines.h"
@@ -79,6 +80,8 @@ TReconcileErrorForm::TReconcileErrorForm(DataSet* dataSet, UpdateKind updateKind
     UpdateData->verticalHeader()->hide();
     UpdateData->setSelectionMode(QAbstractItemView::SingleSelection);
     UpdateData->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // Tab leaves the grid for the actions; the arrows move between cells.
+    UpdateData->setTabKeyNavigation(false);
     UpdateData->horizontalHeader()->setStretchLastSection(false);
     UpdateData->verticalHeader()->setDefaultSectionSize(fontMetrics().boundingRect("SWgjp").height() + 7);
     ErrorMsg->setReadOnly(true);
@@ -92,6 +95,7 @@ TReconcileErrorForm::TReconcileErrorForm(DataSet* dataSet, UpdateKind updateKind
     cancelButton = CancelBtn;
     for (Button* button : {OKBtn, CancelBtn})
         button->setMinimumSize(90, 30);
+    QWidget::setTabOrder(OKBtn, CancelBtn);
 
     auto* IconImage = new Picture("IconImage", glyphIcon(Glyph::Warning, QColor(0xC0, 0x70, 0x00)), {40, 40}, this);
     auto* kindCaption = new Label("LblTipo", "Tipo Operação:", this);
@@ -119,7 +123,6 @@ TReconcileErrorForm::TReconcileErrorForm(DataSet* dataSet, UpdateKind updateKind
     column->addWidget(ConflictsOnly);
     column->addWidget(ChangedOnly);
     resize(527, 311);
-    setMinimumSize(527, 311);
 
     connect(UpdateData, &QTableWidget::currentCellChanged, this,
             [this](int row, int col) { UpdateDataSelectCell(row, col); });
@@ -178,6 +181,11 @@ TReconcileErrorForm::TReconcileErrorForm(DataSet* dataSet, UpdateKind updateKind
     }
     UpdateData->setColumnCount(int(headers.size()));
     UpdateData->setHorizontalHeaderLabels(headers);
+    // Wide enough for every heading.
+    int headings = 2 * UpdateData->frameWidth();
+    for (const QString& heading : headers)
+        headings += UpdateData->horizontalHeader()->fontMetrics().horizontalAdvance(heading) + 24;
+    UpdateData->setMinimumWidth(std::min(headings, 900));
 
     setWindowTitle(QString("Erro - %1").arg(FDataSet->name));
     UpdateType->setText(textoTipoAtualizacao(updateKind));
@@ -195,6 +203,9 @@ TReconcileErrorForm::TReconcileErrorForm(DataSet* dataSet, UpdateKind updateKind
         items << textoAcao(action);
     ActionGroup->setItems(items);
     ActionGroup->setItemIndex(0);
+    layout()->activate();
+    const QSize least = layout()->totalMinimumSize();
+    resize(std::max(527, least.width()), std::max(311, least.height()));
 }
 
 ReconcileAction TReconcileErrorForm::action() const {

@@ -10,7 +10,7 @@
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/Indicators.h"
 #include "support/FakeClock.h"
-#include "support/ProgramFolder.h"
+#include "support/TestSistema.h"
 #include "support/widgets/Windows.h"
 #include "ui/dialogs/UFrmMensagem.h"
 
@@ -27,16 +27,9 @@ bool shows(const QWidget& dialog, const QString& name) {
 
 class MessageDialog : public testing::Test {
 protected:
-    void SetUp() override {
-        TFrmMensagem::RegistraMsgLog = [this](const QString& text) { msgLog << text; };
-    }
-    void TearDown() override {
-        TFrmMensagem::EnterBloqueado = nullptr;
-        TFrmMensagem::RegistraMsgLog = nullptr;
-    }
+    void TearDown() override { TFrmMensagem::EnterBloqueado = nullptr; }
 
-    ProgramFolder folder;
-    QStringList msgLog;
+    TestSistema sistema;
     ModalUser user;
 };
 
@@ -159,7 +152,7 @@ TEST_F(MessageDialog, ADetailAtTheEndOfTheMessageMovesToItsPanel) {
         pressKey(Qt::Key_Return);
     });
     TFrmMensagem::CreateErrorMessage("Falha ao gravar. Detalhes: chave duplicada", "chave duplicada");
-    EXPECT_EQ(msgLog, QStringList({"Falha ao gravar.\r\nchave duplicada"}));
+    EXPECT_EQ(Sistema->MsgLog(), "Falha ao gravar. Detalhes: chave duplicada\r\nchave duplicada");
 }
 
 TEST_F(MessageDialog, AnExceptionOffersItsStackAndIsLogged) {
@@ -178,7 +171,7 @@ TEST_F(MessageDialog, AnExceptionOffersItsStackAndIsLogged) {
             pressKey(Qt::Key_Escape);
         });
     EXPECT_TRUE(TFrmMensagem::CreateExceptionMessage("Tabela TPEDIDO bloqueada", &error));
-    EXPECT_THAT(folder.log(GetNomeLogExcecao()), HasText("Tabela TPEDIDO bloqueada"));
+    EXPECT_THAT(sistema.folder.log(GetNomeLogExcecao()), HasText("Tabela TPEDIDO bloqueada"));
 }
 
 TEST_F(MessageDialog, CopyPutsCaptionMessageAndDetailOnTheClipboard) {
@@ -240,6 +233,7 @@ TEST_F(MessageDialog, TheTitleDragsTheDialog) {
         QApplication::sendEvent(&title, &move);
         QTest::mouseRelease(&title, Qt::LeftButton, {}, grip + QPoint(30, 20));
         EXPECT_EQ(dialog.pos(), start + QPoint(30, 20));
+        EXPECT_EQ(child<QPushButton>(dialog, "BtnOk").text(), "✔ &OK");
         pressKey(Qt::Key_Return);
     });
     TFrmMensagem::CreateInfoMessage("Arraste-me.");
@@ -259,7 +253,7 @@ TEST_F(MessageDialog, ATimedNoticeCountsDownAndConfirmsItself) {
         EXPECT_TRUE(waitUntil([&] { return !dialog.isVisible(); }));
     });
     EXPECT_TRUE(TFrmMensagem::ExibeMensagem("Aviso", "Venda gravada.", 5000));
-    EXPECT_EQ(msgLog, QStringList({"Venda gravada."}));
+    EXPECT_EQ(Sistema->MsgLog(), "Venda gravada.");
 }
 
 TEST_F(MessageDialog, AClickOnTheTitleStopsTheCountdown) {
