@@ -1,12 +1,14 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCalendarWidget>
+#include <QFormLayout>
 
 #include "platform/dataset/DataSet.h"
 #include "platform/dataset/Field.h"
 #include "platform/text/FormatSettings.h"
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Form.h"
+#include "platform/widgets/Indicators.h"
 #include "support/widgets/Windows.h"
 #include "ui/StandardLook.h"
 
@@ -25,6 +27,16 @@ public:
         addField("ID_CIDADE", FieldType::Integer);
         addField("OBS", FieldType::Memo);
         addField("TIPO", FieldType::Text, 1);
+        const std::pair<const char*, const char*> labels[] = {{"ID", "Código"},
+                                                              {"NOME", "Nome"},
+                                                              {"LIMITE", "Limite de crédito"},
+                                                              {"NASCIMENTO", "Nascimento"},
+                                                              {"ATIVO", "Situação"},
+                                                              {"ID_CIDADE", "Cidade"},
+                                                              {"OBS", "Observações"},
+                                                              {"TIPO", "Pessoa"}};
+        for (const auto& [name, label] : labels)
+            field(name).label = label;
         open();
         add(1, "Ana", 1500.5, DateTime(1990, 4, 12), "S", 10, "", "F");
         add(2, "Bruno", QVariant(), QVariant(), "N", 20, "cliente antigo", "J");
@@ -64,11 +76,11 @@ public:
 class CustomerForm : public Form {
 public:
     explicit CustomerForm(DataSet& customers) : Form("FrmCliente", "Cliente") {
-        auto* column = new QVBoxLayout(this);
+        auto* rows = new QFormLayout(this);
         const auto bind = [&](auto* control, const QString& fieldName) {
             control->link.setDataSet(&customers);
             control->link.setFieldName(fieldName);
-            column->addWidget(control);
+            rows->addRow(new Label("lbl" + fieldName, customers.field(fieldName).displayName(), this), control);
             return control;
         };
         nome = bind(new DBEdit("edtNome", this), "NOME");
@@ -226,7 +238,8 @@ TEST(DataControls, AReadOnlyFieldMakesItsControlReadOnly) {
     CustomerForm form(customers);
     PadronizaForm(&form);
     showActive(form);
-    saveScreenshot(form, "data-controls");
+    form.resize(420, form.height());
+    saveScreenshot(form, "standard-look");
 
     EXPECT_TRUE(form.nome->isReadOnly());
     EXPECT_FALSE(form.nome->colors().normal.isValid()) << "white only while it can be written";

@@ -192,7 +192,7 @@ TEST(StandardLook, GivesTheOtherKindsTheirRules) {
     auto* save = new SaveDialog("dlgSalvar", &form);
     PadronizaForm(&form);
     showActive(form);
-    saveScreenshot(form, "standard-look");
+    saveScreenshot(form, "standard-look-kinds");
 
     EXPECT_FALSE(combo->isEditable());
     EXPECT_TRUE(keptCombo->isEditable());
