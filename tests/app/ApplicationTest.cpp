@@ -181,6 +181,7 @@ TEST(Application, RunShowsInTheErrorDialogWhyTheMainWindowCouldNotBeMadeAndFails
         })
         .then([](QWidget& stack) {
             EXPECT_THAT(visibleText(stack), HasText("openTheDatabase"));
+            saveScreenshot(stack, "unhandled-error-stack");
             pressKey(Qt::Key_Escape);
         });
     const int exitCode = application().run("Novaprox Teste", [] { return openTheDatabase(); });
