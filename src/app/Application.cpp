@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/Startup.h"
+#include "core/Log.h"
 #include "core/USistema.h"
 #include "core/USistemaInfo.h"
 #include "platform/Exception.h"
@@ -104,7 +105,9 @@ void Application::showFailures() {
 
 void Application::handle(const std::exception& error) {
     if (Sistema)
-        Sistema->OnExceptionApp(error);
+        return Sistema->OnExceptionApp(error);
+    // Before the start-up or after the shut-down there is no one to show it to.
+    logException(messageOf(error), stackTraceOf(error));
 }
 
 }  // namespace novaprox

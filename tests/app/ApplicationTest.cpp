@@ -5,6 +5,7 @@
 #include <QtTest/qtestmouse.h>
 
 #include "app/Application.h"
+#include "core/Log.h"
 #include "core/USistema.h"
 #include "platform/Exception.h"
 #include "platform/widgets/Buttons.h"
@@ -91,6 +92,14 @@ TEST(Application, AnErrorRaisedWhileOneIsShownWaitsForIt) {
     QTimer::singleShot(0, qApp, [] { throw Exception("o primeiro"); });
     ASSERT_TRUE(waitUntil([&] { return clicking.shownInOrder.size() == 2; }));
     EXPECT_EQ(clicking.shownInOrder, QStringList({"o primeiro", "o segundo"}));
+}
+
+TEST(Application, WithoutAContextAnErrorGoesToTheExceptionLog) {
+    ProgramFolder folder;
+    RecordingUserInterface ui;
+    QTimer::singleShot(0, qApp, [] { throw Exception("antes da partida"); });
+    ASSERT_TRUE(waitUntil([&] { return folder.log(GetNomeLogExcecao()).contains("antes da partida"); }));
+    EXPECT_TRUE(ui.shown().isEmpty());
 }
 
 TEST(Application, ABlankMessageShowsNothingButClosesTheProgressAndLoadingWindows) {
