@@ -59,8 +59,8 @@ void GravaLogArquivo(const QString& arquivo, const QString& mensagem, const QStr
     }
 }
 
-void logDatabaseEvent(const QString& message) noexcept {
-    GravaLogArquivo(GetPastaLog() + GetNomeLogDB(), message);
+void logDatabaseEvent(const QString& message, const QString& stackTrace) noexcept {
+    GravaLogArquivo(GetPastaLog() + GetNomeLogDB(), message, stackTrace);
 }
 
 void logException(const QString& message, const QString& stackTrace) noexcept {
