@@ -4,7 +4,6 @@
 #include <QDateTime>
 #include <QThread>
 
-#include "core/SystemRoutines.h"
 #include "ui/dialogs/UFrmCarregando.h"
 #include "ui/dialogs/UFrmMensagem.h"
 #include "ui/dialogs/UFrmMsg.h"
@@ -122,13 +121,9 @@ std::unique_ptr<UserInterface::Notice> DialogUserInterface::showWait(const QStri
     return std::make_unique<WaitNotice>(std::move(form));
 }
 
-void DialogUserInterface::beep(Sound sound) {
-    switch (sound) {
-        case Sound::Default: return BeepPadrao();
-        case Sound::Alert: return BeepAlerta();
-        case Sound::Error: return BeepErro();
-        case Sound::Question: return BeepPergunta();
-    }
+void DialogUserInterface::beep(Sound) {
+    // The desktop has one bell, which serves every kind of sound.
+    runOnMainThread([] { QApplication::beep(); });
 }
 
 UserInterface::Focus DialogUserInterface::focus() const {
