@@ -21,6 +21,8 @@ TComboPeriodo::TComboPeriodo(QWidget* parent, const QString& name)
       EdtData_Inicial(new DateEdit("EdtData_Inicial", this)),
       EdtData_Final(new DateEdit("EdtData_Final", this)) {
     resize(250, 45);
+    // Its label and edits are its own parts, not controls of the form.
+    container = false;
     // The component holds no focus of its own.
     setFocusProxy(EdtData_Inicial);
     CriaComponentes();
