@@ -112,6 +112,25 @@ TEST(MariaDbDriver, RunsParametersTransactionsAndScripts) {
     }
 }
 
+TEST(MariaDbDriver, ServesSeveralThreadsInTurn) {
+    TestMariaDatabase database;
+    Connection& connection = database.connection();
+    connection.execute("CREATE TABLE t (id INT)");
+    const std::unique_ptr<Statement> insert = connection.prepare("INSERT t VALUES (:ID)");
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < 4; ++thread) {
+        threads.emplace_back([&, thread] {
+            for (int index = 0; index < 20; ++index) {
+                insert->execute({thread * 100 + index});
+                connection.ping();
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(connection.execute("SELECT COUNT(DISTINCT id) FROM t").scalar().toInt(), 80);
+}
+
 TEST(MariaDbDriver, RecoversFromARestartButNeverRepeatsAStatementThatMayHaveRun) {
     MariaDbServer server;
     TestMariaDatabase database({}, server);
