@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace novaprox {
+
+class RunView;
+
+/// Packing and unpacking with the progress window.
+class TZipPlus {
+public:
+    /// Unpacks every entry below `pathDestino`, keeping the entries' folders. False, without a message, for a file
+    /// that is no archive; false after showing the error for any other failure.
+    static bool DesCompactar(const QString& pathZip, const QString& pathDestino);
+    /// Packs the files of the list that exist, under their bare names, into a new archive. False after showing the
+    /// error.
+    static bool Compactar(const QString& pathZip, const QStringList& listaArquivos);
+    static bool Compactar(const QString& pathZip, const QString& arquivo);
+
+    /// Size in bytes of a file; raises FileError when it cannot be opened.
+    static qint64 ObterTamanhoArquivo(const QString& nomeArquivo);
+
+private:
+    void AtualizaProgresso(const QString& entryName, qint64 entrySize, qint64 position) const;
+
+    qint64 BytesAProcessar = 0;
+    qint64 BytesProcessados = 0;
+};
+
+/// Unpacks a downloaded archive into a folder and logs an escaping failure. Gives DesCompactar's answer.
+bool Descompacta(RunView& view, const QString& arquivo, const QString& destino);
+
+}  // namespace novaprox
