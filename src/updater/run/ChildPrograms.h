@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 namespace novaprox {
 
@@ -14,10 +13,6 @@ extern QString AplicativoNaoFinalizado;
 /// Ends every running program of the family list. True when one could be signalled but would not end (its name is
 /// then in AplicativoNaoFinalizado); false when none that can be acted on is left.
 bool FinalizaAplicativos(RunView& view);
-
-/// Runs a program with an argument list, in its own folder, and waits for its end without a limit. True when it
-/// started; its exit code is not read.
-bool ExecAndWait(const QString& arquivo, const QStringList& parametros);
 
 /// The database updater, then the fiscal tables updater, when present in the program folder.
 void ExecutaAtualizadoresBD(RunView& view, RunDatabase& database);

@@ -4,8 +4,10 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 #include "updater/run/UpdateSettings.h"
+#include "updater/run/VersionsList.h"
 
 namespace novaprox {
 
@@ -42,13 +44,15 @@ private:
 
     bool FechaAplicativos();
     bool BaixaArquivosSuporte(Pass& pass);
+    void BaixaArquivoSuporte(const QString& name, const QString& destination,
+                             const std::optional<VersionLine>& version);
     void ModoInstalador();
     void VerificaBancoDados();
     bool BaixaListaVersoes(Pass& pass);
     bool BaixaListaBase(Pass& pass);
-    void Compara(Pass& pass);
+    bool Compara(Pass& pass);
     void BaixaArquivos(Pass& pass);
-    void StageEntry(Pass& pass, int number, const QString& entry);
+    void StageEntry(Pass& pass, size_t k);
     void Instala(Pass& pass);
     void LimpaEstagio(Pass& pass);
     void FimUltimaPassagem(Pass& pass);

@@ -17,6 +17,9 @@ QString GetDescVersao(TTipoVersaoApp versao);
 /// "versao" + GetFlagVer + ".qbel".
 QString NomeArquivoVersaoDe(TTipoVersaoApp versao);
 
+/// Makes the installation's folder tree below the program folder, where missing.
+void CriaPastas();
+
 /// What a run reads of the window's settings, taken when the run starts.
 struct UpdateSettings {
     /// The update source, ending with "/": file addresses are formed by concatenation.

@@ -52,27 +52,23 @@ bool ArquivoPermitidoServidor(const QString& caminho);
 bool FiltraArquivo(const QString& caminho, TTipoTerminalAtualizacao servidor,
                    const std::function<std::optional<bool>(const QString& nome)>& scriptRegistrado);
 
-/// The address of a listed file and the path that the download list carries for it (with ".zip" when it travels
-/// compressed).
-struct FileSource {
-    QString endereco;
-    QString caminho;
-};
-FileSource EnderecoArquivo(const UpdateSettings& settings, const QString& caminho);
-
-/// An entry of the download list: address | path | index in the local list | the versions line.
+/// A file selected for download: its address, the path that it travels under (the listed one, with ".zip" added when
+/// it travels compressed), its index in the local list (-1 when new) and its whole versions line.
 struct DownloadEntry {
     QString endereco;
     QString caminho;
     int indice = -1;
     QString linha;
+    /// ".zip" was added for transport, so the download is an archive that holds the file.
+    bool compactado = false;
+    VersionLine versao;
 
-    QString join() const;
-    static DownloadEntry split(const QString& entry);
-    /// The path without its leading separators, "\" kept inside.
+    /// The listed path without its leading separators; "\" stays between its folders.
     QString relativePath() const;
-    /// Whether the file travels compressed: ".zip" was added to its address for transport.
-    bool compressed() const;
 };
+
+/// The entry for a listed file, with its address by mode and channel.
+DownloadEntry EntradaDownload(const UpdateSettings& settings, const VersionLine& versao, const QString& linha,
+                              int indice);
 
 }  // namespace novaprox

@@ -10,9 +10,10 @@ class RunView;
 /// Packing and unpacking with the progress window.
 class TZipPlus {
 public:
-    /// Unpacks every entry below `pathDestino`, keeping the entries' folders. False, without a message, for a file
+    /// Unpacks the entries below `pathDestino`, keeping their folders; only the entry named `somente` when it is given.
+    /// An archive with an entry that would leave the folder is refused whole. False, without a message, for a file
     /// that is no archive; false after showing the error for any other failure.
-    static bool DesCompactar(const QString& pathZip, const QString& pathDestino);
+    static bool DesCompactar(const QString& pathZip, const QString& pathDestino, const QString& somente = {});
     /// Packs the files of the list that exist, under their bare names, into a new archive. False after showing the
     /// error.
     static bool Compactar(const QString& pathZip, const QStringList& listaArquivos);
@@ -26,9 +27,11 @@ private:
 
     qint64 BytesAProcessar = 0;
     qint64 BytesProcessados = 0;
+    mutable int lastEntryPercent_ = -1;
+    mutable int lastOverallPercent_ = -1;
 };
 
 /// Unpacks a downloaded archive into a folder and logs an escaping failure. Gives DesCompactar's answer.
-bool Descompacta(RunView& view, const QString& arquivo, const QString& destino);
+bool Descompacta(RunView& view, const QString& arquivo, const QString& destino, const QString& somente = {});
 
 }  // namespace novaprox
