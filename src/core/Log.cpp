@@ -55,8 +55,8 @@ void GravaLogArquivo(const QString& arquivo, const QString& mensagem, const QStr
     appendLines(GetPastaLog() + GetNomeLogPilha(), {rule, line, rule, pilha, QString(line.size(), u'*')});
 }
 
-void logDatabaseEvent(const QString& message) noexcept {
-    GravaLogArquivo(GetPastaLog() + GetNomeLogDB(), message);
+void logDatabaseEvent(const QString& message, const QString& stackTrace) noexcept {
+    GravaLogArquivo(GetPastaLog() + GetNomeLogDB(), message, stackTrace);
 }
 
 void logException(const QString& message, const QString& stackTrace) noexcept {
