@@ -19,6 +19,7 @@
 #include "platform/widgets/Indicators.h"
 #include "platform/widgets/Theme.h"
 #include "ui/CaptionBar.h"
+#include "ui/StandardLook.h"
 
 namespace novaprox {
 
@@ -142,6 +143,8 @@ TFrmNovaprox::TFrmNovaprox(Executor executor, Encerramento encerramento)
 
     // FormCreate
     CriaPastas();
+    PadronizaForm(this);
+    mmoLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ConfNovaprox();
     Estado.primeiraPassagem = true;
     Estado._semaforo = true;
