@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "core/Installation.h"
 #include "core/USistemaInfo.h"
 #include "platform/text/IniFile.h"
 #include "platform/widgets/Buttons.h"
@@ -264,6 +265,42 @@ TEST_F(WindowFixture, WhatTheWorkerQueuesAfterTheWindowIsGoneIsDropped) {
     releaser.join();
     QCoreApplication::processEvents();
     EXPECT_THAT(dayFile(), Not(HasText("tarde")));
+}
+
+}  // namespace
+}  // namespace novaprox
+
+namespace novaprox {
+namespace {
+
+TEST_F(WindowFixture, AnInstallationWithAllItsFilesTakesItsRoleFromServidorIni) {
+    for (const QString& name : GetListaArquivosSuporte())
+        folder.write(name, "MZ");
+    folder.write("SERVIDOR.ini", "[CFG_TERM]\r\nEHSERVIDOR=0\r\n");
+    TFrmNovaprox& w = open();
+    EXPECT_EQ(IniFile(folder.path("Novaprox3.ini")).readString("NOVAPROX", "SERV_TERM"), "0");
+    EXPECT_EQ(w.Config.Servidor, ttaTerminal);
+    EXPECT_FALSE(w.ChkModoInstalador->isEnabled());
+}
+
+TEST_F(WindowFixture, TheInstallerSettingsAreWrittenOnTheMainThreadWhileTheRunWaits) {
+    TFrmNovaprox& w = open();
+    std::thread::id writer;
+    int calls = 0;
+    w.onSetConfigDB = [&] {
+        writer = std::this_thread::get_id();
+        if (++calls == 2)
+            throw std::runtime_error("SERVIDOR.ini protegido");
+    };
+    QString second;
+    executor = [&](const TExecucaoAtualizacao& e) {
+        e.view.SetConfigDB();
+        second = errorOf([&] { e.view.SetConfigDB(); });
+        return true;
+    };
+    run();
+    EXPECT_EQ(writer, std::this_thread::get_id());
+    EXPECT_EQ(second, "SERVIDOR.ini protegido") << "the failure reaches the run";
 }
 
 }  // namespace
