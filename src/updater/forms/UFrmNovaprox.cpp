@@ -160,6 +160,11 @@ TFrmNovaprox::~TFrmNovaprox() {
     destroying_ = true;
     Estado._semaforo = false;
     log_.onLinhas = {};
+    // The worker may be waiting for the main thread (SetConfigDB), so events go on until it has ended.
+    while (worker_.joinable() && !workerDone_) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     if (worker_.joinable())
         worker_.join();
     if (FrmNovaprox == this)
@@ -218,6 +223,7 @@ void TFrmNovaprox::StartUpdate() {
 
     if (worker_.joinable())
         worker_.join();
+    workerDone_ = false;
     worker_ = std::thread([this, execucao = std::move(execucao)] {
         bool sucesso = false;
         try {
@@ -226,6 +232,7 @@ void TFrmNovaprox::StartUpdate() {
             // The run has logged what it could; the window reports the failure.
         }
         queue([this, sucesso] { FimExecucao(sucesso); });
+        workerDone_ = true;
     });
 }
 
@@ -275,8 +282,8 @@ bool TFrmNovaprox::FormCloseQuery() {
 
 void TFrmNovaprox::aguardaFimDaExecucao() {
     while (FAtualizando) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        log_.flush();
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 

@@ -108,6 +108,7 @@ private:
     TLogNovaprox log_;
     std::thread worker_;
     bool destroying_ = false;
+    std::atomic<bool> workerDone_ = true;
     std::atomic<qint64> downloadLength_ = 0;
     std::atomic<qint64> downloadReceived_ = 0;
     std::atomic<bool> downloadPosted_ = false;

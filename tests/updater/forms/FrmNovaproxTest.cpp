@@ -305,3 +305,26 @@ TEST_F(WindowFixture, TheInstallerSettingsAreWrittenOnTheMainThreadWhileTheRunWa
 
 }  // namespace
 }  // namespace novaprox
+
+namespace novaprox {
+namespace {
+
+TEST_F(WindowFixture, AWindowClosedWhileTheRunWaitsForItDoesNotHang) {
+    open();
+    std::atomic<bool> waiting = false;
+    window->onSetConfigDB = [] {};
+    executor = [&waiting](const TExecucaoAtualizacao& e) {
+        while (e.state._semaforo)
+            waiting = true;
+        e.view.SetConfigDB();
+        return true;
+    };
+    click(*window->btnConectar);
+    while (!waiting)
+        std::this_thread::yield();
+    window.reset();
+    SUCCEED();
+}
+
+}  // namespace
+}  // namespace novaprox
