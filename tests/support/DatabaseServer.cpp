@@ -352,8 +352,13 @@ MariaDbServer& MariaDbServer::shared() {
 }
 
 void MariaDbServer::install() {
-    QStringList command = {"/usr/bin/mariadb-install-db", "--no-defaults", "--datadir=" + folder() + "data",
-                           "--auth-root-authentication-method=normal", "--skip-test-db"};
+    // Each server has its own temporary folder: one that starts deletes the temporary files that it finds there.
+    QStringList command = {"/usr/bin/mariadb-install-db",
+                           "--no-defaults",
+                           "--datadir=" + folder() + "data",
+                           "--tmpdir=" + folder(),
+                           "--auth-root-authentication-method=normal",
+                           "--skip-test-db"};
     if (geteuid() == 0)
         command << "--user=root";
     runTool(command);
@@ -367,6 +372,7 @@ QStringList MariaDbServer::command() const {
     QStringList command = {"/usr/sbin/mariadbd",
                            "--no-defaults",
                            "--datadir=" + folder() + "data",
+                           "--tmpdir=" + folder(),
                            "--socket=" + folder() + "mysqld.sock",
                            "--pid-file=" + folder() + "mysqld.pid",
                            "--log-error=" + folder() + "error.log",
