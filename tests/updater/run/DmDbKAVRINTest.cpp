@@ -1,3 +1,10 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
+
 #include "core/Folders.h"
 #include "core/Log.h"
 #include "core/USistemaInfo.h"
@@ -61,6 +68,42 @@ TEST_F(CentralFixture, AHostThatDoesNotAnswerCostsOnlyAnExceptionLogLine) {
     EXPECT_EQ(central.historico().rows.size(), 0u);
     EXPECT_THAT(sistema.ui.shown(), IsEmpty());
     EXPECT_EQ(dm.ObterNCM(), std::nullopt);
+}
+
+/// Takes connections on port 3306 of a loopback address of its own, and never says a word.
+class SilentServer {
+public:
+    SilentServer() : host_(QString("127.5.%1.%2").arg((getpid() >> 8) & 0xFF).arg(qMax(1, getpid() & 0xFF))) {
+        socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int on = 1;
+        ::setsockopt(socket_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(3306);
+        ::inet_pton(AF_INET, host_.toLatin1().constData(), &address.sin_addr);
+        if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(socket_, 8) != 0)
+            throw std::runtime_error("cannot listen on " + host_.toStdString());
+    }
+    ~SilentServer() { ::close(socket_); }
+
+    const QString& host() const { return host_; }
+
+private:
+    QString host_;
+    int socket_ = -1;
+};
+
+TEST_F(CentralFixture, AServerThatNeverAnswersIsGivenUpInTime) {
+    SilentServer silent;
+    sistema.folder.set(deployment::ServidorCentral, silent.host());
+    dm.limiteSegundos = 1;
+    QElapsedTimer timer;
+    timer.start();
+    dm.GravaHistorico("1", "Loja", "Atualizacao de Sistema.", "0.0.0.0");
+    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_FALSE(dm.ConServer.isConnected());
+    EXPECT_EQ(exceptionLog().count('\n'), 1) << exceptionLog();
+    EXPECT_THAT(sistema.ui.shown(), IsEmpty());
 }
 
 TEST_F(CentralFixture, AFailedInsertIsShownAndTheConnectionStillCloses) {
