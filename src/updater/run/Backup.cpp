@@ -78,7 +78,7 @@ bool BackupArquivo(RunView& view, const QString& arquivo) {
             folder.remove(0, 1);
         const QString backupFolder = resolvePath(GetPastaBackupUpdate() + folder + '/');
         QDir().mkpath(backupFolder);
-        const QString backup = backupFolder + fileNameOf(arquivo) + ".bkp";
+        const QString backup = resolvePath(backupFolder + fileNameOf(full) + ".bkp");
         for (int tried = 1;; ++tried) {
             if (copyWhole(full, backup))
                 return true;
