@@ -97,9 +97,13 @@ bool BackupArquivo(RunView& view, const QString& arquivo) {
 bool InstalaArquivo(RunView& view, const QString& staged, const QString& destino, const QString& caminho) {
     QDir().mkpath(folderOf(destino));
     const QByteArray target = QFile::encodeName(destino);
+    const QByteArray source = QFile::encodeName(staged);
     struct stat status {};
     if (::stat(target, &status) == 0)
-        ::chmod(QFile::encodeName(staged), status.st_mode & ALLPERMS);
+        ::chmod(source, status.st_mode & ALLPERMS);
+    else if (sameText(extensionOf(destino), ".exe") && ::stat(source, &status) == 0)
+        // Whoever may read a new program may run it.
+        ::chmod(source, (status.st_mode | (status.st_mode & 0444) >> 2) & ALLPERMS);
 
     for (int tried = 1; tried <= kTries; ++tried) {
         if (renameFile(staged, destino))

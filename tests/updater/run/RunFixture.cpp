@@ -3,11 +3,14 @@
 #include <QDir>
 #include <QFile>
 
+#include "core/Installation.h"
 #include "platform/Exception.h"
 #include "platform/os/Digest.h"
 #include "platform/os/Files.h"
 #include "platform/text/Strings.h"
 #include "support/ZipBuilder.h"
+#include "updater/run/Downloader.h"
+#include "updater/run/UpdateRun.h"
 #include "updater/run/VersionsList.h"
 
 namespace novaprox {
@@ -127,6 +130,38 @@ void Distribution::publish(std::optional<QStringList> baseline) {
     const QString name = root_ + '/' + NomeArquivoVersaoDe(versao_);
     GravaListaVersoes(name, lines());
     GravaListaVersoes(name + ".base", baseline.value_or(lines()));
+}
+
+RunHarness::RunHarness(TTipoTerminalAtualizacao mode, TTipoVersaoApp versao) {
+    const bool maker = mode == ttaServidor;
+    const QString base = maker ? "/update3/" : "/update/";
+    server.serveFolder(served.path());
+    settings.ServidorAtualizacao = server.url(base);
+    settings.Servidor = mode;
+    settings.Versao = versao;
+    settings.NomeArquivoVersao = NomeArquivoVersaoDe(versao);
+    settings.EnderecoInstalador = settings.ServidorAtualizacao;
+    distribution = std::make_unique<Distribution>(
+        served.path() + base.chopped(1),
+        maker ? Distribution::Layout::MakerServer : Distribution::Layout::InstallationServer, versao);
+}
+
+void RunHarness::installSupportFiles() const {
+    for (const QString& name : GetListaArquivosSuporte().mid(1))
+        folder.write(name, "MZ support " + name.toUtf8());
+}
+
+bool RunHarness::run() {
+    view = std::make_unique<RecordingRunView>();
+    UpdateRun update(settings, state, *view, database);
+    update.downloader().timeouts.strictResponse = update.downloader().timeouts.otherResponse =
+        std::chrono::milliseconds(300);
+    update.Executa();
+    return update.FAtualizacaoComSucesso;
+}
+
+QStringList RunHarness::localList() const {
+    return LeListaVersoes(folder.path(settings.NomeArquivoVersao));
 }
 
 }  // namespace novaprox

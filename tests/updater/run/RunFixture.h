@@ -2,10 +2,16 @@
 
 #include <QMap>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 #include <mutex>
 
+#include "support/FakeClock.h"
+#include "support/HttpServer.h"
+#include "support/ProgramFolder.h"
+#include "support/RecordingUserInterface.h"
 #include "updater/run/RunDatabase.h"
 #include "updater/run/RunView.h"
 #include "updater/run/UpdateSettings.h"
@@ -91,5 +97,31 @@ private:
 
 /// The relative path of a listed one, with "/" separators.
 QString diskPath(const QString& listedPath);
+
+/// An installation in a temporary program folder, updated from a distribution on a loopback web server, with the
+/// window and the databases recorded. Time stands still and pauses take none.
+class RunHarness {
+public:
+    explicit RunHarness(TTipoTerminalAtualizacao mode, TTipoVersaoApp versao = tvProducao);
+
+    /// Puts every support file but SERVIDOR.ini in the program folder, so that the run fetches none.
+    void installSupportFiles() const;
+    /// One run, as a press of the run button: gives its outcome.
+    bool run();
+    /// The local versions list.
+    QStringList localList() const;
+
+    ProgramFolder folder;
+    QTemporaryDir served;
+    HttpServer server;
+    FakeClock clock;
+    RecordingUserInterface ui;
+    RecordingRunDatabase database;
+    RunState state;
+    UpdateSettings settings;
+    std::unique_ptr<Distribution> distribution;
+    /// The view of the last run.
+    std::unique_ptr<RecordingRunView> view;
+};
 
 }  // namespace novaprox
