@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QRandomGenerator>
 
 #include <cerrno>
 
@@ -46,7 +45,7 @@ bool copyWhole(const QString& from, const QString& to) {
         errno = ENOSPC;
         return false;
     }
-    const QString temporary = to + '.' + QString::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
+    const QString temporary = to + ".tmp";
     QFile::remove(temporary);
     if (QFile::copy(from, temporary) && renameFile(temporary, to))
         return true;
