@@ -26,16 +26,16 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-private:
-    struct Failure {
-        QString message;
-        std::exception_ptr error;
-    };
-
+    /// Hands an error that no handler caught to the context's exception handler, on the main thread, once the
+    /// event loop runs. Any thread may call it.
     void report(const std::exception_ptr& error);
 
+private:
+    void showFailures();
+    static void handle(const std::exception& error);
+
     /// The one on the screen, then those that wait for it.
-    std::deque<Failure> failures_;
+    std::deque<std::exception_ptr> failures_;
 };
 
 }  // namespace novaprox

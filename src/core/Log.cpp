@@ -48,15 +48,19 @@ QString GetNomeLogDFe() {
 }
 
 void GravaLogArquivo(const QString& arquivo, const QString& mensagem, const QString& pilha) noexcept {
-    const QString line = logLine(mensagem);
-    if (!appendLines(arquivo, {line}) || pilha.isEmpty())
-        return;
-    const QString rule(line.size(), u'-');
-    appendLines(GetPastaLog() + GetNomeLogPilha(), {rule, line, rule, pilha, QString(line.size(), u'*')});
+    try {
+        const QString line = logLine(mensagem);
+        if (!appendLines(arquivo, {line}) || pilha.isEmpty())
+            return;
+        const QString rule(line.size(), u'-');
+        appendLines(GetPastaLog() + GetNomeLogPilha(), {rule, line, rule, pilha, QString(line.size(), u'*')});
+    } catch (...) {
+        // A log that cannot be written must not take down the work that it records.
+    }
 }
 
-void logDatabaseEvent(const QString& message) noexcept {
-    GravaLogArquivo(GetPastaLog() + GetNomeLogDB(), message);
+void logDatabaseEvent(const QString& message, const QString& stackTrace) noexcept {
+    GravaLogArquivo(GetPastaLog() + GetNomeLogDB(), message, stackTrace);
 }
 
 void logException(const QString& message, const QString& stackTrace) noexcept {

@@ -15,7 +15,7 @@ QString GetNomeLogDFe();
 void GravaLogArquivo(const QString& arquivo, const QString& mensagem, const QString& pilha = {}) noexcept;
 
 /// Write to today's database log and exception log.
-void logDatabaseEvent(const QString& message) noexcept;
+void logDatabaseEvent(const QString& message, const QString& stackTrace = {}) noexcept;
 void logException(const QString& message, const QString& stackTrace = {}) noexcept;
 
 }  // namespace novaprox

@@ -136,8 +136,9 @@ QString GetVersaoArquivo(const QString& arquivo) {
 }
 
 double GetTamanhoArquivoKB(const QString& arquivo) {
+    // As in a listing, a hidden file counts as missing.
     const QFileInfo file(arquivo);
-    return file.isFile() ? static_cast<double>(file.size()) / 1024 : -1;
+    return file.isFile() && !file.isHidden() ? static_cast<double>(file.size()) / 1024 : -1;
 }
 
 QStringList ListaArquivos(const QString& pasta, const QString& extensao) {

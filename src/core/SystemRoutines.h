@@ -39,7 +39,7 @@ QVariant GetInfoDisco(int info);
 QString LeValorIni(const QString& secao, const QString& chave, const QString& arquivo);
 /// The file version of a Windows executable as "1.2.3.4"; empty when it has none.
 QString GetVersaoArquivo(const QString& arquivo);
-/// -1 when there is no such file.
+/// -1 when there is no such file, or it is hidden.
 double GetTamanhoArquivoKB(const QString& arquivo);
 
 /// The files named "*.extensao" in a folder and in those of its sub-folders that are so named; "*" takes all. Hidden

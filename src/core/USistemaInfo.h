@@ -6,7 +6,7 @@
 
 namespace novaprox {
 
-enum TTipoAmbienteSistema { tambProducao, tambHomologacao, tambOficial, tambDemo, tambFinal };
+enum TTipoAmbienteSistema : int { tambProducao, tambHomologacao, tambOficial, tambDemo, tambFinal };
 
 /// Tells what program is running.
 class TSistemaInfo {

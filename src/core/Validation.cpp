@@ -89,7 +89,7 @@ bool ValidaCPFCNPJ(const QString& documento, bool rejeitaRepetidos) {
 
     const bool isCpf = number.size() == 11;
     const int highestWeight = isCpf ? 11 : 9;
-    QString expected = isCpf ? number.chopped(2) : number.chopped(2).toUpper();
+    QString expected = isCpf ? number.chopped(2) : asciiUpper(number.chopped(2));
     expected += checkDigit(expected, highestWeight);
     expected += checkDigit(expected, highestWeight);
     return expected.right(2) == number.right(2);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/Exception.h"
+#include "platform/text/Strings.h"
 
 namespace novaprox {
 namespace {
@@ -63,8 +64,9 @@ bool LogicoToBool(TLogico valor) {
 
 bool EhCampoQuantidade(const QString& nomeCampo) {
     static constexpr std::array kMarks{"QTD", "QT", "QUANT", "EST", "SALDO", "PESO"};
-    return std::ranges::any_of(
-        kMarks, [&](const char* mark) { return nomeCampo.contains(QLatin1String(mark), Qt::CaseInsensitive); });
+    // Only ASCII letters are raised: Unicode case folding would take "ſ" for an "S".
+    const QString name = asciiUpper(nomeCampo);
+    return std::ranges::any_of(kMarks, [&](const char* mark) { return name.contains(QLatin1String(mark)); });
 }
 
 bool EhCampoValor(const QString&) {

@@ -91,6 +91,17 @@ TEST(ValueRoutines, EmptinessAndEquality) {
     EXPECT_FALSE(VariantsIguais(qint64{1}, (qint64{1} << 32) + 1));
 }
 
+TEST(ValueRoutines, FlagsAndFieldKinds) {
+    EXPECT_TRUE(IntToBool(1));
+    EXPECT_FALSE(IntToBool(2));
+    EXPECT_TRUE(LogicoToBool(tlSim));
+    for (const char* quantity : {"QTDE_ITEM", "estoque", " peso_liq", "SALDO"})
+        EXPECT_TRUE(EhCampoQuantidade(quantity)) << quantity;
+    for (const char* other : {"VLR_TOTAL", "ID", "ſaldo"})
+        EXPECT_FALSE(EhCampoQuantidade(other)) << other;
+    EXPECT_TRUE(EhCampoValor("ID"));
+}
+
 TEST(ValueRoutines, ConvertForAProperty) {
     EXPECT_EQ(VariantParaTValue("", QMetaType::fromType<int>()), QVariant(0));
     EXPECT_EQ(VariantParaTValue("1", QMetaType::fromType<TLogico>()), QVariant(1));

@@ -16,6 +16,7 @@ TEST(SystemRoutines, DigestsSizesAndVersions) {
     EXPECT_EQ(MD5Arquivo(folder.write("million", QByteArray(1'000'000, 'a'))), "7707D6AE4E027C70EEA2A935C2296F21");
     EXPECT_EQ(MD5Arquivo(folder.write("empty")), "D41D8CD98F00B204E9800998ECF8427E");
     EXPECT_EQ(GetTamanhoArquivoKB(folder.write("small", QByteArray(2560, 'a'))), 2.5);
+    EXPECT_EQ(GetTamanhoArquivoKB(folder.write(".hidden", QByteArray(2560, 'a'))), -1);
     EXPECT_EQ(GetVersaoArquivo(NOVAPROX_TESTS_DIR "/data/versioned32.exe"), "2026.12.17.40001");
     EXPECT_EQ(GetVersaoArquivo(folder.path("empty")), "");
 

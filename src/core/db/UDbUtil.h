@@ -155,6 +155,16 @@ public:
 
 private:
     void PreparaConexao();
+    /// A bound query with the statement and its values in order, opened; null without a valid connection.
+    std::unique_ptr<Query> openQuery(const QString& sql, const QVariantList& values = {});
+    /// The first column of the first row, null when there is none; nothing without a valid connection.
+    std::optional<QVariant> firstValue(const QString& sql, const QVariantList& values = {});
+    /// Runs a statement that gives no rows and tells how many it changed; nothing without a valid connection.
+    std::optional<int> execute(const QString& sql, const QVariantList& values = {});
+    /// Adds one to a counter row in a single statement; nothing when the row does not exist.
+    std::optional<int> incrementCounter(const QString& sql, const QVariantList& key);
+    /// The next number of a TSEQUENCIAL counter, which no other client receives too.
+    int drawSequencial(const QString& tabela, const QString& tupla);
 
     std::unique_ptr<Connection> ownConnection_;
 };

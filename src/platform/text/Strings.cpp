@@ -2,6 +2,14 @@
 
 namespace novaprox {
 
+QString asciiUpper(QString text) {
+    for (QChar& character : text) {
+        if (character >= u'a' && character <= u'z')
+            character = QChar(character.unicode() - u'a' + u'A');
+    }
+    return text;
+}
+
 QString quoted(const QString& text) {
     return u'\'' + QString(text).replace("'", "''") + u'\'';
 }

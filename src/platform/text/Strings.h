@@ -14,6 +14,9 @@ inline bool sameText(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+/// The text with "a" to "z" raised to upper case and every other character as it is.
+QString asciiUpper(QString text);
+
 /// The text between single quotes, its own doubled: a literal for SQL and filter expressions.
 QString quoted(const QString& text);
 

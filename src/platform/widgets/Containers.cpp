@@ -114,8 +114,8 @@ PageControl::PageControl(const QString& name, QWidget* parent) : ControlOf(name,
     container = true;
 }
 
-Panel* PageControl::addPage(const QString& name, const QString& caption) {
-    auto* page = new Panel(name, this);
+TabSheet* PageControl::addPage(const QString& name, const QString& caption) {
+    auto* page = new TabSheet(name, this);
     addTab(page, caption);
     return page;
 }

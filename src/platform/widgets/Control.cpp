@@ -17,6 +17,14 @@ bool isInput(const QWidget* widget) {
            qobject_cast<const QAbstractScrollArea*>(widget);
 }
 
+/// Keeps the hints of a control, and of the viewport of a list, from showing.
+class HintBlocker : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::ToolTip; }
+};
+
 QColor firstValid(const QColor& preferred, const QColor& fallback) {
     return preferred.isValid() ? preferred : fallback;
 }
@@ -33,6 +41,25 @@ QChar typedCharacter(const QKeyEvent& event) {
 }
 
 }  // namespace
+
+void Control::setHintsShown(bool shown) {
+    if (std::exchange(hintsShown_, shown) == shown)
+        return;
+    QWidget* viewport = nullptr;
+    if (auto* scrollArea = qobject_cast<QAbstractScrollArea*>(widget_))
+        viewport = scrollArea->viewport();
+    if (!shown) {
+        auto* blocker = new HintBlocker(widget_);
+        widget_->installEventFilter(blocker);
+        if (viewport)
+            viewport->installEventFilter(blocker);
+        return;
+    }
+    for (QObject* child : widget_->children()) {
+        if (dynamic_cast<HintBlocker*>(child))
+            return delete child;
+    }
+}
 
 void Control::setColors(const InputColors& colors) {
     colors_ = colors;

@@ -48,6 +48,10 @@ public:
     /// character, or drop it by making it null.
     std::function<void(QChar& key)> onKeyPress;
 
+    /// Whether resting the mouse on the control, or on an item of a list, shows its hint.
+    bool hintsShown() const { return hintsShown_; }
+    void setHintsShown(bool shown);
+
     const InputColors& colors() const { return colors_; }
     void setColors(const InputColors& colors);
     /// Sets the normal background alone.
@@ -66,6 +70,7 @@ private:
     QWidget* widget_;
     InputColors colors_;
     bool entered_ = false;
+    bool hintsShown_ = true;
 };
 
 /// Joins a Qt widget class and `Control`. Every kind is built from its object name and its parent.

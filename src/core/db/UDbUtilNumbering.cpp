@@ -1,0 +1,288 @@
+#include <QRandomGenerator>
+
+#include <set>
+#include <thread>
+
+#include "core/Log.h"
+#include "core/db/UDbUtil.h"
+#include "platform/db/Connection.h"
+#include "platform/os/Clock.h"
+#include "platform/text/Variant.h"
+
+namespace novaprox {
+namespace {
+
+/// Attempts before a counter that other clients keep busy is reported as an error.
+constexpr int kMostCounterAttempts = 200;
+
+bool contains(const std::exception& error, const char* text) {
+    return messageOf(error).contains(QLatin1String(text), Qt::CaseInsensitive);
+}
+
+/// Another transaction changed or holds the same row: the statement had no effect and may simply be run again.
+bool isConcurrentUpdate(const std::exception& error) {
+    return contains(error, "deadlock") || contains(error, "update conflicts") || contains(error, "lock conflict");
+}
+
+/// Another client stored the same key first.
+bool isDuplicateKey(const std::exception& error) {
+    return contains(error, "violation of PRIMARY or UNIQUE KEY") || contains(error, "duplicate");
+}
+
+/// Lets the other client finish before the next attempt; the jitter keeps two retrying clients apart.
+void pauseAfterConflict() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1 + QRandomGenerator::global()->bounded(10)));
+}
+
+Exception busyCounter(const QString& table, const QString& tabela, const QString& tupla) {
+    return Exception(QString("Erro ao gerar sequencial em %1 (Tabela=%2, Tupla=%3): contador sempre ocupado por outra "
+                             "conexão.")
+                         .arg(table, tabela, tupla));
+}
+
+QString twoDigits(int number) {
+    return QString("%1").arg(number, 2, 10, QChar(u'0'));
+}
+
+}  // namespace
+
+int TDbUtil::GetGenerator(const QString& genId) {
+    const std::optional<QVariant> value = firstValue(QString("SELECT GEN_ID(%1, 1) FROM RDB$DATABASE;").arg(genId));
+    return value ? variantToInt(*value) : 0;
+}
+
+int TDbUtil::GetSequence(const QString& seqId) {
+    const std::optional<QVariant> value = firstValue(QString("SELECT NEXT VALUE FOR %1 FROM RDB$DATABASE;").arg(seqId));
+    return value ? variantToInt(*value) : 0;
+}
+
+int TDbUtil::GetGenSequencial(const QString& tabela, const QString& tupla, bool validar) {
+    int number = drawSequencial(tabela, tupla);
+    if (!validar)
+        return number;
+    for (int attempt = 1;; ++attempt) {
+        if (ValidarSequencial(tabela, tupla, number) || attempt > 10)
+            return number;
+        logDatabaseEvent(QString("Erro ao validar a sequência da Tabela=%1, Tupla=%2, Seq=%3. Tentando novamente(%4).")
+                             .arg(tabela, tupla)
+                             .arg(number)
+                             .arg(attempt));
+        number = drawSequencial(tabela, tupla);
+    }
+}
+
+int TDbUtil::drawSequencial(const QString& tabela, const QString& tupla) {
+    // The counter is read and advanced by one statement, so that two clients can never both receive the number that
+    // they read; a counter that does not exist yet is created by an insert that the unique key lets only one client
+    // make.
+    bool counterFailed = false;
+    for (int attempt = 1; attempt <= kMostCounterAttempts; ++attempt) {
+        if (ConexaoValida()) {
+            try {
+                if (const std::optional<int> next =
+                        incrementCounter("UPDATE TSEQUENCIAL SET SEQUENCIA = COALESCE(SEQUENCIA, 0) + 1 "
+                                         "WHERE TABELA = :PE_TABELA AND TUPLA = :PE_TUPLA RETURNING SEQUENCIA",
+                                         {tabela, tupla}))
+                    return *next;
+            } catch (const std::exception& error) {
+                if (isConcurrentUpdate(error)) {
+                    pauseAfterConflict();
+                    continue;
+                }
+                logDatabaseEvent("Erro ao Resgatar Sequencial. " + messageOf(error), stackTraceOf(error));
+                counterFailed = true;
+            }
+        }
+        const int number = GetMax(tabela, tupla) + 1;
+        try {
+            // Without a connection nothing is stored, and the number is handed out all the same.
+            execute("INSERT INTO TSEQUENCIAL (TABELA, TUPLA, SEQUENCIA) VALUES (:PE_TABELA, :PE_TUPLA, :PE_SEQUENCIA)",
+                    {tabela, tupla, number});
+            return number;
+        } catch (const std::exception& error) {
+            if (!counterFailed && (isDuplicateKey(error) || isConcurrentUpdate(error))) {
+                pauseAfterConflict();
+                continue;
+            }
+            logDatabaseEvent("Erro ao Inserir Sequencial. " + messageOf(error), stackTraceOf(error));
+            return number;
+        }
+    }
+    throw busyCounter("TSEQUENCIAL", tabela, tupla);
+}
+
+std::optional<int> TDbUtil::incrementCounter(const QString& sql, const QVariantList& key) {
+    const ResultSet result = Conexao->execute(sql, key);
+    const QVariant value = result.scalar();
+    if (result.affectedRows == 0 || isNull(value))
+        return std::nullopt;
+    return variantToInt(value);
+}
+
+int TDbUtil::GetSequencialCorrente(const QString& tabela, const QString& tupla) {
+    try {
+        const std::optional<QVariant> value =
+            firstValue("SELECT COALESCE(SEQUENCIA, 0) FROM TSEQUENCIAL WHERE TABELA=:PE_TABELA AND TUPLA=:PE_TUPLA",
+                       {tabela, tupla});
+        if (!value)
+            return -2;
+        return isNull(*value) ? -1 : variantToInt(*value);
+    } catch (const std::exception& error) {
+        logDatabaseEvent("Erro ao Resgatar Sequencial. " + messageOf(error), stackTraceOf(error));
+        return -2;
+    }
+}
+
+bool TDbUtil::SetInsertSequencial(const QString& tabela, const QString& tupla, int sequencia) {
+    try {
+        return execute(
+                   "INSERT INTO TSEQUENCIAL (TABELA, TUPLA, SEQUENCIA) VALUES (:PE_TABELA, :PE_TUPLA, :PE_SEQUENCIA)",
+                   {tabela, tupla, sequencia})
+            .has_value();
+    } catch (const std::exception& error) {
+        logDatabaseEvent("Erro ao Inserir Sequencial. " + messageOf(error), stackTraceOf(error));
+        return false;
+    }
+}
+
+bool TDbUtil::SetUpdateSequencial(const QString& tabela, const QString& tupla, int sequencia) {
+    try {
+        return execute("UPDATE TSEQUENCIAL SET SEQUENCIA=:PE_SEQUENCIA WHERE TABELA=:PE_TABELA AND TUPLA=:PE_TUPLA",
+                       {sequencia, tabela, tupla})
+            .has_value();
+    } catch (const std::exception& error) {
+        logDatabaseEvent("Erro ao Atualizar Sequencial. " + messageOf(error), stackTraceOf(error));
+        return false;
+    }
+}
+
+bool TDbUtil::ValidarSequencial(const QString& tabela, const QString& tupla, int sequencia) {
+    try {
+        const std::optional<QVariant> count =
+            firstValue(QString("SELECT CAST(COUNT(%1) AS INTEGER) AS CONTADOR FROM %2 WHERE %1 = %3")
+                           .arg(tupla, tabela, QString::number(sequencia)));
+        return count && variantToInt(*count) == 0;
+    } catch (const std::exception& error) {
+        logDatabaseEvent("Erro ao Atualizar Sequencial. " + messageOf(error), stackTraceOf(error));
+        return false;
+    }
+}
+
+bool TDbUtil::GerarValidarTabelaSequencial() {
+    if (!ConexaoValida())
+        return false;
+    if (ExisteTabela("TSEQUENCIAL"))
+        return true;
+    return ExecSQL(QStringList{"CREATE TABLE TSEQUENCIAL (", "TABELA Varchar(128) NOT NULL,",
+                               "TUPLA Varchar(128) NOT NULL,", "SEQUENCIA Integer NOT NULL,",
+                               "CONSTRAINT UK_SEQUENCIAL UNIQUE (TABELA,TUPLA))"}
+                       .join("\r\n"));
+}
+
+bool TDbUtil::Reindexar(const QString& tabela, const QString& tupla) {
+    return SetUpdateSequencial(tabela, tupla, GetMax(tabela, tupla));
+}
+
+void TDbUtil::Reindexar() {
+    const std::unique_ptr<Query> query = openQuery("SELECT TABELA, TUPLA FROM TSEQUENCIAL");
+    if (!query)
+        return;
+    std::vector<std::pair<QString, QString>> counters;
+    for (query->first(); !query->eof(); query->next())
+        counters.emplace_back(query->field("TABELA").asString(), query->field("TUPLA").asString());
+    for (const auto& [tabela, tupla] : counters)
+        Reindexar(tabela, tupla);
+}
+
+int TDbUtil::GetSequencialancamento(const QString& tabela, const QString& tupla, int idPai) {
+    if (!ConexaoValida())
+        return -1;
+    // As for TSEQUENCIAL: one statement reads and advances the counter, and of two clients that make the first row of
+    // a parent only one succeeds, the other one then advancing that row.
+    for (int attempt = 1; attempt <= kMostCounterAttempts; ++attempt) {
+        try {
+            if (const std::optional<int> next = incrementCounter(
+                    "UPDATE TSEQUENCIAL_LANCAMENTO SET SEQUENCIA = COALESCE(SEQUENCIA, 0) + 1 "
+                    "WHERE TABELA = :PE_TABELA AND TUPLA = :PE_TUPLA AND ID_PAI = :ID_PAI RETURNING SEQUENCIA",
+                    {tabela, tupla, idPai}))
+                return *next;
+            execute(
+                "INSERT INTO TSEQUENCIAL_LANCAMENTO (TABELA, TUPLA, ID_PAI, SEQUENCIA) "
+                "VALUES (:PE_TABELA, :PE_TUPLA, :ID_PAI, :SEQUENCIA)",
+                {tabela, tupla, idPai, 1});
+            return 1;
+        } catch (const std::exception& error) {
+            if (!isConcurrentUpdate(error) && !isDuplicateKey(error))
+                throw;
+            pauseAfterConflict();
+        }
+    }
+    throw busyCounter("TSEQUENCIAL_LANCAMENTO", tabela, tupla);
+}
+
+int TDbUtil::GetMax(const QString& tabela, const QString& tupla, const QString& condicao) {
+    QString sql = QString("SELECT COALESCE(MAX( %1 ), 0) FROM %2").arg(tupla, tabela);
+    if (!condicao.isEmpty())
+        sql += " WHERE " + condicao;
+    const std::optional<QVariant> value = firstValue(sql + ';');
+    return value ? variantToInt(*value) : 0;
+}
+
+int TDbUtil::GetID(const QString& tabela, const QString& tupla) {
+    return GetMax(tabela, tupla) + 1;
+}
+
+DateTime TDbUtil::GetMaxDate(const QString& tabela, const QString& tupla, const QString& where) {
+    QString sql = QString("SELECT COALESCE(MAX(CAST( %1 as DATE) ), CURRENT_DATE) FROM %2").arg(tupla, tabela);
+    if (!where.isEmpty())
+        sql += ' ' + where;
+    const std::optional<QVariant> value = firstValue(sql);
+    return value ? variantToDateTime(*value) : now();
+}
+
+int TDbUtil::GetPrimeiraIdLivre(const QString& tabela, const QString& tupla, int min) {
+    QString sql = QString("SELECT DISTINCT %1 FROM %2").arg(tupla, tabela);
+    if (min > 0)
+        sql += QString(" WHERE %1 >= %2").arg(tupla).arg(min);
+    const std::unique_ptr<Query> query = openQuery(sql);
+    if (!query)
+        return 0;
+    std::set<int> taken;
+    for (query->first(); !query->eof(); query->next())
+        taken.insert(query->field(0).asInt());
+    const int max = GetMax(tabela, tupla);
+    if (min > max)
+        return min;
+    for (int value = min; value <= max; ++value) {
+        if (!taken.contains(value))
+            return value;
+    }
+    return max + 1;
+}
+
+QString TDbUtil::GetGeraCodigoT(const QString& tabela, const QString& tupla, const QString& tuplaAsc,
+                                const QString& tuplaCodAsc, int idAsc) {
+    if (!ConexaoValida())
+        return {};
+    if (idAsc <= 0)
+        return twoDigits(GetMax(tabela, tupla) + 1);
+    const QString parentCode = variantToText(
+        firstValue(QString("SELECT %1 FROM %2 WHERE %3 = :PE_COD;").arg(tuplaCodAsc, tabela, tupla), {idAsc})
+            .value_or(QVariant()));
+    const int children =
+        variantToInt(firstValue(QString("SELECT COALESCE(CAST(COUNT( %1 ) AS INTEGER), 0) FROM %2 WHERE %3 = :PE_COD;")
+                                    .arg(tupla, tabela, tuplaAsc),
+                                {idAsc})
+                         .value_or(QVariant()));
+    // A deletion among the children makes the count fall behind the codes in use, so a code that is taken is stepped
+    // past rather than handed out twice.
+    const QString takenSql =
+        QString("SELECT CAST(COUNT(*) AS INTEGER) FROM %1 WHERE %2 = :PE_CODIGO").arg(tabela, tuplaCodAsc);
+    for (int number = children + 1;; ++number) {
+        const QString code = parentCode + '.' + twoDigits(number);
+        if (variantToInt(firstValue(takenSql, {code}).value_or(QVariant())) == 0)
+            return code;
+    }
+}
+
+}  // namespace novaprox

@@ -1,0 +1,107 @@
+#include "core/Log.h"
+#include "core/db/UDbUtil.h"
+#include "platform/db/Connection.h"
+#include "platform/os/Clock.h"
+#include "platform/text/Strings.h"
+#include "platform/text/Variant.h"
+
+namespace novaprox {
+namespace {
+
+bool says(const std::exception& error, const char* text) {
+    return messageOf(error).contains(QLatin1String(text));
+}
+
+}  // namespace
+
+bool TDbUtil::StartTransaction() {
+    if (!Conexao || !Conexao->isConnected() || Conexao->inTransaction())
+        return false;
+    try {
+        Conexao->startTransaction();
+        return true;
+    } catch (const std::exception& error) {
+        logDatabaseEvent("Falha ao iniciar transação: " + messageOf(error));
+        return false;
+    }
+}
+
+bool TDbUtil::Commit(int retryCount) {
+    if (!Conexao)
+        return false;
+    for (int attempt = 0; attempt < retryCount; ++attempt) {
+        if (!Conexao->isConnected() || !Conexao->inTransaction())
+            return false;
+        try {
+            Conexao->commit();
+            return true;
+        } catch (const std::exception& error) {
+            const QString message = messageOf(error);
+            if (says(error, "deadlock")) {
+                sleepFor(std::chrono::milliseconds(1000));
+                continue;
+            }
+            if (says(error, "invalid transaction handle")) {
+                logDatabaseEvent("Commit ignorado: transação perdida (" + message + ")");
+                return false;
+            }
+            logDatabaseEvent("Falha ao realizar commit: " + message, stackTraceOf(error));
+            throw Exception("Falha ao realizar commit: " + message);
+        }
+    }
+    return false;
+}
+
+bool TDbUtil::Rollback() {
+    if (!Conexao || !Conexao->isConnected() || !Conexao->inTransaction())
+        return false;
+    try {
+        Conexao->rollback();
+        return true;
+    } catch (const std::exception& error) {
+        const QString message = messageOf(error);
+        if (says(error, "invalid transaction handle")) {
+            logDatabaseEvent("Rollback ignorado: transação perdida (" + message + ")");
+            return false;
+        }
+        throw Exception("Falha ao realizar rollback: " + message);
+    }
+}
+
+void TDbUtil::BloquearReguistro(const QString&, int, const QString&) {}
+
+void TDbUtil::DesbloquearRegistro(const QString& tabela, int campoId) {
+    execute("UPDATE " + tabela + " SET BLOQUEADO_POR = NULL, DATA_BLOQUEIO = NULL WHERE ID = :CampoID", {campoId});
+}
+
+bool TDbUtil::RegistroDesbloqueado(const QString& tabela, int campoId) {
+    // Without a connection nobody can tell that the record is free, so it is not.
+    const std::optional<QVariant> login =
+        firstValue("SELECT BLOQUEADO_POR FROM " + tabela + " WHERE ID = :CampoID", {campoId});
+    return login && isBlank(variantToText(*login));
+}
+
+void TDbUtil::ExecManutencao() {
+    Reindexar();
+    ExecSQL("EXECUTE PROCEDURE REINDEXA_GENERATOR;");
+    ExecSQL("EXECUTE PROCEDURE REINDEXA_GENERATOR_V2;");
+    ExecSQL("EXECUTE PROCEDURE MAINTENANCE_SELECTIVITY;");
+}
+
+void TDbUtil::manutIndices() {
+    execute("EXECUTE PROCEDURE MAINTENANCE_SELECTIVITY");
+}
+
+void TDbUtil::ForceRestartDB() {
+    try {
+        ExecSQL(
+            "DELETE FROM mon$attachments WHERE mon$attachment_id IN (SELECT mon$attachment_id FROM mon$attachments "
+            "WHERE  mon$attachment_id = CURRENT_CONNECTION);");
+    } catch (...) {
+        ExecSQL("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION;");
+    }
+    Disconnect();
+    Connect();
+}
+
+}  // namespace novaprox

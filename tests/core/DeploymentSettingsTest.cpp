@@ -1,0 +1,43 @@
+#include <QRegularExpression>
+#include <QSet>
+
+#include "core/DeploymentSettings.h"
+#include "platform/os/Files.h"
+#include "platform/text/IniFile.h"
+#include "support/ProgramFolder.h"
+#include "support/Testing.h"
+
+namespace novaprox {
+namespace {
+
+TEST(DeploymentSettings, EverySettingIsDocumentedInTheExampleFileAndNoOther) {
+    const QString declarations = QString::fromUtf8(readFile(NOVAPROX_TESTS_DIR "/../src/core/DeploymentSettings.h"));
+    static const QRegularExpression declaration(R"re(DeploymentSetting (\w+)\{"(\w+)"\})re");
+    QSet<QString> declared;
+    for (const QRegularExpressionMatch& match : declaration.globalMatch(declarations)) {
+        EXPECT_EQ(match.captured(1), match.captured(2)) << "a setting is named as its key";
+        declared << match.captured(2);
+    }
+    const IniFile example(NOVAPROX_TESTS_DIR "/../docs/Implantacao.ini.example");
+    const QStringList documented = example.keys(deployment::kSection);
+
+    EXPECT_EQ(example.sections(), QStringList{deployment::kSection});
+    EXPECT_EQ(QSet<QString>(documented.begin(), documented.end()), declared);
+    for (const QString& key : documented)
+        EXPECT_EQ(example.readString(deployment::kSection, key), "") << "no setting has a built-in value: " << key;
+}
+
+TEST(DeploymentSettings, AnUnsetSettingNamesItselfAndWhereToSetIt) {
+    const ProgramFolder folder;
+    EXPECT_EQ(deployment::EnderecoWebhook.value(), "");
+    EXPECT_EQ(errorOf([] { deployment::EnderecoWebhook.required(); }),
+              "A configuração EnderecoWebhook não foi definida em Implantacao.ini.");
+
+    folder.write("implantacao.INI", "[Implantacao]\r\nenderecowebhook = https://a/b\r\n");
+    EXPECT_EQ(deployment::EnderecoWebhook.required(), "https://a/b");
+    folder.set(deployment::ArquivoChavePublica, "/etc\\hostname");
+    EXPECT_EQ(deployment::ArquivoChavePublica.requiredPath(), "/etc/hostname");
+}
+
+}  // namespace
+}  // namespace novaprox
