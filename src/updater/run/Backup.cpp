@@ -61,9 +61,9 @@ QString timeOfDay() {
 
 }  // namespace
 
-bool BackupArquivo(RunView& view, const QString& arquivo) {
+bool BackupArquivo(RunView& view, const QString& arquivo, const QString& caminhoCompleto) {
     try {
-        const QString full = programFile(arquivo);
+        const QString full = caminhoCompleto.isEmpty() ? programFile(arquivo) : caminhoCompleto;
         if (!fileExists(full))
             return true;
         const QString extension = extensionOf(arquivo);

@@ -144,7 +144,8 @@ Downloader::Outcome Downloader::attempt(const QString& endereco, const QString& 
         if (head.size() < kHtmlTestBytes)
             head += piece.first(qMin(piece.size(), kHtmlTestBytes - head.size()));
         part.write(piece);
-        digest.add(piece);
+        if (hashing)
+            digest.add(piece);
         size += piece.size();
     };
 
@@ -180,7 +181,8 @@ Downloader::Outcome Downloader::attempt(const QString& endereco, const QString& 
             logErro);
         return Outcome::Failed;
     }
-    md5 = digest.finish();
+    if (hashing)
+        md5 = digest.finish();
     return Outcome::Success;
 }
 
