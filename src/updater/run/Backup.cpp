@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QRandomGenerator>
 
 #include <cerrno>
 
@@ -46,7 +45,7 @@ bool copyWhole(const QString& from, const QString& to) {
         errno = ENOSPC;
         return false;
     }
-    const QString temporary = to + '.' + QString::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
+    const QString temporary = to + ".tmp";
     QFile::remove(temporary);
     if (QFile::copy(from, temporary) && renameFile(temporary, to))
         return true;
@@ -62,9 +61,9 @@ QString timeOfDay() {
 
 }  // namespace
 
-bool BackupArquivo(RunView& view, const QString& arquivo) {
+bool BackupArquivo(RunView& view, const QString& arquivo, const QString& caminhoCompleto) {
     try {
-        const QString full = programFile(arquivo);
+        const QString full = caminhoCompleto.isEmpty() ? programFile(arquivo) : caminhoCompleto;
         if (!fileExists(full))
             return true;
         const QString extension = extensionOf(arquivo);
@@ -78,7 +77,7 @@ bool BackupArquivo(RunView& view, const QString& arquivo) {
             folder.remove(0, 1);
         const QString backupFolder = resolvePath(GetPastaBackupUpdate() + folder + '/');
         QDir().mkpath(backupFolder);
-        const QString backup = backupFolder + fileNameOf(arquivo) + ".bkp";
+        const QString backup = resolvePath(backupFolder + fileNameOf(full) + ".bkp");
         for (int tried = 1;; ++tried) {
             if (copyWhole(full, backup))
                 return true;
@@ -97,9 +96,13 @@ bool BackupArquivo(RunView& view, const QString& arquivo) {
 bool InstalaArquivo(RunView& view, const QString& staged, const QString& destino, const QString& caminho) {
     QDir().mkpath(folderOf(destino));
     const QByteArray target = QFile::encodeName(destino);
+    const QByteArray source = QFile::encodeName(staged);
     struct stat status {};
     if (::stat(target, &status) == 0)
-        ::chmod(QFile::encodeName(staged), status.st_mode & ALLPERMS);
+        ::chmod(source, status.st_mode & ALLPERMS);
+    else if (sameText(extensionOf(destino), ".exe") && ::stat(source, &status) == 0)
+        // Whoever may read a new program may run it.
+        ::chmod(source, (status.st_mode | (status.st_mode & 0444) >> 2) & ALLPERMS);
 
     for (int tried = 1; tried <= kTries; ++tried) {
         if (renameFile(staged, destino))

@@ -8,8 +8,9 @@ class RunView;
 
 /// Copies a program-folder file (a relative path with "\" separators) to its backup below BackupUpdate, as
 /// NAME.bkp in the same relative folder, and leaves the file in place. The backup replaces an older one only when
-/// whole. True when there was no file or its backup is written; false after an error line.
-bool BackupArquivo(RunView& view, const QString& arquivo);
+/// whole. True when there was no file or its backup is written; false after an error line. `caminhoCompleto` is the
+/// file's full path when the caller has found it already.
+bool BackupArquivo(RunView& view, const QString& arquivo, const QString& caminhoCompleto = {});
 
 /// Puts a staged file in place of the program-folder file by a rename, so that the file is always whole, old or new.
 /// The new file keeps the old one's mode, and a new ".exe" is made executable. A refused rename is tried three times,

@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 
 #include <cerrno>
 
@@ -44,9 +43,9 @@ bool looksLikeHtml(QByteArray head) {
 class PartFile {
 public:
     PartFile(const QString& destino, bool executable)
-        : path_(QFile::encodeName(destino) + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16) +
-                ".part"),
-          file_(::open(path_, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, executable ? 0777 : 0666)) {
+        // One name per destination, so that what a killed run left is taken up by the next.
+        : path_(QFile::encodeName(destino) + ".part"),
+          file_(::open(path_, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, executable ? 0777 : 0666)) {
         if (!file_)
             throw FileError(QString("Não foi possível criar o arquivo \"%1\": %2").arg(destino, lastSystemError()));
     }
@@ -145,7 +144,8 @@ Downloader::Outcome Downloader::attempt(const QString& endereco, const QString& 
         if (head.size() < kHtmlTestBytes)
             head += piece.first(qMin(piece.size(), kHtmlTestBytes - head.size()));
         part.write(piece);
-        digest.add(piece);
+        if (hashing)
+            digest.add(piece);
         size += piece.size();
     };
 
@@ -181,7 +181,8 @@ Downloader::Outcome Downloader::attempt(const QString& endereco, const QString& 
             logErro);
         return Outcome::Failed;
     }
-    md5 = digest.finish();
+    if (hashing)
+        md5 = digest.finish();
     return Outcome::Success;
 }
 

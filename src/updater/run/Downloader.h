@@ -38,6 +38,8 @@ public:
     QString md5;
     /// Flush each file to disk before it is renamed into place.
     bool flush = false;
+    /// Compute `md5` as the file arrives.
+    bool hashing = true;
     Timeouts timeouts;
 
 private:

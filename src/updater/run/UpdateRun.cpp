@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -37,52 +39,82 @@ constexpr auto kCloseProgramsPause = 1000ms;
 constexpr qint64 kStatusInterval = 100;
 constexpr int kLogEvery = 500;
 
-/// Hashes files on every core, ahead of the loop that reads the digests in order.
-class ParallelDigests {
+/// Hashes files on every core while the caller goes on: files are added as they become ready, and their digests taken
+/// in any order.
+class DigestPool {
 public:
-    explicit ParallelDigests(std::vector<QString> files) : files_(std::move(files)), digests_(files_.size()) {
-        ready_ = std::make_unique<std::atomic<bool>[]>(files_.size());
+    DigestPool() {
         const unsigned count = qBound(1U, std::thread::hardware_concurrency(), 16U);
-        for (unsigned i = 0; i < count && i < files_.size(); ++i)
+        for (unsigned i = 0; i < count; ++i)
             workers_.emplace_back([this] { work(); });
     }
-    ParallelDigests(const ParallelDigests&) = delete;
-    ParallelDigests& operator=(const ParallelDigests&) = delete;
-    ~ParallelDigests() {
-        next_ = files_.size();
+    DigestPool(const DigestPool&) = delete;
+    DigestPool& operator=(const DigestPool&) = delete;
+    ~DigestPool() {
+        {
+            const std::scoped_lock lock(mutex_);
+            closing_ = true;
+        }
+        added_.notify_all();
         for (std::thread& worker : workers_)
             worker.join();
     }
 
-    /// The MD5 of file `index`, empty when it cannot be read; waits for it.
-    QString digest(size_t index) {
-        ready_[index].wait(false);
-        return digests_[index];
+    /// Queues a file; gives the number by which its digest is asked for.
+    size_t add(QString file) {
+        const std::scoped_lock lock(mutex_);
+        jobs_.push_back({std::move(file), {}, false});
+        added_.notify_one();
+        return jobs_.size() - 1;
+    }
+
+    /// The MD5 of the file, empty when it cannot be read; waits for it.
+    QString digest(size_t number) {
+        std::unique_lock lock(mutex_);
+        finished_.wait(lock, [&] { return jobs_[number].done; });
+        return jobs_[number].digest;
     }
 
 private:
+    struct Job {
+        QString file;
+        QString digest;
+        bool done;
+    };
+
     void work() {
-        for (size_t index; (index = next_++) < files_.size();) {
-            digests_[index] = MD5Arquivo(files_[index]);
-            ready_[index] = true;
-            ready_[index].notify_all();
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            added_.wait(lock, [&] { return closing_ || next_ < jobs_.size(); });
+            if (next_ == jobs_.size())
+                return;
+            Job& job = jobs_[next_++];
+            lock.unlock();
+            QString digest = MD5Arquivo(job.file);
+            lock.lock();
+            job.digest = std::move(digest);
+            job.done = true;
+            finished_.notify_all();
         }
     }
 
-    std::vector<QString> files_;
-    std::vector<QString> digests_;
-    std::unique_ptr<std::atomic<bool>[]> ready_;
-    std::atomic<size_t> next_ = 0;
+    std::mutex mutex_;
+    std::condition_variable added_;
+    std::condition_variable finished_;
+    std::deque<Job> jobs_;
+    size_t next_ = 0;
+    bool closing_ = false;
     std::vector<std::thread> workers_;
 };
 
-/// A file of the download list whose staged copy matches its versions line.
-struct StagedFile {
+}  // namespace
+
+/// A file of the download list that was staged, and the number of its digest.
+struct UpdateRun::StagedFile {
     size_t entry;
     QString staged;
+    size_t digest = 0;
 };
-
-}  // namespace
 
 struct UpdateRun::Pass {
     QString enderecoVersoes;
@@ -346,10 +378,10 @@ bool UpdateRun::Compara(Pass& pass) {
     // ahead on every core while the loop below reports its progress in order.
     struct Candidate {
         DownloadEntry entry;
-        qsizetype hash = -1;
+        std::optional<size_t> hash;
     };
     std::vector<std::optional<Candidate>> candidates(ArquivoBaixado.size());
-    std::vector<QString> toHash;
+    DigestPool digests;
     const LocalVersions local(ArquivoLocal);
     ConfinedFolder program(GetPastaApp());
     const auto scriptRegistrado = [this](const QString& name) -> std::optional<bool> {
@@ -376,18 +408,17 @@ bool UpdateRun::Compara(Pass& pass) {
         }
         const int index = local.indexOf(version->caminho);
         Candidate candidate{EntradaDownload(settings_, *version, line, index)};
+        candidate.entry.destino = *inPlace;
         if (index >= 0) {
             const std::optional<VersionLine> known = VersionLine::parse(ArquivoLocal[index]);
             if (known && known->md5 == version->md5 && known->revisao == version->revisao &&
                 QFileInfo(*inPlace).size() > 0 && fileExists(*inPlace)) {
-                candidate.hash = static_cast<qsizetype>(toHash.size());
-                toHash.push_back(*inPlace);
+                candidate.hash = digests.add(*inPlace);
             }
         }
         candidates[static_cast<size_t>(i)] = std::move(candidate);
     }
 
-    ParallelDigests digests(std::move(toHash));
     QElapsedTimer sinceStatus;
     sinceStatus.start();
     for (int i = 0; i < total; ++i) {
@@ -404,8 +435,8 @@ bool UpdateRun::Compara(Pass& pass) {
                 logInfo);
         if (std::optional<Candidate>& candidate = candidates[static_cast<size_t>(i)]) {
             QString inPlace;
-            if (candidate->hash >= 0)
-                inPlace = digests.digest(static_cast<size_t>(candidate->hash));
+            if (candidate->hash)
+                inPlace = digests.digest(*candidate->hash);
             if (inPlace.isEmpty() || inPlace != candidate->entry.versao.md5) {
                 pass.entries.push_back(std::move(candidate->entry));
                 pass.digestsInPlace.push_back(inPlace);
@@ -426,59 +457,73 @@ void UpdateRun::BaixaArquivos(Pass& pass) {
     QDir(pass.staging).removeRecursively();
     QDir().mkpath(pass.staging);
     pass.prosseguir = true;
+
+    // Each file is hashed on another core while the next one downloads; the swap waits for every verdict.
+    DigestPool digests;
+    std::vector<StagedFile> staged;
+    downloader_->hashing = false;
     for (size_t k = 0; k < pass.entries.size(); ++k) {
         if (stopRequested()) {
             pass.prosseguir = false;
-            return;
+            break;
         }
-        StageEntry(pass, k);
+        if (std::optional<StagedFile> file = StageEntry(pass, k)) {
+            file->digest = digests.add(file->staged);
+            staged.push_back(std::move(*file));
+        }
+    }
+    downloader_->hashing = true;
+
+    for (StagedFile& file : staged) {
+        const DownloadEntry& entry = pass.entries[file.entry];
+        if (digests.digest(file.digest) == entry.versao.md5) {
+            pass.staged.push_back(std::move(file));
+            view_.SafeIncProgress(RunProgressBar::Arquivos);
+            continue;
+        }
+        QFile::remove(file.staged);
+        const QString path = entry.relativePath() + (entry.compactado ? ".zip" : "");
+        pass.falhas += path + ", ";
+        view_.AdicionaLog("Falha ao baixar arquivo staged: " + path, logErro);
     }
 }
 
-void UpdateRun::StageEntry(Pass& pass, size_t k) {
+std::optional<UpdateRun::StagedFile> UpdateRun::StageEntry(Pass& pass, size_t k) {
     const DownloadEntry& entry = pass.entries[k];
     const QString path = entry.relativePath() + (entry.compactado ? ".zip" : "");
-    ConfinedFolder staging(pass.staging);
-    const QString staged = staging.locate(path).value_or(pass.staging + path);
-    QDir().mkpath(folderOf(staged));
+    // The path was confined to the program folder, and the staging folder was made afresh.
+    const QString staged = pass.staging + QString(path).replace('\\', '/');
     view_.AdicionaLog("Baixando (" + QString::number(k + 1) + "/" + QString::number(pass.entries.size()) + "): " + path,
                       logInfo);
 
-    const auto fail = [&](const QString& text) {
+    const auto fail = [&](const QString& text) -> std::optional<StagedFile> {
         pass.falhas += path + ", ";
         view_.AdicionaLog(text, logErro);
+        return std::nullopt;
     };
     if (!downloader_->Download(entry.endereco, staged, fileNameOf(path))) {
-        if (!downloader_->FUltimoDownloadInexistente)
-            fail("Falha ao baixar arquivo staged: " + path);
-        return;
-    }
-
-    QString file = staged;
-    QString digest = downloader_->md5;
-    if (entry.compactado) {
-        file = staged.chopped(4);
-        try {
-            view_.AdicionaLog("Descompactando arquivo: " + path, logInfo);
-            QFile::remove(file);
-            // Of a program's archive only that program is taken.
-            Descompacta(view_, staged, folderOf(staged), fileNameOf(file));
-            QFile::remove(staged);
-            if (!fileExists(file))
-                return fail("Falha ao extrair arquivo staged (arquivo extraido nao encontrado): " + path);
-            digest = MD5Arquivo(file);
-        } catch (const std::exception& error) {
-            QFile::remove(staged);
-            QFile::remove(file);
-            return fail("Erro ao descompactar staged " + path + ": " + messageOf(error));
-        }
-    }
-    if (digest != entry.versao.md5) {
-        QFile::remove(file);
+        if (downloader_->FUltimoDownloadInexistente)
+            return std::nullopt;
         return fail("Falha ao baixar arquivo staged: " + path);
     }
-    pass.staged.push_back({k, file});
-    view_.SafeIncProgress(RunProgressBar::Arquivos);
+    if (!entry.compactado)
+        return StagedFile{k, staged};
+
+    const QString file = staged.chopped(4);
+    try {
+        view_.AdicionaLog("Descompactando arquivo: " + path, logInfo);
+        QFile::remove(file);
+        // Of a program's archive only that program is taken.
+        Descompacta(view_, staged, folderOf(staged), fileNameOf(file));
+        QFile::remove(staged);
+        if (!fileExists(file))
+            return fail("Falha ao extrair arquivo staged (arquivo extraido nao encontrado): " + path);
+        return StagedFile{k, file};
+    } catch (const std::exception& error) {
+        QFile::remove(staged);
+        QFile::remove(file);
+        return fail("Erro ao descompactar staged " + path + ": " + messageOf(error));
+    }
 }
 
 void UpdateRun::Instala(Pass& pass) {
@@ -503,11 +548,10 @@ void UpdateRun::Instala(Pass& pass) {
         }
         const StagedFile& staged = pass.staged[next++];
         // A file that already has the listed content keeps the backup of the version before it.
-        const QString inPlace = programFile(entry.relativePath());
         QString current = pass.digestsInPlace[k];
-        if (current.isEmpty() && fileExists(inPlace))
-            current = MD5Arquivo(inPlace);
-        if (current != entry.versao.md5 && !BackupArquivo(view_, entry.relativePath())) {
+        if (current.isEmpty() && fileExists(entry.destino))
+            current = MD5Arquivo(entry.destino);
+        if (current != entry.versao.md5 && !BackupArquivo(view_, entry.relativePath(), entry.destino)) {
             view_.AdicionaLog("Falha ao fazer backup de: " + entry.relativePath(), logErro);
             swapped = false;
             break;
@@ -518,7 +562,7 @@ void UpdateRun::Instala(Pass& pass) {
     FlushFileSystem(GetPastaApp());
     for (const StagedFile* staged : toPlace) {
         const DownloadEntry& entry = pass.entries[staged->entry];
-        if (!InstalaArquivo(view_, staged->staged, programFile(entry.relativePath()), entry.relativePath())) {
+        if (!InstalaArquivo(view_, staged->staged, entry.destino, entry.relativePath())) {
             swapped = false;
             break;
         }

@@ -41,6 +41,7 @@ public:
 
 private:
     struct Pass;
+    struct StagedFile;
 
     bool FechaAplicativos();
     bool BaixaArquivosSuporte(Pass& pass);
@@ -52,7 +53,7 @@ private:
     bool BaixaListaBase(Pass& pass);
     bool Compara(Pass& pass);
     void BaixaArquivos(Pass& pass);
-    void StageEntry(Pass& pass, size_t k);
+    std::optional<StagedFile> StageEntry(Pass& pass, size_t k);
     void Instala(Pass& pass);
     void LimpaEstagio(Pass& pass);
     void FimUltimaPassagem(Pass& pass);

@@ -62,6 +62,8 @@ struct DownloadEntry {
     /// ".zip" was added for transport, so the download is an archive that holds the file.
     bool compactado = false;
     VersionLine versao;
+    /// The full path of the file in the program folder.
+    QString destino;
 
     /// The listed path without its leading separators; "\" stays between its folders.
     QString relativePath() const;
