@@ -227,7 +227,7 @@ bool UpdateRun::BaixaArquivosSuporte(Pass& pass) {
         const QString destination = programFile(name);
         if (name.toUpper() != "SERVIDOR.INI" && !fileExists(destination)) {
             // A library is loaded as it is: it is kept only when the versions list vouches for it.
-            if (!pass.listaBaixada) {
+            if (!listed) {
                 const QString copy = GetPastaTemp() + settings_.NomeArquivoVersao;
                 QFile::remove(copy);
                 pass.listaBaixada =
@@ -235,8 +235,6 @@ bool UpdateRun::BaixaArquivosSuporte(Pass& pass) {
                 ArquivoBaixado = LeListaVersoes(copy);
                 listed.emplace(ArquivoBaixado);
             }
-            if (!listed)
-                listed.emplace(ArquivoBaixado);
             const int line = listed->indexOf("/" + name);
             const std::optional<VersionLine> version =
                 line >= 0 ? VersionLine::parse(ArquivoBaixado[line]) : std::nullopt;
@@ -255,7 +253,9 @@ void UpdateRun::BaixaArquivoSuporte(const QString& name, const QString& destinat
             ? settings_.ServidorAtualizacao + GetPathSistema(settings_.Versao) + "/" + encodeUrlPath(name)
             : settings_.ServidorAtualizacao + encodeUrlPath(name);
     const QString fetched = GetPastaTemp() + "Suporte/" + name;
+    downloader_->flush = true;
     bool placed = downloader_->Download(address, fetched, name);
+    downloader_->flush = false;
     if (placed && version && downloader_->md5 != version->md5) {
         view_.AdicionaLog("Arquivo com resumo MD5 diferente da lista de versoes: " + name, logErro);
         placed = false;

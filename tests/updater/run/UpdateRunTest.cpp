@@ -109,6 +109,7 @@ TEST(UpdateRun, AServerUnpacksProgramsFetchesOnlyNewScriptsAndChecksItsLibraries
     EXPECT_FALSE(folder.exists("Outro.exe"));
     EXPECT_FALSE(folder.exists("Temp/Staging"));
     EXPECT_THAT(harness.server.requests("/update3/Sistema/ZRV.exe.zip"), testing::SizeIs(1));
+    EXPECT_THAT(harness.server.requests("/update3/versao.qbel"), testing::SizeIs(2)) << "once a pass";
     EXPECT_EQ(folder.read("UpdateBD.exe.args"), "silence ret\n");
     EXPECT_THAT(harness.database.calls, Contains("VersaoDBRegistrada(V0001)"));
     EXPECT_EQ(harness.database.calls.filter("RegistraVersoesERelatorio").join(';'), "RegistraVersoesERelatorio()");
