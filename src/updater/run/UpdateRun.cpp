@@ -119,8 +119,8 @@ struct UpdateRun::StagedFile {
 struct UpdateRun::Pass {
     QString enderecoVersoes;
     QString staging;
-    /// The versions list, when it was fetched ahead of its phase for the support files.
-    bool listaBaixada = false;
+    /// Whether the versions list arrived, once it was asked for (ahead of its phase when a support file is missing).
+    std::optional<bool> listaBaixada;
     std::vector<DownloadEntry> entries;
     /// For each entry, the MD5 of the file in place when the comparison hashed it.
     std::vector<QString> digestsInPlace;
@@ -328,9 +328,10 @@ bool UpdateRun::BaixaListaVersoes(Pass& pass) {
     if (!pass.listaBaixada) {
         // A copy that an earlier run left must not pass for this one's.
         QFile::remove(copy);
-        if (!downloader_->Download(pass.enderecoVersoes, copy, "/" + settings_.NomeArquivoVersao))
-            view_.AdicionaLog("Falha ao baixar o arquivo de versoes do servidor.", logErro);
+        pass.listaBaixada = downloader_->Download(pass.enderecoVersoes, copy, "/" + settings_.NomeArquivoVersao);
     }
+    if (!*pass.listaBaixada)
+        view_.AdicionaLog("Falha ao baixar o arquivo de versoes do servidor.", logErro);
     if (stopRequested())
         return false;
     ArquivoBaixado = LeListaVersoes(copy);

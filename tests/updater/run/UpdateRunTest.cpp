@@ -201,6 +201,7 @@ TEST(UpdateRun, AMissingBaselineLeavesTheLocalListAsItWas) {
 TEST(UpdateRun, AMissingBetaListEndsTheRunWithTheChannelMessage) {
     RunHarness harness(ttaServidor, tvTeste);
     harness.installSupportFiles();
+    QFile::remove(harness.folder.path("midas.dll"));
 
     EXPECT_FALSE(harness.run());
 
@@ -208,6 +209,9 @@ TEST(UpdateRun, AMissingBetaListEndsTheRunWithTheChannelMessage) {
     EXPECT_EQ(harness.view->log().last(), "Erro: " + message);
     EXPECT_EQ(harness.view->status(), message);
     EXPECT_THAT(harness.server.requests("/update3/versao.beta.qbel"), testing::SizeIs(3));
+    EXPECT_THAT(harness.server.requests("/update3/SistemaBeta/midas.dll"), IsEmpty())
+        << "a library that no list vouches for";
+    EXPECT_FALSE(harness.folder.exists("midas.dll"));
 }
 
 TEST(UpdateRun, TheSecondPassReplacesAFileWithoutLosingTheBackupOfTheOldVersion) {
