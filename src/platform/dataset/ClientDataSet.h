@@ -23,7 +23,8 @@ public:
     ~ClientDataSet() override;
 
     std::optional<Provider> provider;
-    /// An XML file that is read on opening, when it exists, and written on closing. The fields must have been added.
+    /// Without a provider: an XML file that is read on opening, when it exists, and written on closing, all at once or
+    /// not at all. Its values go to the fields of the same names; a dataset without fields takes the file's.
     QString fileName;
     /// Decides about each change that the database refused. Without a handler the change is skipped.
     std::function<void(ClientDataSet&, ReconcileError&, UpdateKind, ReconcileAction&)> onReconcileError;

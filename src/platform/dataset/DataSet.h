@@ -14,6 +14,7 @@
 
 namespace novaprox {
 
+class Filter;
 class RowStore;
 
 enum class DataSetState { Inactive, Browse, Edit, Insert };
@@ -181,9 +182,16 @@ protected:
     void replaceRow(Bookmark record, Row row);
     /// Posts the row being edited, or drops it when nothing was written to it.
     void finishEditing();
+    /// For each field, the column of the last fetch that it is bound to; -1 for the others. Empty before a fetch.
+    const std::vector<int>& columnsOfFields() const { return columnOfField_; }
 
 private:
     friend class Field;
+
+    struct SortKey {
+        int field = 0;
+        bool descending = false;
+    };
 
     const QVariant& currentValue(const Field& field) const;
     const QVariant& oldValue(const Field& field) const;
@@ -194,10 +202,17 @@ private:
     void bindFields(const std::vector<Column>& columns);
     void dropAutomaticFields();
     void numberFields();
-    void load(std::vector<Row> rows);
+    void load(std::vector<Row> rows, const std::vector<Column>& columns);
     void calculate(Row& row) const;
     void applyOrder(const QString& order);
     void applyFilter(const QString& condition, bool filtered, bool ignoresCase);
+    std::vector<SortKey> parseOrder(const QString& order) const;
+    bool passes(const Row& row) const;
+    int compareRecords(qint64 a, qint64 b) const;
+    /// Builds the order and the filter anew, keeping the current record where it can.
+    void rebuildView();
+    /// Puts one record where the order and the filter want it, or out of sight.
+    void placeRecord(qint64 record);
     void place(int row);
     void follow(Bookmark record);
     void setState(DataSetState state);
@@ -215,7 +230,11 @@ private:
 
     QString indexFieldNames_;
     QString indexName_;
+    /// By upper-cased index name.
     std::map<QString, QString> indexes_;
+    std::vector<SortKey> sortKeys_;
+    std::vector<int> columnOfField_;
+    std::unique_ptr<Filter> compiledFilter_;
     QString filter_;
     bool filtered_ = false;
     bool filterIgnoresCase_ = false;

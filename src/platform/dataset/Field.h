@@ -6,12 +6,19 @@
 
 #include <functional>
 
+#include "platform/Exception.h"
 #include "platform/db/ResultSet.h"
 #include "platform/text/DateTime.h"
 
 namespace novaprox {
 
 class DataSet;
+
+/// A dataset or one of its fields was used in a way that it does not allow, or given a value that it cannot hold.
+class DataSetError : public Exception {
+public:
+    using Exception::Exception;
+};
 
 using FieldType = ColumnType;
 

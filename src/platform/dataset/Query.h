@@ -8,9 +8,11 @@ namespace novaprox {
 
 class Connection;
 class Resolver;
+class Statement;
 
 /// An SQL statement with ":name" parameters. Opening it fetches every row; a row that is then posted or deleted is
 /// written at once to the table it came from, and the post fails when somebody else changed that row meanwhile.
+/// A posted row then holds what the server stored, defaults and triggers included, where the server can tell.
 class Query : public DataSet {
 public:
     explicit Query(Connection* connection = nullptr, const QString& sql = {});
@@ -50,6 +52,9 @@ private:
     QStringList paramNames_;
     QVariantList paramValues_;
     std::unique_ptr<Resolver> resolver_;
+    std::unique_ptr<Statement> statement_;
+    /// The connection that `statement_` was compiled on.
+    Connection* preparedOn_ = nullptr;
 };
 
 }  // namespace novaprox

@@ -24,9 +24,6 @@ const QString TDmDbKAVRIN::SqlGetNBSs = "select * from nbs";
 
 namespace {
 
-/// Seconds that connecting, and then each read or write, may take: the run goes on after the history row.
-constexpr const char* kTimeLimit = "10";
-
 void showFailure(const std::exception& error) {
     if (Sistema)
         Sistema->OnExceptionApp(error);
@@ -61,9 +58,9 @@ ConnectionParameters TDmDbKAVRIN::parametros() const {
             {"Password", deployment::SenhaCentral.value()},
             {"Server", deployment::ServidorCentral.required()},
             {"Database", "qbel_liberacoes"},
-            {"LoginTimeout", kTimeLimit},
-            {"ReadTimeout", kTimeLimit},
-            {"WriteTimeout", kTimeLimit}};
+            {"LoginTimeout", QString::number(limiteSegundos)},
+            {"ReadTimeout", QString::number(limiteSegundos)},
+            {"WriteTimeout", QString::number(limiteSegundos)}};
 }
 
 bool TDmDbKAVRIN::ConectaServer() {

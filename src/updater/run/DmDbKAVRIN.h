@@ -31,6 +31,8 @@ public:
 
     ConnectionParameters parametros() const;
 
+    /// Seconds that connecting, and then each read or write, may take: the run goes on after the history row.
+    int limiteSegundos = 10;
     Connection ConServer;
     /// The rows of TSCRIPTS, after AtualizaScripts.
     ResultSet DSTGetScripts;

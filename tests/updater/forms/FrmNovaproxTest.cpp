@@ -154,6 +154,7 @@ TEST_F(WindowFixture, ARunShowsWhatTheWorkerReportsAndEndsWithItsOutcome) {
     EXPECT_TRUE(w.btnConectar->isEnabled());
     EXPECT_EQ(w.btnConectar->text(), TFrmNovaprox::kCaptionOcioso);
     EXPECT_TRUE(w.FAtualizacaoComSucesso);
+    saveScreenshot(w, "FrmNovaproxDepoisDaExecucao");
 }
 
 TEST_F(WindowFixture, ARunThatFailsOrRaisesEndsWithTheFailureLines) {

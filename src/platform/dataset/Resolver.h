@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/db/ResultSet.h"
+
+namespace novaprox {
+
+class Connection;
+class DataSet;
+
+/// Writes the changes of a dataset's rows to the table that its first stored column came from. Only the fields of
+/// that table are written; a row is found by every value that it had when it was read, blobs aside, so a row that
+/// somebody else changed meanwhile is not found. A statement that would touch any other number of rows than one is
+/// undone.
+class Resolver {
+public:
+    /// The columns of the last fetch, in their order.
+    std::vector<Column> columns;
+
+    /// `columnOfField` gives each field of `dataSet` its column, or -1. `before` is empty for an insert and `after`
+    /// for a delete; an update writes the columns whose values differ, and nothing when none does. `after` then takes
+    /// what the server stored, where it tells. Raises the server's DatabaseError, or DataSetError when the row is not
+    /// there as it was read.
+    void write(Connection& connection, const DataSet& dataSet, const std::vector<int>& columnOfField, const Row& before,
+               Row& after) const;
+
+    /// `row` with the values that the database now holds, found by the fields marked as the key; nothing when the row
+    /// is gone. `keyed` tells whether any field is marked so; without one nothing can be read.
+    std::optional<Row> reread(Connection& connection, const DataSet& dataSet, const std::vector<int>& columnOfField,
+                              const Row& row, bool& keyed) const;
+
+    /// The table that is written; empty when no column comes from a table.
+    QString table(const DataSet& dataSet, const std::vector<int>& columnOfField) const;
+};
+
+}  // namespace novaprox
