@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/prctl.h>
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -70,6 +72,21 @@ pid_t runnerProcess() {
     if (command.open(QIODevice::ReadOnly) && command.readAll().trimmed() == "ctest")
         return getppid();
     return getpid();
+}
+
+/// Names the runner uniquely on this machine: its number is reused, and other process namespaces have their own.
+QString runnerKey(pid_t runner) {
+    const QString space = QFileInfo("/proc/self/ns/pid").symLinkTarget().remove(QRegularExpression("[^0-9]"));
+    QFile stat(QString("/proc/%1/stat").arg(runner));
+    QString started;
+    if (stat.open(QIODevice::ReadOnly)) {
+        // The start time is the 22nd field, counted after the command, which may hold blanks.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 19)
+            started = QString::fromLatin1(fields[19]);
+    }
+    return QString("%1-%2-%3").arg(space).arg(runner).arg(started);
 }
 
 void writeFile(const QString& path, const QByteArray& content) {
@@ -154,7 +171,7 @@ void DatabaseServer::startOwn() {
 
 void DatabaseServer::startShared(const QString& kind) {
     const pid_t runner = runnerProcess();
-    const QString base = QString("%1/novaprox-servers-%2/").arg(QDir::tempPath()).arg(runner);
+    const QString base = QString("%1/novaprox-servers-%2/").arg(QDir::tempPath(), runnerKey(runner));
     QDir().mkpath(base);
     // Parallel tests take turns: the first one starts the server, the others read where it listens.
     const int lock = open(QFile::encodeName(base + kind + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
@@ -240,9 +257,14 @@ bool DatabaseServer::isListening() const {
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port_));
     inet_pton(AF_INET, host_.toLatin1().constData(), &address.sin_addr);
-    const bool connected = ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    bool ready = ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    if (ready && greetsFirst_) {
+        pollfd waiting{socket, POLLIN, 0};
+        char byte = 0;
+        ready = poll(&waiting, 1, 2000) == 1 && recv(socket, &byte, 1, 0) == 1;
+    }
     ::close(socket);
-    return connected;
+    return ready;
 }
 
 void DatabaseServer::waitUntilListening() {

@@ -37,6 +37,9 @@ protected:
 
     void startOwn();
     void startShared(const QString& kind);
+    /// A server that greets each client first is only ready once it does so.
+    bool greetsFirst_ = false;
+
     /// Runs one of the server's tools to its end; raises with its output when it fails.
     void runTool(const QStringList& command, const QByteArray& input = {}) const;
 

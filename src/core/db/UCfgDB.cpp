@@ -67,7 +67,8 @@ bool TCfgDB::load(const LogicalDatabase& database, TOrigemServidor origemServido
     const IniFile ini(serverIniPath());
     Database = ini.readString(database.section, "BANCO");
     if (isBlank(Database) && *database.defaultPath) {
-        Database = GetPastaApp() + database.defaultPath;
+        // An existing file in another letter case is the one meant.
+        Database = programFile(database.defaultPath);
         writableServerIni().writeString(database.section, "BANCO", Database);
     }
     Username = ini.readString(kSgbd, "USER", "SYSDBA");
@@ -114,7 +115,7 @@ bool TCfgDB::ConfiguraConexao(Connection* connection) {
         if (provider == "FB") {
             parameters.set("SQLDialect", "3");
             if (!isBlank(ClientDLL))
-                parameters.set("VendorLib", GetPastaApp() + ClientDLL);
+                parameters.set("VendorLib", programFile(ClientDLL));
             parameters.set("CharacterSet", "NONE");
         }
     } else if (provider == "SQLITE") {

@@ -72,8 +72,9 @@ public:
 
     int GetGenerator(const QString& genId);
     int GetSequence(const QString& seqId);
-    /// The next number of the counter that TSEQUENCIAL keeps for a column, which starts from the column's maximum.
-    /// With `validar`, a number that the table holds already is drawn again, up to ten times.
+    /// The next number of the counter that TSEQUENCIAL keeps for a column, which starts from the column's maximum. No
+    /// two clients ever receive the same one. With `validar`, a number that the table holds already is drawn again,
+    /// up to ten times.
     int GetGenSequencial(const QString& tabela, const QString& tupla, bool validar);
     /// -1 when there is no counter, -2 when it cannot be read. This and the next three log an error and do not raise.
     int GetSequencialCorrente(const QString& tabela, const QString& tupla);
@@ -86,7 +87,8 @@ public:
     /// Sets one counter, or each, to its column's maximum.
     bool Reindexar(const QString& tabela, const QString& tupla);
     void Reindexar();
-    /// The next number among the children of one record; -1 without a connection.
+    /// The next number among the children of one record, which no other client receives too, as long as TABELA, TUPLA
+    /// and ID_PAI form the key of TSEQUENCIAL_LANCAMENTO. -1 without a connection.
     int GetSequencialancamento(const QString& tabela, const QString& tupla, int idPai);
     int GetMax(const QString& tabela, const QString& tupla, const QString& condicao = {});
     int GetID(const QString& tabela, const QString& tupla);
@@ -95,13 +97,14 @@ public:
     /// The lowest value from `min` on that the column does not hold.
     int GetPrimeiraIdLivre(const QString& tabela, const QString& tupla, int min);
     /// The code, such as 01 or 01.02, of a new record of a tree. The columns are the key, the parent's key and the
-    /// code; `idAsc` is the parent, 0 for none.
+    /// code; `idAsc` is the parent, 0 for none. A child's code that is in use already is stepped past.
     QString GetGeraCodigoT(const QString& tabela, const QString& tupla, const QString& tuplaAsc,
                            const QString& tuplaCodAsc, int idAsc);
 
     /// Creates TVERSAO_DB when it is missing.
     bool GerarValidarTabelaVersaoBD();
     bool ExisteVersaoBD(const QString& versao);
+    /// False when nothing was written.
     bool RegistraVersaoBD(const QString& versao, const QString& sql);
     /// Runs the lines as one statement and records the version; false when it was recorded before.
     bool RegVersaoBD(const QString& versao, const QStringList& sql);
@@ -143,7 +146,8 @@ public:
     /// The bytes of a BLOB in the first row; nothing when there is no row.
     std::optional<QByteArray> GetFieldStream(const QString& sql, const QString& paramName, const QString& fieldName,
                                              const QVariant& paramValue);
-    /// Writes the field names and the rows in Windows-1252, with a ";" after each value.
+    /// Writes the field names and the rows in Windows-1252, with a ";" after each value. A value that holds ";", a
+    /// double quote or a line break is put between double quotes, its own doubled.
     static void ExportaCSV(DataSet& query, const QString& nomeArquivo);
 
     /// A handler for ClientDataSet::onReconcileError that leaves the decision to the user.

@@ -30,7 +30,9 @@ bool TDbUtil::Commit(int retryCount) {
     if (!Conexao)
         return false;
     for (int attempt = 0; attempt < retryCount; ++attempt) {
-        if (!Conexao->isConnected() || !Conexao->inTransaction())
+        // A transaction whose link broke is still there to be ended, though the connection is not open any more: the
+        // commit is what tells the caller, and what lets the connection be used again.
+        if (!Conexao->inTransaction())
             return false;
         try {
             Conexao->commit();
@@ -53,7 +55,8 @@ bool TDbUtil::Commit(int retryCount) {
 }
 
 bool TDbUtil::Rollback() {
-    if (!Conexao || !Conexao->isConnected() || !Conexao->inTransaction())
+    // As for Commit, a transaction whose link broke is ended too.
+    if (!Conexao || !Conexao->inTransaction())
         return false;
     try {
         Conexao->rollback();

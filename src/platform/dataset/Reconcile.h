@@ -18,13 +18,15 @@ enum class ReconcileAction {
     Skip,
     /// Keep this change and those after it, and ask no more.
     Abort,
-    /// Keep the change, laid over the row as it now is in the database.
+    /// Keep the change, laid over the row as it now is in the database. That row is found by the fields marked as
+    /// the key; without them the change is kept as it is.
     Merge,
     /// Keep the change, with the new values that the handler wrote.
     Correct,
     /// Undo the change.
     Cancel,
-    /// Undo the change and take the row as it now is in the database.
+    /// Undo the change and take the row as it now is in the database, found as for Merge; a row that is gone there
+    /// goes here too. Without key fields the change is only undone.
     Refresh,
 };
 

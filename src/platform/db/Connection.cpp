@@ -111,7 +111,8 @@ bool Connection::recover(DatabaseError error) {
         if (action == RecoveryAction::Fail) {
             if (onLost)
                 onLost();
-            return false;
+            // The latest failure tells best why the link could not be replaced.
+            throw error;
         }
         if (attempt > 1)
             std::this_thread::sleep_for(kRecoveryPause);

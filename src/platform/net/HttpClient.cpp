@@ -52,9 +52,10 @@ HeaderList makeHeaderList(const QStringList& lines) {
 /// One request on a handle, from its options to its answer.
 class Transfer {
 public:
-    Transfer(CURL* handle, const HttpRequest& request, const HttpClient::Sink& sink,
+    Transfer(CURL* handle, CURLSH* cookies, const HttpRequest& request, const HttpClient::Sink& sink,
              const HttpClient::Progress& progress)
         : handle_(handle),
+          cookies_(cookies),
           request_(request),
           sink_(sink),
           progress_(progress),
@@ -62,8 +63,12 @@ public:
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
 
-    /// The options point into this object. A reset leaves the connections and the cookies alone.
-    ~Transfer() { curl_easy_reset(handle_); }
+    /// The options point into this object. A reset leaves the connections and the share alone, but would lose the
+    /// list of cookie files without freeing it, which is why that list is cleared first.
+    ~Transfer() {
+        curl_easy_setopt(handle_, CURLOPT_COOKIEFILE, static_cast<char*>(nullptr));
+        curl_easy_reset(handle_);
+    }
 
     HttpResponse perform(CURLM* connections) {
         setRequest();
@@ -94,6 +99,8 @@ private:
     void setRequest() {
         set(CURLOPT_URL, request_.url.toUtf8().constData());
         set(CURLOPT_HTTPHEADER, headers_.get());
+        // Cookies live in the share, since a reset would drop the handle's own; the empty file turns them on.
+        set(CURLOPT_SHARE, cookies_);
         set(CURLOPT_COOKIEFILE, "");
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_BUFFERSIZE, kBufferSize);
@@ -197,6 +204,7 @@ private:
     }
 
     CURL* handle_;
+    CURLSH* cookies_;
     const HttpRequest& request_;
     const HttpClient::Sink& sink_;
     const HttpClient::Progress& progress_;
@@ -209,9 +217,21 @@ private:
     bool wasSecure_ = false;
 };
 
+/// A share that holds cookies, which is what turns the library's cookie engine on.
+CURLSH* newCookieShare() {
+    CURLSH* share = newHandle(curl_share_init);
+    if (curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE) != CURLSHE_OK) {
+        curl_share_cleanup(share);
+        throw HttpError("Não foi possível iniciar o cliente HTTP.");
+    }
+    return share;
+}
+
 }  // namespace
 
 struct HttpClient::Session {
+    // Declared first, so that it is cleaned up last: the library refuses to free a share that a handle still uses.
+    std::unique_ptr<CURLSH, decltype(&curl_share_cleanup)> cookies{newCookieShare(), curl_share_cleanup};
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> connections{newHandle(curl_multi_init), curl_multi_cleanup};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{newHandle(curl_easy_init), curl_easy_cleanup};
 };
@@ -236,7 +256,8 @@ HttpResponse HttpClient::stream(const HttpRequest& request, const Sink& sink, co
     if (!request.url.startsWith("http://", Qt::CaseInsensitive) &&
         !request.url.startsWith("https://", Qt::CaseInsensitive))
         throw HttpError("Endereço inválido: deve começar com http:// ou https://.");
-    return Transfer(session_->handle.get(), request, sink, progress).perform(session_->connections.get());
+    return Transfer(session_->handle.get(), session_->cookies.get(), request, sink, progress)
+        .perform(session_->connections.get());
 }
 
 QString encodeUrlPath(QString path) {

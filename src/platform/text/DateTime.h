@@ -47,6 +47,7 @@ public:
     DateTime addMonths(int months) const;
 
     operator QVariant() const;
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the 0 of the comparison categories for a pointer.
     constexpr auto operator<=>(const DateTime&) const = default;
     friend constexpr DateTime operator+(DateTime a, DateTime b) {
         return fromMilliseconds(a.milliseconds_ + b.milliseconds_);

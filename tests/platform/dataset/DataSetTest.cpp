@@ -1,4 +1,5 @@
 #include "platform/dataset/DataSet.h"
+#include "platform/dataset/JsonRows.h"
 #include "platform/text/Variant.h"
 #include "support/Testing.h"
 
@@ -390,6 +391,34 @@ TEST_F(People, CalculatedAndLookupFieldsFollowTheirRow) {
     EXPECT_TRUE(orders.field("CIDADE").isNull());
     EXPECT_TRUE(orders.field("CIDADE").isLookup());
     EXPECT_TRUE(orders.field("TOTAL").isCalculated());
+}
+
+}  // namespace
+}  // namespace novaprox
+
+namespace novaprox {
+namespace {
+
+TEST(JsonRows, FillsAMemoryTableFromAnArrayOfObjects) {
+    DataSet cities;
+    cities.addField("IDCLASS", FieldType::Text, 64).visible = false;
+    cities.addField("ID", FieldType::Integer);
+    cities.open();
+    loadJsonRows(cities, R"([{"ID": "1", "CIDADE": "Curitiba", "IDCLASS": "a"},
+                             {"ID": 2, "CIDADE": null, "UF": "PE", "IDCLASS": "b"}])");
+    ASSERT_EQ(cities.rowCount(), 2);
+    EXPECT_EQ(cities.fieldCount(), 4);
+    EXPECT_FALSE(cities.field("IDCLASS").visible) << "the fields that it had stay as they were";
+    EXPECT_EQ(cities.field("ID").asInt(), 1);
+    EXPECT_EQ(cities.field("CIDADE").asString(), "Curitiba");
+    cities.next();
+    EXPECT_TRUE(cities.field("CIDADE").isNull());
+    EXPECT_EQ(cities.field("UF").asString(), "PE");
+
+    for (const char* bad : {"{}", "[1]", "[{\"ID\": \"um\"}]", "[{"}) {
+        EXPECT_THROW(loadJsonRows(cities, bad), DataSetError) << bad;
+        EXPECT_EQ(cities.rowCount(), 2) << bad;
+    }
 }
 
 }  // namespace

@@ -36,6 +36,22 @@ TEST(HttpClient, AnErrorStatusIsAnAnswerAndTheConnectionIsKept) {
     EXPECT_EQ(requests[0].clientPort, requests[2].clientPort);
 }
 
+TEST(HttpClient, KeepsCookiesBetweenRequests) {
+    HttpServer server;
+    server.on("/login", Reply{"", "text/plain", 200, {{"Set-Cookie", "sessao=42; Path=/"}}});
+    server.on("/a", Reply{"ok"});
+    HttpClient client;
+
+    client.send({server.url("/login")});
+    client.send({server.url("/a")});
+    client.send({server.url("/a")});
+
+    EXPECT_EQ(server.requests("/a").value(0).headers.value("cookie"), "sessao=42");
+    EXPECT_EQ(server.requests("/a").value(1).headers.value("cookie"), "sessao=42");
+    EXPECT_EQ(HttpClient().send({server.url("/a")}).body, "ok");
+    EXPECT_EQ(server.requests("/a").value(2).headers.value("cookie"), "") << "another client has cookies of its own";
+}
+
 TEST(HttpClient, PostsTheBodyWithItsHeaders) {
     HttpServer server(HttpServer::Security::Tls);
     server.on("/hook", Reply::json("{}"));

@@ -195,9 +195,11 @@ void QtSqlDriver::open(const ConnectionParameters& parameters) {
     }
     database_.setConnectOptions(options.join(';'));
     if (!database_.open()) {
-        DatabaseError error = errorOf(database_.lastError(), false);
+        // Failing to open loses nothing, whatever the code says.
+        const QSqlError error = database_.lastError();
+        const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
         close();
-        throw DatabaseError(error.Message(), error.code(), Kind::Refused);
+        throw DatabaseError(text.trimmed(), error.nativeErrorCode().toLongLong(), Kind::Refused);
     }
     try {
         if (server_ == Server::MySql) {
