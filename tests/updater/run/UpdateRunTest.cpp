@@ -245,5 +245,28 @@ TEST(UpdateRun, AnExceptionThatEscapesEndsTheRunAsAFailureWithItsMessage) {
     EXPECT_EQ(harness.folder.read("Relatorios/NFe/DANFE.fr3"), "report v1");
 }
 
+TEST(UpdateRun, AStopRequestDuringTheDownloadsSwapsNothing) {
+    RunHarness harness(ttaTerminal);
+    harness.installSupportFiles();
+    harness.folder.write("A.dll", "a v1");
+    harness.distribution->put("/A.dll", "a v2");
+    harness.distribution->put("/B.dll", "b v2");
+    harness.distribution->publish();
+    harness.server.intercept([&](const ReceivedRequest& request) -> std::optional<Reply> {
+        if (request.path == "/update/A.dll")
+            harness.state._semaforo = false;
+        return std::nullopt;
+    });
+
+    EXPECT_FALSE(harness.run());
+
+    EXPECT_EQ(harness.folder.read("A.dll"), "a v1");
+    EXPECT_FALSE(harness.folder.exists("B.dll"));
+    EXPECT_FALSE(harness.folder.exists("Temp/Staging"));
+    EXPECT_THAT(harness.view->log().filter("Instalando"), IsEmpty());
+    EXPECT_THAT(harness.view->log().filter("Passo 1"), testing::SizeIs(1)) << "the second pass stops at once";
+    EXPECT_THAT(harness.server.requests("/update/B.dll"), IsEmpty());
+}
+
 }  // namespace
 }  // namespace novaprox
