@@ -119,8 +119,8 @@ struct UpdateRun::StagedFile {
 struct UpdateRun::Pass {
     QString enderecoVersoes;
     QString staging;
-    /// The versions list, when it was fetched ahead of its phase for the support files.
-    bool listaBaixada = false;
+    /// Whether the versions list arrived, once it was asked for (ahead of its phase when a support file is missing).
+    std::optional<bool> listaBaixada;
     std::vector<DownloadEntry> entries;
     /// For each entry, the MD5 of the file in place when the comparison hashed it.
     std::vector<QString> digestsInPlace;
@@ -227,7 +227,7 @@ bool UpdateRun::BaixaArquivosSuporte(Pass& pass) {
         const QString destination = programFile(name);
         if (name.toUpper() != "SERVIDOR.INI" && !fileExists(destination)) {
             // A library is loaded as it is: it is kept only when the versions list vouches for it.
-            if (!pass.listaBaixada) {
+            if (!listed) {
                 const QString copy = GetPastaTemp() + settings_.NomeArquivoVersao;
                 QFile::remove(copy);
                 pass.listaBaixada =
@@ -235,8 +235,6 @@ bool UpdateRun::BaixaArquivosSuporte(Pass& pass) {
                 ArquivoBaixado = LeListaVersoes(copy);
                 listed.emplace(ArquivoBaixado);
             }
-            if (!listed)
-                listed.emplace(ArquivoBaixado);
             const int line = listed->indexOf("/" + name);
             const std::optional<VersionLine> version =
                 line >= 0 ? VersionLine::parse(ArquivoBaixado[line]) : std::nullopt;
@@ -255,7 +253,9 @@ void UpdateRun::BaixaArquivoSuporte(const QString& name, const QString& destinat
             ? settings_.ServidorAtualizacao + GetPathSistema(settings_.Versao) + "/" + encodeUrlPath(name)
             : settings_.ServidorAtualizacao + encodeUrlPath(name);
     const QString fetched = GetPastaTemp() + "Suporte/" + name;
+    downloader_->flush = true;
     bool placed = downloader_->Download(address, fetched, name);
+    downloader_->flush = false;
     if (placed && version && downloader_->md5 != version->md5) {
         view_.AdicionaLog("Arquivo com resumo MD5 diferente da lista de versoes: " + name, logErro);
         placed = false;
@@ -328,9 +328,10 @@ bool UpdateRun::BaixaListaVersoes(Pass& pass) {
     if (!pass.listaBaixada) {
         // A copy that an earlier run left must not pass for this one's.
         QFile::remove(copy);
-        if (!downloader_->Download(pass.enderecoVersoes, copy, "/" + settings_.NomeArquivoVersao))
-            view_.AdicionaLog("Falha ao baixar o arquivo de versoes do servidor.", logErro);
+        pass.listaBaixada = downloader_->Download(pass.enderecoVersoes, copy, "/" + settings_.NomeArquivoVersao);
     }
+    if (!*pass.listaBaixada)
+        view_.AdicionaLog("Falha ao baixar o arquivo de versoes do servidor.", logErro);
     if (stopRequested())
         return false;
     ArquivoBaixado = LeListaVersoes(copy);

@@ -28,7 +28,7 @@ const char* nameOf(Fault fault) {
 /// An installation of version 1 that is brought to version 2 while one step after another fails.
 class Sweep {
 public:
-    Sweep() : harness(ttaTerminal) {
+    explicit Sweep(TTipoTerminalAtualizacao mode) : harness(mode) {
         harness.installSupportFiles();
         Distribution& distribution = *harness.distribution;
         distribution.put("/ZRV.exe", "program v1");
@@ -48,7 +48,7 @@ public:
         distribution.put("/A.dll", "library v2", "0002");
         distribution.put("/Relatorios\\NFe\\DANFE.fr3", "report v2", "0002");
         distribution.put("/Grande.dll", QByteArray(900 * 1024, '2'), "0002");
-        distribution.put("/Novo.exe", "new program");
+        distribution.put("/Novo.dll", "new library");
         distribution.publish(baseline);
     }
 
@@ -168,10 +168,9 @@ public:
     std::mutex mutex;
 };
 
-TEST(UpdateSweep, WhereverARunFailsOrDiesEveryFileIsWholeAndTheNextRunConverges) {
-    Sweep sweep;
-    for (const Fault fault : {Fault::CutTransfer, Fault::StalledTransfer, Fault::HttpError, Fault::WrongContent,
-                              Fault::FullDisk, Fault::RefusedRename, Fault::FailedBackup, Fault::Kill}) {
+void sweepOver(TTipoTerminalAtualizacao mode, std::initializer_list<Fault> faults) {
+    Sweep sweep(mode);
+    for (const Fault fault : faults) {
         int step = 1;
         for (;; ++step) {
             SCOPED_TRACE(QString("%1 at step %2").arg(nameOf(fault)).arg(step).toStdString());
@@ -191,6 +190,15 @@ TEST(UpdateSweep, WhereverARunFailsOrDiesEveryFileIsWholeAndTheNextRunConverges)
         }
         EXPECT_GT(step, 3) << nameOf(fault);
     }
+}
+
+TEST(UpdateSweep, WhereverATerminalsRunFailsOrDiesEveryFileIsWholeAndTheNextRunConverges) {
+    sweepOver(ttaTerminal, {Fault::CutTransfer, Fault::StalledTransfer, Fault::HttpError, Fault::WrongContent,
+                            Fault::FullDisk, Fault::RefusedRename, Fault::FailedBackup, Fault::Kill});
+}
+
+TEST(UpdateSweep, WhereverAServersRunWithCompressedProgramsFailsOrDiesTheNextRunConverges) {
+    sweepOver(ttaServidor, {Fault::CutTransfer, Fault::WrongContent, Fault::FullDisk, Fault::Kill});
 }
 
 }  // namespace

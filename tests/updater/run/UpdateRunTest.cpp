@@ -109,6 +109,7 @@ TEST(UpdateRun, AServerUnpacksProgramsFetchesOnlyNewScriptsAndChecksItsLibraries
     EXPECT_FALSE(folder.exists("Outro.exe"));
     EXPECT_FALSE(folder.exists("Temp/Staging"));
     EXPECT_THAT(harness.server.requests("/update3/Sistema/ZRV.exe.zip"), testing::SizeIs(1));
+    EXPECT_THAT(harness.server.requests("/update3/versao.qbel"), testing::SizeIs(2)) << "once a pass";
     EXPECT_EQ(folder.read("UpdateBD.exe.args"), "silence ret\n");
     EXPECT_THAT(harness.database.calls, Contains("VersaoDBRegistrada(V0001)"));
     EXPECT_EQ(harness.database.calls.filter("RegistraVersoesERelatorio").join(';'), "RegistraVersoesERelatorio()");
@@ -200,6 +201,7 @@ TEST(UpdateRun, AMissingBaselineLeavesTheLocalListAsItWas) {
 TEST(UpdateRun, AMissingBetaListEndsTheRunWithTheChannelMessage) {
     RunHarness harness(ttaServidor, tvTeste);
     harness.installSupportFiles();
+    QFile::remove(harness.folder.path("midas.dll"));
 
     EXPECT_FALSE(harness.run());
 
@@ -207,6 +209,9 @@ TEST(UpdateRun, AMissingBetaListEndsTheRunWithTheChannelMessage) {
     EXPECT_EQ(harness.view->log().last(), "Erro: " + message);
     EXPECT_EQ(harness.view->status(), message);
     EXPECT_THAT(harness.server.requests("/update3/versao.beta.qbel"), testing::SizeIs(3));
+    EXPECT_THAT(harness.server.requests("/update3/SistemaBeta/midas.dll"), IsEmpty())
+        << "a library that no list vouches for";
+    EXPECT_FALSE(harness.folder.exists("midas.dll"));
 }
 
 TEST(UpdateRun, TheSecondPassReplacesAFileWithoutLosingTheBackupOfTheOldVersion) {
@@ -238,6 +243,29 @@ TEST(UpdateRun, AnExceptionThatEscapesEndsTheRunAsAFailureWithItsMessage) {
 
     EXPECT_EQ(harness.view->log().last(), "Erro: Falha ao gravar TVERSAO_APP");
     EXPECT_EQ(harness.folder.read("Relatorios/NFe/DANFE.fr3"), "report v1");
+}
+
+TEST(UpdateRun, AStopRequestDuringTheDownloadsSwapsNothing) {
+    RunHarness harness(ttaTerminal);
+    harness.installSupportFiles();
+    harness.folder.write("A.dll", "a v1");
+    harness.distribution->put("/A.dll", "a v2");
+    harness.distribution->put("/B.dll", "b v2");
+    harness.distribution->publish();
+    harness.server.intercept([&](const ReceivedRequest& request) -> std::optional<Reply> {
+        if (request.path == "/update/A.dll")
+            harness.state._semaforo = false;
+        return std::nullopt;
+    });
+
+    EXPECT_FALSE(harness.run());
+
+    EXPECT_EQ(harness.folder.read("A.dll"), "a v1");
+    EXPECT_FALSE(harness.folder.exists("B.dll"));
+    EXPECT_FALSE(harness.folder.exists("Temp/Staging"));
+    EXPECT_THAT(harness.view->log().filter("Instalando"), IsEmpty());
+    EXPECT_THAT(harness.view->log().filter("Passo 1"), testing::SizeIs(1)) << "the second pass stops at once";
+    EXPECT_THAT(harness.server.requests("/update/B.dll"), IsEmpty());
 }
 
 }  // namespace
