@@ -212,6 +212,7 @@ TEST(NovaproxProgramTest, AServerAndThenATerminalAreBroughtUpToDateByTheirWindow
     }
     for (const auto& [path, content] : distribution.files)
         EXPECT_EQ(Program::readIfThere(server + QString(path).replace('\\', '/')), content) << path;
+    EXPECT_EQ(Program::readIfThere(server + "UpdateBD.ran"), "silence ret\n") << "the database updater ran";
     EXPECT_EQ(database.scalar("SELECT VERSAO_APP FROM TVERSAO_APP WHERE APLICATIVO = 'ZRV.exe'").toString(),
               "2026.12.17.40001");
     const ResultSet history = central.historico();
