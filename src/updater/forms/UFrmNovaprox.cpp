@@ -160,6 +160,7 @@ TFrmNovaprox::~TFrmNovaprox() {
     destroying_ = true;
     Estado._semaforo = false;
     log_.onLinhas = {};
+    log_.fecha();
     // The worker may be waiting for the main thread (SetConfigDB), so events go on until it has ended.
     while (worker_.joinable() && !workerDone_) {
         QCoreApplication::processEvents();
