@@ -174,10 +174,9 @@ TFrmNovaprox::~TFrmNovaprox() {
 
 void TFrmNovaprox::ConfNovaprox() {
     Config = TConfNovaprox::ConfNovaprox();
-    if (Config.ServidorAtualizacao.isEmpty() && onConfigurar) {
+    // The dialog's save sets the fields itself.
+    if (Config.ServidorAtualizacao.isEmpty() && onConfigurar)
         onConfigurar(*this);
-        Config.ServidorAtualizacao = TConfNovaprox::ConfNovaprox().ServidorAtualizacao;
-    }
     const QString titulo = SistemaInfo ? SistemaInfo->TituloApp() : QString();
     const QString caption = Config.Caption(titulo, TSistemaInfo::StrVersao());
     if (!caption.isEmpty())
@@ -229,8 +228,10 @@ void TFrmNovaprox::StartUpdate() {
         bool sucesso = false;
         try {
             sucesso = executor_ && executor_(execucao);
+        } catch (const std::exception& error) {
+            log_.AdicionaLog(QString::fromUtf8(error.what()), logErro);
         } catch (...) {
-            // The run has logged what it could; the window reports the failure.
+            // Nothing to tell but the failure, which the end of the run reports.
         }
         queue([this, sucesso] { FimExecucao(sucesso); });
         workerDone_ = true;

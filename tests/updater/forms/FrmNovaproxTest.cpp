@@ -169,10 +169,16 @@ TEST_F(WindowFixture, ARunThatFailsOrRaisesEndsWithTheFailureLines) {
             return false;
         };
         run();
-        EXPECT_THAT(memo(), ElementsAre(HasText("Inicializado -> "), "Autorização atualizador em modo=Testes!",
-                                        HasText("Finalizado -> "), "Finalizado!",
-                                        "Erro: 03/02/2026 - 09:05 : Atualizacao nao concluida (nenhuma versao "
-                                        "disponivel ou falha no download)."));
+        QStringList expected = memo();
+        ASSERT_GE(expected.size(), 2);
+        EXPECT_THAT(expected.takeFirst(), HasText("Inicializado -> "));
+        EXPECT_EQ(expected.takeFirst(), "Autorização atualizador em modo=Testes!");
+        if (raises) {
+            EXPECT_EQ(expected.takeFirst(), "Erro: 03/02/2026 - 09:05 : falhou") << "the escaped error is logged";
+        }
+        EXPECT_THAT(expected, ElementsAre(HasText("Finalizado -> "), "Finalizado!",
+                                          "Erro: 03/02/2026 - 09:05 : Atualizacao nao concluida (nenhuma versao "
+                                          "disponivel ou falha no download)."));
         EXPECT_EQ(w.lblDownload->text(), "Falha: Verifique a conexao e tente novamente mais tarde.");
         EXPECT_TRUE(w.btnConectar->isEnabled());
     }
