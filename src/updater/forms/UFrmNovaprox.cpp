@@ -10,6 +10,7 @@
 
 #include "core/DeploymentSettings.h"
 #include "core/SystemRoutines.h"
+#include "core/USistema.h"
 #include "core/USistemaInfo.h"
 #include "platform/os/Clock.h"
 #include "platform/text/DateFormat.h"
@@ -148,6 +149,8 @@ TFrmNovaprox::TFrmNovaprox(Executor executor, Encerramento encerramento)
     ConfNovaprox();
     Estado.primeiraPassagem = true;
     Estado._semaforo = true;
+    if (Sistema)
+        Sistema->_INIT = true;
     ChkModoInstalador->setChecked(false);
     ChkModoInstalador->setEnabled(ModoInstaladorDisponivel(Config.Servidor));
     lblDownload->setText("Atualização: Sistema ZRV");
@@ -170,6 +173,8 @@ TFrmNovaprox::~TFrmNovaprox() {
         worker_.join();
     if (FrmNovaprox == this)
         FrmNovaprox = nullptr;
+    if (Sistema)
+        Sistema->_INIT = false;
 }
 
 void TFrmNovaprox::ConfNovaprox() {
