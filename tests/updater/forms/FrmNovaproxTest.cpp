@@ -71,7 +71,7 @@ TEST_F(WindowFixture, AFirstStartWritesTheSettingsAndShowsAServer) {
     EXPECT_FALSE(w.btnConfigurar->isEnabled()) << "no settings dialog";
     EXPECT_EQ(w.PrgArquivos->totalParts(), 2048);
     w.show();
-    saveScreenshot(w, "FrmNovaprox");
+    saveScreenshot(w, "novaprox");
 }
 
 TEST_F(WindowFixture, TheSettingsFileDecidesRoleChannelAndInstallerMode) {
@@ -154,7 +154,7 @@ TEST_F(WindowFixture, ARunShowsWhatTheWorkerReportsAndEndsWithItsOutcome) {
     EXPECT_TRUE(w.btnConectar->isEnabled());
     EXPECT_EQ(w.btnConectar->text(), TFrmNovaprox::kCaptionOcioso);
     EXPECT_TRUE(w.FAtualizacaoComSucesso);
-    saveScreenshot(w, "FrmNovaproxDepoisDaExecucao");
+    saveScreenshot(w, "novaprox-after-run");
 }
 
 TEST_F(WindowFixture, ARunThatFailsOrRaisesEndsWithTheFailureLines) {
