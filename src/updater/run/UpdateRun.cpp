@@ -290,8 +290,10 @@ void UpdateRun::ModoInstalador() {
         // The installer runs with the machine's full rights: only the build that the deployment names may run.
         const QString expected = deployment::SHA256Instalador.value();
         if (expected.isEmpty()) {
+            QFile::remove(installer);
             view_.AdicionaLog(deployment::SHA256Instalador.missingMessage(), logErro);
         } else if (!sameText(Digest::ofFile(Digest::Algorithm::Sha256, installer), expected.trimmed())) {
+            QFile::remove(installer);
             view_.AdicionaLog("O instalador baixado nao confere com o resumo SHA-256 configurado: FirebirdInstall.exe",
                               logErro);
         } else {
