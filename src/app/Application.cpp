@@ -1,12 +1,18 @@
 #include "app/Application.h"
 
+#include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
 
+#include <optional>
+
 #include "app/Startup.h"
+#include "core/Log.h"
 #include "core/USistema.h"
 #include "core/USistemaInfo.h"
 #include "platform/Exception.h"
+#include "platform/widgets/Control.h"
+#include "platform/widgets/StandardDialogs.h"
 
 namespace novaprox {
 namespace {
@@ -19,8 +25,23 @@ public:
 
 }  // namespace
 
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    setHandlerErrorReporter([this](const std::exception_ptr& error) { report(error); });
+}
+
+Application::~Application() {
+    setHandlerErrorReporter({});
+}
+
 int Application::run(const QString& title, const std::function<std::unique_ptr<QWidget>()>& createMainWindow) {
-    const Startup startup;
+    std::optional<Startup> startup;
+    try {
+        startup.emplace();
+    } catch (const std::exception& error) {
+        // Without the context there is no handler either; the platform's own box says why.
+        showMessageBox(messageOf(error), MessageBoxKind::Error, title);
+        return EXIT_FAILURE;
+    }
     SistemaInfo->SetTituloApp(title);
     Sistema->SetTituloApp(title);
     std::unique_ptr<QWidget> mainWindow;
@@ -62,7 +83,10 @@ void Application::report(const std::exception_ptr& error) {
 }
 
 void Application::showFailures() {
-    // The one on the screen stays at the front, so that failures meanwhile only queue up behind it.
+    // The dialog's own event loop may come here again; the failures that come meanwhile wait behind the one shown.
+    if (std::exchange(showingFailures_, true))
+        return;
+    const auto done = qScopeGuard([this] { showingFailures_ = false; });
     while (!failures_.empty()) {
         try {
             try {
@@ -81,7 +105,9 @@ void Application::showFailures() {
 
 void Application::handle(const std::exception& error) {
     if (Sistema)
-        Sistema->OnExceptionApp(error);
+        return Sistema->OnExceptionApp(error);
+    // Before the start-up or after the shut-down there is no one to show it to.
+    logException(messageOf(error), stackTraceOf(error));
 }
 
 }  // namespace novaprox

@@ -18,7 +18,9 @@ namespace novaprox {
 ///     }
 class Application : public QApplication {
 public:
-    using QApplication::QApplication;
+    /// Also makes itself the reporter of what the controls' handlers raise.
+    Application(int& argc, char** argv);
+    ~Application() override;
 
     /// Starts the process-wide objects, shows the main window and handles events until the program quits. Gives the
     /// exit code, which is a failure when the window could not be made.
@@ -36,6 +38,7 @@ private:
 
     /// The one on the screen, then those that wait for it.
     std::deque<std::exception_ptr> failures_;
+    bool showingFailures_ = false;
 };
 
 }  // namespace novaprox

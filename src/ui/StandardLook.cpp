@@ -11,12 +11,14 @@
 #include "core/SystemRoutines.h"
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/Containers.h"
+#include "platform/widgets/DataControls.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Indicators.h"
 #include "platform/widgets/Lists.h"
 #include "platform/widgets/StandardDialogs.h"
 #include "platform/widgets/Theme.h"
+#include "ui/ComboPeriodo.h"
 
 namespace novaprox {
 namespace {
@@ -25,6 +27,8 @@ namespace {
 constexpr QRgb kInactive = fromBgr(0xD5FFFF);
 /// The frame of an input control under the mouse.
 constexpr QRgb kHotFrame = fromBgr(0x996666);
+/// Behind a data-bound check box with the solid tag.
+constexpr QRgb kSolidCheck = fromBgr(0xFCFCFC);
 constexpr QRgb kPanelGradientStart = fromBgr(0xDCDCDC);
 constexpr QRgb kPanelGradientStop = fromBgr(0x949494);
 constexpr const char* kButtonEditHint = "Pressione F10 para consultar.";
@@ -85,24 +89,45 @@ void setTransparent(Control& control, bool transparent) {
 // The rules, one for each control kind. Qt's edits show their placeholder while they have the focus, and a control
 // shows its hint unless `setHintsShown` says otherwise, so "hints shown" asks for nothing.
 
-void lookOfEdit(Edit& edit) {
+/// White, or for a data-bound kind white while it can be written.
+QColor editBackground(const Edit& edit, bool dataBound) {
+    return dataBound && edit.isReadOnly() ? QColor() : QColor(Qt::white);
+}
+
+void lookOfAnyEdit(Edit& edit, bool dataBound) {
     upperCaseUnlessKept(edit, false);
     edit.tabOnEnter = !keepsEnter(edit);
     setFrame(edit, HotStyle::BoldUnlessReadOnly);
-    setInputColors(edit, Qt::white);
+    setInputColors(edit, editBackground(edit, dataBound));
     edit.setHintsShown(true);
 }
 
-void lookOfNumericEdit(NumericEdit& edit) {
+void lookOfEdit(Edit& edit) {
+    lookOfAnyEdit(edit, false);
+}
+
+void lookOfDBEdit(DBEdit& edit) {
+    lookOfAnyEdit(edit, true);
+}
+
+void lookOfAnyNumericEdit(NumericEdit& edit, bool dataBound) {
     upperCaseUnlessKept(edit, true);
     edit.tabOnEnter = !keepsEnter(edit);
     setFrame(edit, HotStyle::BoldUnlessReadOnly);
-    setInputColors(edit, Qt::white);
+    setInputColors(edit, editBackground(edit, dataBound));
     edit.setHintsShown(true);
     edit.integersOnly = false;
     // Negative amounts show a minus sign, not parentheses.
     if (edit.displayFormat() == ",0.00;(,0.00)")
         edit.setDisplayFormat(",0.00;-,0.00");
+}
+
+void lookOfNumericEdit(NumericEdit& edit) {
+    lookOfAnyNumericEdit(edit, false);
+}
+
+void lookOfDBNumericEdit(DBNumericEdit& edit) {
+    lookOfAnyNumericEdit(edit, true);
 }
 
 void lookOfButtonEdit(ButtonEdit& edit) {
@@ -140,6 +165,24 @@ void lookOfPlainEdit(PlainEdit& edit) {
     edit.setColor(Qt::white);
 }
 
+void lookOfPlainDBEdit(PlainDBEdit& edit) {
+    upperCaseUnlessKept(edit, true);
+}
+
+void lookOfPlainDBMemo(PlainDBMemo& memo) {
+    memo.setWordWrap(true);
+}
+
+void lookOfDBMemo(DBMemo& memo) {
+    const bool kept = keepsAsIs(memo);
+    memo.setWordWrap(!kept);
+    memo.setHorizontalScrollBarPolicy(kept ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    memo.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setFrame(memo, HotStyle::BoldUnlessReadOnly);
+    setInputColors(memo, Qt::white);
+    memo.setHintsShown(true);
+}
+
 void lookOfMemo(Memo& memo) {
     const bool kept = keepsAsIs(memo);
     memo.setWordWrap(!kept);
@@ -160,6 +203,36 @@ void lookOfComboBox(ComboBox& combo) {
     if (!keepsAsIs(combo))
         combo.setEditable(false);
     combo.setHintsShown(true);
+}
+
+void lookOfDBComboBox(DBComboBox& combo) {
+    if (!keepsAsIs(combo))
+        combo.setUpperCase(true);
+    combo.tabOnEnter = true;
+    setFrame(combo, HotStyle::FlatBold);
+    combo.setEditable(false);
+    setInputColors(combo, Qt::white);
+    combo.setHintsShown(true);
+}
+
+void lookOfDBLookupComboBox(DBLookupComboBox& combo) {
+    combo.tabOnEnter = true;
+    setFrame(combo, HotStyle::FlatBold);
+    setInputColors(combo, Qt::white);
+    combo.setHintsShown(true);
+}
+
+void lookOfDBCheckBox(DBCheckBox& box) {
+    if (!keepsAsIs(box))
+        box.wordWrap = false;
+    box.setContentsMargins(2, 2, 2, 2);
+    box.adjustSize();
+    box.tabOnEnter = true;
+    const bool solid = box.tag == kTagSolid;
+    setBackground(box, !solid, solid ? QColor(kSolidCheck) : QColor(Qt::white));
+    box.setTristate(false);
+    setDisabledBox(box);
+    box.setHintsShown(true);
 }
 
 void lookOfCheckBox(CheckBox& box) {
@@ -267,6 +340,12 @@ void lookOfSaveDialog(SaveDialog& dialog) {
     lookOfFileDialog(dialog, "Salvar Arquivo...");
 }
 
+void lookOfComboPeriodo(TComboPeriodo& picker) {
+    picker.setFocusPolicy(Qt::NoFocus);
+    for (DateEdit* edit : {picker.EdtData_Inicial, picker.EdtData_Final})
+        setFrame(*edit, HotStyle::FlatBold);
+}
+
 /// The rule of exactly one class.
 struct Rule {
     std::type_index kind;
@@ -284,21 +363,32 @@ Rule rule(void (*apply)(Kind&)) {
     return rule<Kind, Kind>(apply);
 }
 
-/// The grid, the search panels and the date-range picker add their rows here as they come.
+/// The grid and the search panels add their rows here as they come.
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> table = {
         rule(lookOfEdit),
+        rule(lookOfDBEdit),
         rule(lookOfNumericEdit),
+        rule(lookOfDBNumericEdit),
         rule(lookOfButtonEdit),
+        rule<DBButtonEdit>(lookOfButtonEdit),
         rule(lookOfDateEdit),
+        rule<DBDateEdit>(lookOfDateEdit),
         rule(lookOfMaskEdit),
         rule(lookOfPlainEdit),
+        rule(lookOfPlainDBEdit),
+        rule(lookOfPlainDBMemo),
         rule(lookOfMemo),
+        rule(lookOfDBMemo),
         rule(lookOfComboBox),
+        rule(lookOfDBComboBox),
+        rule(lookOfDBLookupComboBox),
+        rule(lookOfDBCheckBox),
         rule(lookOfCheckBox),
         rule(lookOfPlainCheckBox),
         rule(lookOfCheckGroup),
         rule(lookOfRadioGroup),
+        rule<DBRadioGroup>(lookOfRadioGroup),
         rule(lookOfGroupBox),
         rule(lookOfPanel),
         rule(lookOfLabel),
@@ -311,6 +401,7 @@ const std::vector<Rule>& rules() {
         rule(lookOfCheckList),
         rule(lookOfSaveDialog),
         rule(lookOfOpenDialog),
+        rule(lookOfComboPeriodo),
     };
     return table;
 }

@@ -48,10 +48,7 @@ ItemGroup::ItemGroup(const QString& name, const QString& caption, bool exclusive
     container = false;
     new QGridLayout(this);
     buttons_->setExclusive(exclusive);
-    connect(buttons_, &QButtonGroup::idClicked, this, [this] {
-        if (onClick)
-            onClick();
-    });
+    connect(buttons_, &QButtonGroup::idClicked, this, [this] { fire(onClick); });
 }
 
 void ItemGroup::setItems(const QStringList& items, int columns) {

@@ -12,6 +12,11 @@ namespace {
 
 constexpr char16_t kDeleteCharacter = 0x7F;
 
+std::function<void(std::exception_ptr)>& handlerErrorReporter() {
+    static std::function<void(std::exception_ptr)> reporter;
+    return reporter;
+}
+
 bool isInput(const QWidget* widget) {
     return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget) ||
            qobject_cast<const QAbstractScrollArea*>(widget);
@@ -41,6 +46,23 @@ QChar typedCharacter(const QKeyEvent& event) {
 }
 
 }  // namespace
+
+void setHandlerErrorReporter(std::function<void(std::exception_ptr)> reporter) {
+    handlerErrorReporter() = std::move(reporter);
+}
+
+bool runHandler(const std::function<void()>& body) {
+    try {
+        body();
+        return true;
+    } catch (...) {
+        const auto& reporter = handlerErrorReporter();
+        if (!reporter)
+            throw;
+        reporter(std::current_exception());
+        return false;
+    }
+}
 
 void Control::setHintsShown(bool shown) {
     if (std::exchange(hintsShown_, shown) == shown)
@@ -88,23 +110,24 @@ void Control::refreshColors() {
 
 void Control::trackFocus(const QFocusEvent& event) {
     if (event.gotFocus()) {
-        if (!std::exchange(entered_, true) && onEnter)
-            onEnter();
+        if (!std::exchange(entered_, true))
+            fire(onEnter);
         return;
     }
     const Qt::FocusReason reason = event.reason();
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return;
     // A window that is going away takes the focus too, when its handlers may be gone already.
-    if (std::exchange(entered_, false) && onExit && widget_->window()->isVisible())
-        onExit();
+    if (std::exchange(entered_, false) && widget_->window()->isVisible())
+        fire(onExit);
 }
 
 void Control::routeKey(QKeyEvent& event, const std::function<void(QKeyEvent&)>& deliver) {
     const QChar typed = typedCharacter(event);
     QChar key = typed;
-    if (!typed.isNull() && onKeyPress)
-        onKeyPress(key);
+    // A handler that fails drops the key.
+    if (!typed.isNull() && !fire(onKeyPress, key))
+        return;
 
     if (key != typed) {
         QKeyEvent replaced(event.type(), Qt::Key_unknown, Qt::NoModifier, key);

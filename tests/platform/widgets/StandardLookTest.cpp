@@ -14,6 +14,7 @@
 #include "platform/widgets/StandardDialogs.h"
 #include "support/ProgramFolder.h"
 #include "support/widgets/Windows.h"
+#include "ui/ComboPeriodo.h"
 #include "ui/StandardLook.h"
 
 namespace novaprox {
@@ -191,7 +192,7 @@ TEST(StandardLook, GivesTheOtherKindsTheirRules) {
     auto* save = new SaveDialog("dlgSalvar", &form);
     PadronizaForm(&form);
     showActive(form);
-    saveScreenshot(form, "standard-look");
+    saveScreenshot(form, "standard-look-kinds");
 
     EXPECT_FALSE(combo->isEditable());
     EXPECT_TRUE(keptCombo->isEditable());
@@ -220,6 +221,7 @@ TEST(StandardLook, GivesTheOtherKindsTheirRules) {
 
 TEST(StandardLook, RestylesControlsInsideContainersButNotThePartsOfAControl) {
     TestForm form;
+    auto* period = new TComboPeriodo(&form, "cpPeriodo");
     auto* panel = form.add<Panel>(0, "pnlDados");
     auto* inner = new Edit("edtDentro", panel);
     auto* pages = form.add<PageControl>(0, "pgcPaginas");
@@ -231,6 +233,11 @@ TEST(StandardLook, RestylesControlsInsideContainersButNotThePartsOfAControl) {
     EXPECT_TRUE(inner->upperCase());
     EXPECT_TRUE(onPage->upperCase());
     EXPECT_FALSE(part->upperCase());
+    EXPECT_EQ(period->focusPolicy(), Qt::NoFocus);
+    for (const DateEdit* edit : {period->EdtData_Inicial, period->EdtData_Final}) {
+        EXPECT_TRUE(edit->frame.hotBold);
+        EXPECT_FALSE(edit->upperCase()) << "a part of the picker, not a control of the form";
+    }
 }
 
 /// Counts the hint requests that reach a widget past the filters installed after it.

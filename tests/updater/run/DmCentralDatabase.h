@@ -1,6 +1,11 @@
 #pragma once
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
+
+#include <random>
 
 #include "support/ProgramFolder.h"
 #include "support/TestDatabase.h"
@@ -14,9 +19,26 @@ public:
     static constexpr const char* kPassword = "central-secreta";
 
     static MariaDbServer& server() {
-        static MariaDbServer instance(QString("127.3.%1.%2").arg((getpid() >> 8) & 0xFF).arg(qMax(1, getpid() & 0xFF)),
-                                      3306);
+        static MariaDbServer instance(freeLoopbackAddress(), 3306);
         return instance;
+    }
+
+    /// A loopback address, picked at random (process numbers repeat across namespaces), whose port 3306 is free.
+    static QString freeLoopbackAddress() {
+        std::random_device random;
+        for (;;) {
+            const QString address =
+                QString("127.%1.%2.%3").arg(3 + random() % 250).arg(random() % 256).arg(1 + random() % 254);
+            const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in socketAddress{};
+            socketAddress.sin_family = AF_INET;
+            socketAddress.sin_port = htons(3306);
+            ::inet_pton(AF_INET, address.toLatin1().constData(), &socketAddress.sin_addr);
+            const bool free = ::bind(probe, reinterpret_cast<sockaddr*>(&socketAddress), sizeof socketAddress) == 0;
+            ::close(probe);
+            if (free)
+                return address;
+        }
     }
 
     CentralDatabase() {

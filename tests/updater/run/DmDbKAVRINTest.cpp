@@ -73,7 +73,7 @@ TEST_F(CentralFixture, AHostThatDoesNotAnswerCostsOnlyAnExceptionLogLine) {
 /// Takes connections on port 3306 of a loopback address of its own, and never says a word.
 class SilentServer {
 public:
-    SilentServer() : host_(QString("127.5.%1.%2").arg((getpid() >> 8) & 0xFF).arg(qMax(1, getpid() & 0xFF))) {
+    SilentServer() : host_(CentralDatabase::freeLoopbackAddress()) {
         socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
         const int on = 1;
         ::setsockopt(socket_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
