@@ -5,6 +5,7 @@
 #include "framework/UBancoDados.h"
 #include "platform/Exception.h"
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/text/Strings.h"
 
 namespace novaprox {
 namespace {
@@ -17,18 +18,6 @@ T& at(const std::vector<std::unique_ptr<T>>& list, int index) {
     if (index < 0 || index >= static_cast<int>(list.size()))
         throw Exception(QString("List index out of bounds (%1)").arg(index));
     return *list[static_cast<size_t>(index)];
-}
-
-/// Only a to z: that is how the stored statements have always spelled the texts of coded columns.
-QString upperAscii(QString text) {
-    for (QChar& c : text)
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - 'a' + 'A');
-    return text;
-}
-
-QString quoted(const QString& text) {
-    return '\'' + QString(text).replace('\'', "''") + '\'';
 }
 
 /// Gives the joined columns whose aliases were too long to send their full names again.
@@ -168,9 +157,10 @@ TTabelaGenerica::Consulta TTabelaGenerica::montaConsulta() const {
         QString line;
         if (campo.CaseConsulta && campo.CaseConsulta->CondicoesCount() > 0) {
             line = "CASE " + campo.Nome + ' ';
+            // Only a to z are raised: so the statements have always spelled the texts of coded columns.
             for (const auto& condicao : campo.CaseConsulta->Condicoes)
                 line +=
-                    "WHEN " + upperAscii(condicao->Valor) + " THEN " + upperAscii(quoted(condicao->Resultado)) + ' ';
+                    "WHEN " + asciiUpper(condicao->Valor) + " THEN " + asciiUpper(quoted(condicao->Resultado)) + ' ';
             line += "END AS " + campo.Nome;
         } else if (referenced) {
             const QString prefix = fk->Apelido.isEmpty() ? referenced->Nome : fk->Apelido;
