@@ -194,19 +194,16 @@ QStringList TTabelaGenerica::MontaSQLConsulta() const {
     return montaConsulta().lines;
 }
 
-TDbUtil& TTabelaGenerica::requireDbUtil() const {
+void TTabelaGenerica::bindQuery(Query& query) const {
     TDbUtil* util = BD ? BD->DBUtil : nullptr;
-    if (!util || !util->ConexaoValida())
+    if (!util || !util->SetQuery(query))
         throw Exception(QString("Sem conexão válida com o banco de dados para consultar a tabela %1.").arg(Nome));
-    return *util;
 }
 
 std::unique_ptr<Query> TTabelaGenerica::openConsulta(const QString& name) const {
-    TDbUtil& util = requireDbUtil();
     const Consulta consulta = montaConsulta();
     auto query = std::make_unique<ConsultQuery>();
-    if (!util.SetQuery(*query))
-        throw Exception(QString("Sem conexão válida com o banco de dados para consultar a tabela %1.").arg(Nome));
+    bindQuery(*query);
     query->name = name;
     query->fullNames = consulta.fullNames;
     query->setSql(consulta.lines.join('\n'));
@@ -224,23 +221,19 @@ std::unique_ptr<Query> TTabelaGenerica::GetQryLkp() const {
 }
 
 std::unique_ptr<Query> TTabelaGenerica::GetQryRel(const QString& sql) const {
-    TDbUtil& util = requireDbUtil();
     auto query = std::make_unique<Query>();
-    if (!util.SetQuery(*query))
-        throw Exception(QString("Sem conexão válida com o banco de dados para consultar a tabela %1.").arg(Nome));
+    bindQuery(*query);
     query->setSql(sql);
     query->open();
     return query;
 }
 
 std::unique_ptr<ClientDataSet> TTabelaGenerica::GetQryCad() const {
-    TDbUtil& util = requireDbUtil();
     const TCampo* chave = GetChavePrimaria();
     if (!chave)
         throw Exception(QString("A tabela %1 não tem chave primária.").arg(Nome));
     auto query = std::make_unique<Query>();
-    if (!util.SetQuery(*query))
-        throw Exception(QString("Sem conexão válida com o banco de dados para consultar a tabela %1.").arg(Nome));
+    bindQuery(*query);
     query->name = "DSTCad" + Nome;
     query->setSql("SELECT * FROM " + Nome + " WHERE " + chave->Nome + " = :PE_ID");
 

@@ -156,8 +156,8 @@ private:
     Consulta montaConsulta() const;
     std::unique_ptr<Query> openConsulta(const QString& name) const;
     void AplicaPropriedadesCampos(DataSet& dataSet) const;
-    /// Raises when there is no valid connection.
-    TDbUtil& requireDbUtil() const;
+    /// Binds the query to the catalogue's connection with the standard set-up; raises without a valid one.
+    void bindQuery(Query& query) const;
 
     std::vector<std::unique_ptr<TCampo>> campos_;
     std::vector<std::unique_ptr<TCampo>> camposPadraoResult_;

@@ -114,6 +114,8 @@ TEST_F(RegisterTablesTest, ARecordGoesThroughItsEditingSet) {
 
 TEST_F(RegisterTablesTest, NewRecordsAreNumberedByGeneratorOrHighestKey) {
     db.execute("INSERT INTO TCORES (ID, DESCRICAO) VALUES (7, 'Azul')");
+    db.execute("INSERT INTO TACOES_PRODUCAO (ID, DESCRICAO) VALUES (7, 'Cortar')");
+    db.execute("SET GENERATOR TACOES_PRODUCAO TO 41");
     struct Case {
         const TTabelaGenerica* tabela;
         QString key;
@@ -127,7 +129,7 @@ TEST_F(RegisterTablesTest, NewRecordsAreNumberedByGeneratorOrHighestKey) {
     const std::vector<Case> cases = {
         {bd.Cor, "ID", 8},                          // the highest key plus one
         {bd.Cargo, "ID", 1},                        // an empty table
-        {bd.AcoesProducao, "ID", 1},                // a generator named as its table
+        {bd.AcoesProducao, "ID", 42},               // a generator named as its table
         {&semGerador, "ID", 0},                     // a generator that fails
         {bd.UnidadeMedida, "UNI_MED", QVariant()},  // not a key named ID
         {bd.TabReceitaGNR, "CODIGO", QVariant()},
