@@ -92,6 +92,7 @@ TEST_F(RegisterTablesTest, ARecordGoesThroughItsEditingSet) {
     cds->setParam("PE_ID", 0);
     cds->open();
     EXPECT_EQ(cds->field("DESCRICAO").label, "Descrição");
+    EXPECT_EQ(cds->field("ID").label, "Código") << "the table's label wins over the dictionary's";
     cds->append();
     EXPECT_EQ(cds->field("ID").asInt(), 1) << "the first number of GEN_CATEGORIA_TAREFA";
     EXPECT_EQ(cds->field("TRIBUTAVEL").value(), QVariant(0));
@@ -143,6 +144,22 @@ TEST_F(RegisterTablesTest, NewRecordsAreNumberedByGeneratorOrHighestKey) {
         EXPECT_EQ(cds->field(c.key).value(), c.expected);
         cds->cancel();
     }
+}
+
+TEST_F(RegisterTablesTest, AFaultOfTheDatabaseReachesTheCaller) {
+    TTabelaGenerica ausente;
+    ausente.Nome = "TAUSENTE";
+    ausente.BD = &bd;
+    ausente.AdicionaCampo(TCampo::CreateCompleto("ID", "Código", tdsInteiro, 0, "", true, true, true));
+    EXPECT_THAT(errorOf([&] { ausente.GetQryCons(); }), HasText("TAUSENTE"));
+    EXPECT_THAT(errorOf([&] { ausente.GetQryRel("SELECT X FROM TAUSENTE"); }), HasText("TAUSENTE"));
+
+    // A hidden column of the editing set stays hidden.
+    const auto cidades = bd.Cidade->GetQryCad();
+    cidades->setParam("PE_ID", 1);
+    cidades->open();
+    EXPECT_FALSE(cidades->field("DT_HR_ATUALIZACAO").visible);
+    EXPECT_EQ(cidades->field("COD_IBGE").label, "Código IBGE");
 }
 
 }  // namespace
