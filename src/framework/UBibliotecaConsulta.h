@@ -70,9 +70,6 @@ public:
     /// The screen's main table; empty for most.
     QString nomeTabela;
 
-    /// Adds the definition's fields.
-    virtual void Populate() {}
-
     int CamposCount() const { return static_cast<int>(Campos.size()); }
     /// Raises for an index outside the list.
     TCampoConsulta& GetCampo(int index) const;
@@ -84,17 +81,20 @@ public:
     bool Existe(const QString& nomeCampo) const;
     /// The fields as an open set with the text fields NOME_TABELA, NOME_CAMPO and LABEL, on its last record.
     std::unique_ptr<ClientDataSet> GetQryCampos() const;
+
+protected:
+    /// Adds the definition's fields, once, while it is made.
+    virtual void Populate() {}
 };
 
 /// A definition of the library, whose fields come from the library's table under its class name.
 class TConsBiblioteca : public TConsGenerico {
-public:
-    void Populate() override;
-
 protected:
     /// Populates, then sets the filter and the connector.
     TConsBiblioteca(const char* classe, const QString& whereFixo, const QString& flagAndOrWhere,
                     const QString& tabela = {});
+
+    void Populate() override;
 
 private:
     const char* classe_;
