@@ -20,6 +20,47 @@ bool notifies(TOperacao operacao) {
     return operacao == OpNovo || operacao == OpEditar || operacao == OpExcluir;
 }
 
+/// A new GUID in upper case between braces, written at once: lists make thousands of objects.
+QString novoIdentificador() {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const QByteArray bytes = QUuid::createUuid().toRfc4122();
+    QString text(38, u'-');
+    text[0] = u'{';
+    text[37] = u'}';
+    int position = 1;
+    for (int index = 0; index < 16; ++index) {
+        if (index == 4 || index == 6 || index == 8 || index == 10)
+            ++position;
+        const auto byte = static_cast<unsigned char>(bytes[index]);
+        text[position++] = QLatin1Char(kHex[byte >> 4]);
+        text[position++] = QLatin1Char(kHex[byte & 0xF]);
+    }
+    return text;
+}
+
+/// The rules that the attributes of a class declare, read once per class.
+const std::vector<TValidacao>& regrasDeclaradas(const ClassInfo& classe) {
+    static QHash<const ClassInfo*, std::vector<TValidacao>> regras;
+    const auto found = regras.constFind(&classe);
+    if (found != regras.constEnd())
+        return *found;
+    std::vector<TValidacao> lidas;
+    for (const PropertyInfo* propriedade : classe.properties()) {
+        for (const std::any& atributo : propriedade->attributes) {
+            const TValidacao* regra = std::any_cast<TValidacao>(&atributo);
+            if (!regra)
+                regra = std::any_cast<TValidacaoVazio>(&atributo);
+            if (!regra)
+                continue;
+            TValidacao copia = *regra;
+            copia.GetMensagem();
+            copia.Propriedade = propriedade->name;
+            lidas.push_back(std::move(copia));
+        }
+    }
+    return *regras.insert(&classe, std::move(lidas));
+}
+
 /// An empty key, which the save replaces with a new one.
 bool chaveVazia(const QVariant& valor) {
     switch (kindOf(valor)) {
@@ -40,7 +81,7 @@ const ClassInfo& TClassePadrao::Info() {
 }
 
 TClassePadrao::TClassePadrao(const ClassInfo& tipoClasse) : tipoClasse_(tipoClasse) {
-    IDCLASS = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+    IDCLASS = novoIdentificador();
     CarregarValidacoes();
     SetVisualizar();
     ClearMsgValidacao();
@@ -235,7 +276,10 @@ void TClassePadrao::SetPropertyValue(const QString& nome, const QVariant& valor)
 void TClassePadrao::SetPropertyValue(const PropertyInfo& propriedade, const QVariant& valor) {
     if (propriedade.kind != PropertyInfo::Kind::Value || propriedade.readOnly)
         return;
-    if (!VariantsIguais(propriedade.get(*this), valor)) {
+    if (valor.metaType() == propriedade.carrier) {
+        // Already of the member's own type: storing it is what the comparison and the conversion would lead to.
+        propriedade.set(*this, valor);
+    } else if (!VariantsIguais(propriedade.get(*this), valor)) {
         try {
             propriedade.set(*this, VariantParaTValue(valor, propriedade.type));
         } catch (const ConvertError&) {
@@ -284,19 +328,8 @@ bool TClassePadrao::TemValidacao(const QString& propriedade, const QString& mens
 }
 
 void TClassePadrao::CarregarValidacoes() {
-    for (const PropertyInfo* propriedade : tipoClasse_.properties()) {
-        for (const std::any& atributo : propriedade->attributes) {
-            const TValidacao* regra = std::any_cast<TValidacao>(&atributo);
-            if (!regra)
-                regra = std::any_cast<TValidacaoVazio>(&atributo);
-            if (!regra)
-                continue;
-            TValidacao copia = *regra;
-            copia.GetMensagem();
-            copia.Propriedade = propriedade->name;
-            Validacoes.push_back(std::move(copia));
-        }
-    }
+    const std::vector<TValidacao>& regras = regrasDeclaradas(tipoClasse_);
+    Validacoes.insert(Validacoes.end(), regras.begin(), regras.end());
 }
 
 void TClassePadrao::Validar() {

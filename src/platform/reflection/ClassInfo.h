@@ -34,6 +34,8 @@ struct PropertyInfo {
     Kind kind = Kind::Value;
     /// The type of the member; for an enumeration, the enumeration.
     QMetaType type;
+    /// The type of the QVariant that `get` gives, which `set` takes as it is.
+    QMetaType carrier;
     bool readOnly = false;
     /// The attributes given in the description, in their order.
     std::vector<std::any> attributes;
@@ -228,6 +230,7 @@ public:
         PropertyInfo property =
             start(name, PropertyInfo::Kind::Value, QMetaType::fromType<T>(), std::forward<Attributes>(attributes)...);
         property.readOnly = true;
+        property.carrier = reflection::toVariant(T()).metaType();
         property.get = [function](Reflected& object) {
             return reflection::toVariant(std::invoke(function, self(object)));
         };
