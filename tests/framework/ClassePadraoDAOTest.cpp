@@ -231,3 +231,58 @@ TEST(MapaMVCTest, AClassIsMappedOnceFromItsColumnAttributes) {
 
 }  // namespace
 }  // namespace novaprox
+
+namespace novaprox {
+namespace {
+
+/// Maps a column that the table lacks.
+class TClasseAmostraErrada : public TClassePadrao {
+public:
+    TClasseAmostraErrada() : TClassePadrao(Info()) {}
+    static const ClassInfo& Info() {
+        using C = TClasseAmostraErrada;
+        static const ClassInfo info = describe<C>("TClasseAmostraErrada", &TClassePadrao::Info())
+                                          .field("Id", &C::Id, TAtributo("ID", tcrChavePrimaria))
+                                          .field("Nome", &C::Nome, TAtributo("NOMEE"))
+                                          .field("Quantidade", &C::Quantidade, TAtributo("QUANTIDADE"));
+        return info;
+    }
+    std::shared_ptr<TClassePadraoDAO> GetInstanceDAO() override {
+        return std::make_shared<TClassePadraoDAO>(Info(), "TAMOSTRA_OBJ", "ID", "GEN_AMOSTRA_OBJ");
+    }
+    int Id = 0;
+    QString Nome;
+    int Quantidade = 0;
+};
+
+class Derivada : public TClasseAmostra {
+public:
+    static const ClassInfo& Info() {
+        static const ClassInfo info = describe<Derivada>("Derivada", &TClasseAmostra::Info());
+        return info;
+    }
+};
+
+TEST_F(ClassePadraoDAOTest, AColumnThatTheTableLacksIsLoggedShownAndSkipped) {
+    db.execute("INSERT INTO TAMOSTRA_OBJ (ID, NOME, QUANTIDADE) VALUES (1, 'A', 4)");
+    TClasseAmostraErrada errada;
+    errada.Buscar(1);
+    EXPECT_EQ(errada.Quantidade, 4);
+    const QString mensagem = "Campo não encontrado no Banco de Dados para a classe TClasseAmostraErrada: NOMEE";
+    EXPECT_EQ(shownErrors(), QStringList{"error: " + mensagem});
+    EXPECT_THAT(sistema.folder.log("LOG_MVC.log"), HasText(mensagem));
+
+    errada.Quantidade = 5;
+    ASSERT_TRUE(errada.Salvar());
+    EXPECT_EQ(valor("QUANTIDADE", 1), 5);
+    EXPECT_EQ(shownErrors().size(), 1);
+}
+
+TEST(ClassePadraoDAOMapping, OnlyDirectDescendantsGetADataAccessObject) {
+    TestSistema sistema;
+    EXPECT_EQ(errorOf([] { TClassePadraoDAO(Derivada::Info(), "T"); }),
+              "A classe Derivada não é herdada de uma TClassePadrao.");
+}
+
+}  // namespace
+}  // namespace novaprox
