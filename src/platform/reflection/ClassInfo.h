@@ -215,6 +215,7 @@ public:
     Describe&& field(const QString& name, T C::*member, Attributes&&... attributes) && {
         PropertyInfo property =
             start(name, PropertyInfo::Kind::Value, QMetaType::fromType<T>(), std::forward<Attributes>(attributes)...);
+        property.carrier = reflection::toVariant(T()).metaType();
         property.get = [member](Reflected& object) { return reflection::toVariant(self(object).*member); };
         property.set = [member](Reflected& object, const QVariant& value) {
             self(object).*member = reflection::fromVariant<T>(value);
