@@ -3,6 +3,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <mutex>
 
 #include "core/ValueRoutines.h"
 #include "framework/UClassePadraoDAO.h"
@@ -38,12 +39,8 @@ QString novoIdentificador() {
     return text;
 }
 
-/// The rules that the attributes of a class declare, read once per class.
-const std::vector<TValidacao>& regrasDeclaradas(const ClassInfo& classe) {
-    static QHash<const ClassInfo*, std::vector<TValidacao>> regras;
-    const auto found = regras.constFind(&classe);
-    if (found != regras.constEnd())
-        return *found;
+/// The rules that the attributes of a class declare.
+std::vector<TValidacao> regrasDe(const ClassInfo& classe) {
     std::vector<TValidacao> lidas;
     for (const PropertyInfo* propriedade : classe.properties()) {
         for (const std::any& atributo : propriedade->attributes) {
@@ -58,18 +55,18 @@ const std::vector<TValidacao>& regrasDeclaradas(const ClassInfo& classe) {
             lidas.push_back(std::move(copia));
         }
     }
-    return *regras.insert(&classe, std::move(lidas));
+    return lidas;
 }
 
-/// An empty key, which the save replaces with a new one.
-bool chaveVazia(const QVariant& valor) {
-    switch (kindOf(valor)) {
-        case VariantKind::Null: return true;
-        case VariantKind::Text: return valor.toString().isEmpty();
-        case VariantKind::Integer:
-        case VariantKind::Float: return variantToDouble(valor) <= 0;
-        default: return false;
-    }
+/// The rules that the attributes of a class declare, read once per class, added to `destino`.
+void carregarRegrasDeclaradas(const ClassInfo& classe, std::vector<TValidacao>& destino) {
+    static std::mutex mutex;
+    static QHash<const ClassInfo*, std::vector<TValidacao>> regras;
+    const std::scoped_lock lock(mutex);
+    auto found = regras.constFind(&classe);
+    if (found == regras.constEnd())
+        found = regras.insert(&classe, regrasDe(classe));
+    destino.insert(destino.end(), found->begin(), found->end());
 }
 
 }  // namespace
@@ -158,7 +155,8 @@ bool TClassePadrao::Salvar(DataSet* dataSet) {
     TClassePadraoDAO& dao = GetDAO();
     // A required key that the save is about to draw is no reason to refuse it.
     const TDadoDAO& chave = dao.DicionarioDados().GetChavePrimaria();
-    const bool chaveSeraGerada = chave.Propriedade && chaveVazia(GetPropertyValue(*chave.Propriedade));
+    const bool chaveSeraGerada =
+        chave.Propriedade && TClassePadraoDAO::ChaveVazia(GetPropertyValue(*chave.Propriedade));
     ClearMsgValidacao();
     for (const PropertyInfo* propriedade : tipoClasse_.properties())
         ValidarProperty(*propriedade, chaveSeraGerada && propriedade == chave.Propriedade);
@@ -328,8 +326,7 @@ bool TClassePadrao::TemValidacao(const QString& propriedade, const QString& mens
 }
 
 void TClassePadrao::CarregarValidacoes() {
-    const std::vector<TValidacao>& regras = regrasDeclaradas(tipoClasse_);
-    Validacoes.insert(Validacoes.end(), regras.begin(), regras.end());
+    carregarRegrasDeclaradas(tipoClasse_, Validacoes);
 }
 
 void TClassePadrao::Validar() {

@@ -30,17 +30,6 @@ TDbUtil* validDbUtil() {
     return util && util->ConexaoValida() ? util : nullptr;
 }
 
-/// An empty key, which the save replaces with a new one.
-bool chaveVazia(const QVariant& valor) {
-    switch (kindOf(valor)) {
-        case VariantKind::Null: return true;
-        case VariantKind::Text: return valor.toString().isEmpty();
-        case VariantKind::Integer:
-        case VariantKind::Float: return variantToDouble(valor) <= 0;
-        default: return false;
-    }
-}
-
 /// The text that a value gives the search: Null, the invalid value, counts as not blank.
 bool textoEmBranco(const QVariant& valor) {
     if (isNull(valor))
@@ -149,11 +138,43 @@ void TDicionarioDadosDAO::BuscarDados(TClassePadrao& model, DataSet& query, cons
 }
 
 void TMapaMVC::Adicionar(std::unique_ptr<TDicionarioDadosDAO> dicionario) {
+    const std::scoped_lock lock(mutex_);
     dicClasse_.insert(dicionario->NomeClasse(), dicionario.get());
     mapa_.push_back(std::move(dicionario));
 }
 
+bool TMapaMVC::Existe(const QString& nomeClasse) const {
+    const std::scoped_lock lock(mutex_);
+    return dicClasse_.contains(nomeClasse);
+}
+
+TDicionarioDadosDAO* TMapaMVC::GetMapa(const QString& nomeClasse) const {
+    const std::scoped_lock lock(mutex_);
+    return dicClasse_.value(nomeClasse);
+}
+
+TDicionarioDadosDAO& TMapaMVC::Obter(const ClassInfo& classe, const QString& nomeTabela, const QString& chavePrimaria) {
+    const std::scoped_lock lock(mutex_);
+    if (TDicionarioDadosDAO* existente = dicClasse_.value(classe.name()))
+        return *existente;
+    auto mapa = std::make_unique<TDicionarioDadosDAO>(classe.name(), nomeTabela, chavePrimaria);
+    for (const PropertyInfo* propriedade : classe.properties()) {
+        for (const TAtributo* atributo : propriedade->attributesOf<TAtributo>())
+            mapa->AdicionarDado({propriedade->name, atributo->NomeCampo, atributo->TipoConstraint, propriedade});
+    }
+    TDicionarioDadosDAO& feito = *mapa;
+    dicClasse_.insert(classe.name(), mapa.get());
+    mapa_.push_back(std::move(mapa));
+    return feito;
+}
+
+int TMapaMVC::CountClasses() const {
+    const std::scoped_lock lock(mutex_);
+    return static_cast<int>(mapa_.size());
+}
+
 int TMapaMVC::CountDados() const {
+    const std::scoped_lock lock(mutex_);
     int count = 0;
     for (const auto& dicionario : mapa_)
         count += static_cast<int>(dicionario->Dados().size());
@@ -173,16 +194,7 @@ TClassePadraoDAO::TClassePadraoDAO(const ClassInfo& classe, QString nomeTabela, 
     if (classe.parent() != &TClassePadrao::Info())
         throw Exception(QString("A classe %1 não é herdada de uma TClassePadrao.").arg(classe.name()));
     NomeClasse = classe.name();
-    TMapaMVC& repositorio = RepositorioMVC();
-    if (!repositorio.Existe(NomeClasse)) {
-        auto mapa = std::make_unique<TDicionarioDadosDAO>(NomeClasse, NomeTabela, ChavePrimaria);
-        for (const PropertyInfo* propriedade : classe.properties()) {
-            for (const TAtributo* atributo : propriedade->attributesOf<TAtributo>())
-                mapa->AdicionarDado({propriedade->name, atributo->NomeCampo, atributo->TipoConstraint, propriedade});
-        }
-        repositorio.Adicionar(std::move(mapa));
-    }
-    dicionario_ = repositorio.GetMapa(NomeClasse);
+    dicionario_ = &RepositorioMVC().Obter(classe, NomeTabela, ChavePrimaria);
 }
 
 std::unique_ptr<Query> TClassePadraoDAO::openStatement(const QString& sql, const QVariantList& params) {
@@ -316,7 +328,7 @@ bool TClassePadraoDAO::Salvar(TClassePadrao& model, DataSet* dataSet) {
     if (!alvo)
         return false;
 
-    const bool gerarChave = chaveVazia(valorChave);
+    const bool gerarChave = ChaveVazia(valorChave);
     if (gerarChave) {
         const int novaChave = GetId();
         if (novaChave <= 0)
@@ -435,6 +447,16 @@ bool TClassePadraoDAO::ValidarQuery(const QString& sql, bool mostrarMsg) {
     if (mostrarMsg)
         throw Exception("Erro ao validar a query: " + sql);
     return false;
+}
+
+bool TClassePadraoDAO::ChaveVazia(const QVariant& valor) {
+    switch (kindOf(valor)) {
+        case VariantKind::Null: return true;
+        case VariantKind::Text: return valor.toString().isEmpty();
+        case VariantKind::Integer:
+        case VariantKind::Float: return variantToDouble(valor) <= 0;
+        default: return false;
+    }
 }
 
 bool TClassePadraoDAO::GetBoolean(const Field& campo) {

@@ -7,6 +7,7 @@
 
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "core/UConst.h"
@@ -63,22 +64,26 @@ private:
     QHash<QString, int> dicDados_;
 };
 
-/// The maps of every class, in the order they were made, by class name.
+/// The maps of every class, in the order they were made, by class name. A map never changes once added, so any
+/// thread may use one; the set itself is guarded.
 class TMapaMVC {
 public:
     void Adicionar(std::unique_ptr<TDicionarioDadosDAO> dicionario);
-    bool Existe(const QString& nomeClasse) const { return dicClasse_.contains(nomeClasse); }
+    bool Existe(const QString& nomeClasse) const;
     /// Null when absent.
-    TDicionarioDadosDAO* GetMapa(const QString& nomeClasse) const { return dicClasse_.value(nomeClasse); }
-    int CountClasses() const { return static_cast<int>(mapa_.size()); }
+    TDicionarioDadosDAO* GetMapa(const QString& nomeClasse) const;
+    /// The class's map, built from its column attributes when it has none yet.
+    TDicionarioDadosDAO& Obter(const ClassInfo& classe, const QString& nomeTabela, const QString& chavePrimaria);
+    int CountClasses() const;
     int CountDados() const;
 
 private:
+    mutable std::mutex mutex_;
     std::vector<std::unique_ptr<TDicionarioDadosDAO>> mapa_;
     QHash<QString, TDicionarioDadosDAO*> dicClasse_;
 };
 
-/// The process's maps, made on first use and kept to the end. One thread.
+/// The process's maps, made on first use and kept to the end.
 TMapaMVC& RepositorioMVC();
 
 /// The data-access object of one business class: its table, its key column and how new keys are drawn (a generator,
@@ -157,6 +162,8 @@ public:
     /// Whether the statement prepares; with `mostrarMsg` a failure raises.
     bool ValidarQuery(const QString& sql, bool mostrarMsg);
 
+    /// Null, the empty text, or a number of 0 or less: the save draws a new key in its place.
+    static bool ChaveVazia(const QVariant& valor);
     static bool GetBoolean(const Field& campo);
     /// NULL for a value of 0 or less.
     static void SetValidInteger(Field& campo, int valor);

@@ -286,3 +286,52 @@ TEST(ClassePadraoDAOMapping, OnlyDirectDescendantsGetADataAccessObject) {
 
 }  // namespace
 }  // namespace novaprox
+
+namespace novaprox {
+namespace {
+
+/// Keyed by a text.
+class TClasseAmostraCodigo : public TClassePadrao {
+public:
+    TClasseAmostraCodigo() : TClassePadrao(Info()) {}
+    static const ClassInfo& Info() {
+        using C = TClasseAmostraCodigo;
+        static const ClassInfo info = describe<C>("TClasseAmostraCodigo", &TClassePadrao::Info())
+                                          .field("Codigo", &C::Codigo, TAtributo("CODIGO", tcrChavePrimaria))
+                                          .field("Descricao", &C::Descricao, TAtributo("DESCRICAO"));
+        return info;
+    }
+    std::shared_ptr<TClassePadraoDAO> GetInstanceDAO() override {
+        return std::make_shared<TClassePadraoDAO>(Info(), tabela, "CODIGO");
+    }
+    QString Codigo;
+    QString Descricao;
+    QString tabela = "TAMOSTRA_COD";
+};
+
+TEST_F(ClassePadraoDAOTest, ABlankTextKeyNeverReachesTheFirstRow) {
+    db.execute("INSERT INTO TAMOSTRA_COD (CODIGO, DESCRICAO) VALUES ('7', 'primeira')");
+    TClasseAmostraCodigo vazia;
+    EXPECT_TRUE(vazia.Excluir());
+    EXPECT_EQ(db.scalar("SELECT DESCRICAO FROM TAMOSTRA_COD WHERE CODIGO = '7'"), "primeira");
+
+    vazia.Descricao = "nova";
+    ASSERT_TRUE(vazia.Salvar());
+    EXPECT_EQ(vazia.Codigo, "8") << "a new key drawn from TSEQUENCIAL";
+    EXPECT_EQ(db.scalar("SELECT DESCRICAO FROM TAMOSTRA_COD WHERE CODIGO = '7'"), "primeira");
+    EXPECT_EQ(db.scalar("SELECT DESCRICAO FROM TAMOSTRA_COD WHERE CODIGO = '8'"), "nova");
+}
+
+TEST_F(ClassePadraoDAOTest, AStatementThatDoesNotPrepareWritesNothingAndSaysSo) {
+    TClasseAmostraCodigo perdida;
+    perdida.tabela = "TNAO_EXISTE";
+    perdida.Codigo = "X";
+    EXPECT_FALSE(perdida.Salvar());
+    EXPECT_FALSE(perdida.Excluir());
+    perdida.Buscar("X");
+    EXPECT_TRUE(perdida.IsEmpty);
+    EXPECT_THAT(sistema.folder.log(GetNomeLogDB()), HasText("Erro ao preparar query: "));
+}
+
+}  // namespace
+}  // namespace novaprox

@@ -178,3 +178,41 @@ TEST(AtributoTest, TheAliasFallsBackToTheDictionaryLabel) {
 
 }  // namespace
 }  // namespace novaprox
+
+namespace novaprox {
+namespace {
+
+class ControleFalso : public IControleVinculado {
+public:
+    explicit ControleFalso(QString propriedade) : propriedade_(std::move(propriedade)) {}
+    QString NomePropriedade() const override { return propriedade_; }
+    void MostrarMensagem(const QString& mensagem) override { mostrada = mensagem; }
+    void LimparMensagem() override { mostrada.clear(); }
+    void Desvincular() override { desvinculado = true; }
+    QString mostrada;
+    bool desvinculado = false;
+
+private:
+    QString propriedade_;
+};
+
+TEST(ControleVinculadoTest, ABoundControlShowsAndClearsItsPropertysMessageAndIsDetachedAtTheEnd) {
+    TestSistema sistema;
+    ControleFalso nome("nome");
+    ControleFalso outro("Quantidade");
+    {
+        TClasseAmostra amostra;
+        amostra.Componentes = {&nome, &outro};
+        amostra.SetEdicao();
+        amostra.SetPropertyValue("Nome", "");
+        EXPECT_EQ(nome.mostrada, "Por favor, preencha o campo Nome da amostra.");
+        EXPECT_EQ(outro.mostrada, "");
+        amostra.SetPropertyValue("Nome", "Preenchido");
+        EXPECT_EQ(nome.mostrada, "");
+    }
+    EXPECT_TRUE(nome.desvinculado);
+    EXPECT_TRUE(outro.desvinculado);
+}
+
+}  // namespace
+}  // namespace novaprox

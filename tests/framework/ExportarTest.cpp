@@ -160,5 +160,15 @@ TEST_F(ExportarTest, AnObjectDatasetHasOneRowAndWithoutAListNoSelection) {
     EXPECT_FALSE(TClasseAmostra().Exportar().ToTreeView()) << "no user interface is installed";
 }
 
+TEST_F(ExportarTest, AFillThatFailsIsLoggedAndAnswersFalse) {
+    TDataSetMVC grade;
+    grade.AdicionarCampo("NOME", FieldType::Integer, 0, true);
+    EXPECT_FALSE(amostra.Exportar().ToDataset(&grade));
+    ASSERT_EQ(amostra.Log().Linhas().size(), 1);
+    EXPECT_THAT(amostra.Log().Linhas()[0], HasText("ErroErro ao exportar classe TClasseAmostra para Dataset. (Msg: "));
+    TListaPadrao<TClasseAmostra> vazia;
+    EXPECT_FALSE(vazia.Exportar().ToDataset(nullptr)) << "nothing registered";
+}
+
 }  // namespace
 }  // namespace novaprox

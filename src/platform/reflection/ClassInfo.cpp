@@ -6,14 +6,6 @@ const PropertyInfo* ClassInfo::property(const QString& propertyName) const {
     return byName_.value(propertyName.toUpper());
 }
 
-bool ClassInfo::inherits(const ClassInfo& other) const {
-    for (const ClassInfo* info = this; info; info = info->parent_) {
-        if (info == &other)
-            return true;
-    }
-    return false;
-}
-
 void ClassInfo::finish() {
     all_.clear();
     for (const auto& property : own_)

@@ -91,8 +91,6 @@ public:
     const std::vector<const PropertyInfo*>& properties() const { return all_; }
     /// By name, ignoring letter case; null when there is none.
     const PropertyInfo* property(const QString& propertyName) const;
-    /// Whether this is the class, or one of its descendants.
-    bool inherits(const ClassInfo& other) const;
     /// A new object made by the class's constructor without arguments; null for a class that has none.
     std::unique_ptr<Reflected> create() const { return factory_ ? factory_() : nullptr; }
 
