@@ -13,7 +13,8 @@ TDataSetMVC::~TDataSetMVC() = default;
 
 void TDataSetMVC::AdicionarCampo(const QString& nome, FieldType tipo, int tamanho, bool visivel) {
     const QString nomeCampo = nome.trimmed();
-    if (findField(nomeCampo))
+    // The kinds made are those that a fill from JSON text can hold; a Boolean is not among them.
+    if (findField(nomeCampo) || tipo == FieldType::Boolean)
         return;
     try {
         const bool text = tipo == FieldType::Text || tipo == FieldType::Memo;

@@ -22,7 +22,7 @@ public:
     /// The JSON text of the last fill.
     QString JsonOrigem;
 
-    /// A stored field, unless one of that name exists; types outside the usual ones add nothing. Never raises.
+    /// A stored field, unless one of that name exists; a Boolean adds nothing. Never raises.
     void AdicionarCampo(const QString& nome, FieldType tipo, int tamanho, bool visivel);
     /// The dictionary's labels and visibility for every field; IDCLASS stays hidden.
     void SetDisplayLabel();

@@ -155,6 +155,8 @@ TEST_F(ExportarTest, AnObjectDatasetHasOneRowAndWithoutAListNoSelection) {
     grade.close();
     grade.AdicionarCampo(" EXTRA ", FieldType::Integer, 0, false);
     grade.AdicionarCampo("EXTRA", FieldType::Text, 10, true);
+    grade.AdicionarCampo("LOGICO", FieldType::Boolean, 0, true);
+    EXPECT_EQ(grade.findField("LOGICO"), nullptr);
     EXPECT_EQ(grade.field("EXTRA").type(), FieldType::Integer);
     EXPECT_FALSE(grade.field("EXTRA").visible);
     EXPECT_FALSE(TClasseAmostra().Exportar().ToTreeView()) << "no user interface is installed";
