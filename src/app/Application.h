@@ -18,7 +18,9 @@ namespace novaprox {
 ///     }
 class Application : public QApplication {
 public:
-    using QApplication::QApplication;
+    /// Also makes itself the reporter of what the controls' handlers raise.
+    Application(int& argc, char** argv);
+    ~Application() override;
 
     /// Starts the process-wide objects, shows the main window and handles events until the program quits. Gives the
     /// exit code, which is a failure when the window could not be made.
@@ -26,16 +28,17 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-private:
-    struct Failure {
-        QString message;
-        std::exception_ptr error;
-    };
-
+    /// Hands an error that no handler caught to the context's exception handler, on the main thread, once the
+    /// event loop runs. Any thread may call it.
     void report(const std::exception_ptr& error);
 
+private:
+    void showFailures();
+    static void handle(const std::exception& error);
+
     /// The one on the screen, then those that wait for it.
-    std::deque<Failure> failures_;
+    std::deque<std::exception_ptr> failures_;
+    bool showingFailures_ = false;
 };
 
 }  // namespace novaprox

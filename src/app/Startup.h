@@ -4,16 +4,22 @@
 
 namespace novaprox {
 
+class TMonitorConexao;
 class UserInterface;
 
-/// Makes the process-wide objects in order and installs the real dialogs; takes all down again when it is destroyed.
-/// It needs an application object.
+/// Makes the process-wide objects in order (the connection monitor, the system information, the application context)
+/// and installs the real dialogs; takes all down again, in the reverse order, when it is destroyed. It needs an
+/// application object.
 class Startup {
 public:
     Startup();
     ~Startup();
+    Startup(const Startup&) = delete;
+    Startup& operator=(const Startup&) = delete;
 
 private:
+    /// Pings the connections that register with it, from a thread of its own.
+    std::unique_ptr<TMonitorConexao> connectionMonitor_;
     std::unique_ptr<UserInterface> userInterface_;
 };
 

@@ -25,18 +25,15 @@ std::unique_ptr<TSistema> Sistema;
 
 namespace {
 
-QString debugCode() {
-    const QString code = deployment::CodigoDebug.value();
-    return code.isEmpty() ? "LIHXP_LRXN_RQ" : code;
-}
-
-/// Whether the marker file holds the debug code. One that holds anything else is deleted.
+/// Whether the marker file holds the debug code of the deployment. One that holds anything else is deleted, and so
+/// is every marker while the deployment sets no code.
 bool acceptDebugMarker() {
     QFile marker(programFile("DEBUG"));
     if (!fileExists(marker.fileName()) || !marker.open(QIODevice::ReadOnly))
         return false;
+    const QString code = deployment::CodigoDebug.value();
     // The stream drops the byte-order mark that some editors write.
-    if (QTextStream(&marker).readAll().trimmed() == debugCode())
+    if (!code.isEmpty() && QTextStream(&marker).readAll().trimmed() == code)
         return true;
     marker.remove();
     return false;

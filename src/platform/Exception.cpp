@@ -2,11 +2,15 @@
 
 #include <backtrace.h>
 #include <cxxabi.h>
+#include <dlfcn.h>
 
 #include <QStringList>
 
+#include <array>
+#include <atomic>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 
 namespace novaprox {
 namespace {
@@ -46,16 +50,70 @@ QStringList describeFrame(std::uintptr_t address) {
     return lines;
 }
 
+using Frames = std::vector<std::uintptr_t>;
+
+// Never inlined: the frames that it skips are counted from its own.
+[[gnu::noinline]] Frames currentFrames(int skip) {
+    Frames frames;
+    const auto addFrame = [](void* data, std::uintptr_t address) {
+        auto& collected = *static_cast<Frames*>(data);
+        collected.push_back(address);
+        return collected.size() < kMaxFrames ? 0 : 1;
+    };
+    backtrace_simple(tracer(), skip + 1, addFrame, ignoreError, &frames);
+    return frames;
+}
+
+QString describeFrames(const Frames& frames) {
+    QStringList lines;
+    for (const std::uintptr_t address : frames)
+        lines << describeFrame(address);
+    return lines.join("\r\n");
+}
+
+/// The stacks of the last exceptions thrown, by the address of the thrown object. An exception lives on as long as
+/// a handler has it, so a few dozen cover every one that can still be shown.
+class ThrowRecords {
+public:
+    void add(const void* object, Frames frames) {
+        const std::scoped_lock lock(mutex_);
+        records_[next_] = {object, std::move(frames)};
+        next_ = (next_ + 1) % records_.size();
+    }
+
+    Frames find(const void* object) const {
+        const std::scoped_lock lock(mutex_);
+        for (std::size_t back = 1; back <= records_.size(); ++back) {
+            const Record& record = records_[(next_ + records_.size() - back) % records_.size()];
+            if (record.object == object)
+                return record.frames;
+        }
+        return {};
+    }
+
+private:
+    struct Record {
+        const void* object = nullptr;
+        Frames frames;
+    };
+
+    mutable std::mutex mutex_;
+    std::array<Record, 32> records_;
+    std::size_t next_ = 0;
+};
+
+std::atomic<bool> trackingThrows = false;
+
+ThrowRecords& throwRecords() {
+    static ThrowRecords records;
+    return records;
+}
+
 }  // namespace
 
 Exception::Exception(const QString& message) : std::runtime_error(message.toStdString()) {
     // Only addresses are taken here. Naming them reads the debug information, which most exceptions never need.
-    const auto addFrame = [](void* data, std::uintptr_t address) {
-        auto& frames = *static_cast<std::vector<std::uintptr_t>*>(data);
-        frames.push_back(address);
-        return frames.size() < kMaxFrames ? 0 : 1;
-    };
-    backtrace_simple(tracer(), 1, addFrame, ignoreError, &frames_);
+    frames_ = currentFrames(1);
 }
 
 QString Exception::Message() const {
@@ -63,10 +121,7 @@ QString Exception::Message() const {
 }
 
 QString Exception::StackTrace() const {
-    QStringList lines;
-    for (const std::uintptr_t address : frames_)
-        lines << describeFrame(address);
-    return lines.join("\r\n");
+    return describeFrames(frames_);
 }
 
 QString messageOf(const std::exception& error) {
@@ -74,8 +129,24 @@ QString messageOf(const std::exception& error) {
 }
 
 QString stackTraceOf(const std::exception& error) {
-    const auto* ours = dynamic_cast<const Exception*>(&error);
-    return ours ? ours->StackTrace() : QString();
+    if (const auto* ours = dynamic_cast<const Exception*>(&error))
+        return ours->StackTrace();
+    // The whole object, which is what was thrown.
+    return describeFrames(throwRecords().find(dynamic_cast<const void*>(&error)));
+}
+
+void setThrowTracking(bool on) {
+    trackingThrows = on;
 }
 
 }  // namespace novaprox
+
+/// Every throw of the process comes here first, since the program's definition takes the place of the runtime's.
+void __cxxabiv1::__cxa_throw(void* object, std::type_info* type, void (*destroy)(void*)) {
+    if (novaprox::trackingThrows)
+        novaprox::throwRecords().add(object, novaprox::currentFrames(1));
+    using Throw = void (*)(void*, std::type_info*, void (*)(void*));
+    static const auto runtimeThrow = reinterpret_cast<Throw>(dlsym(RTLD_NEXT, "__cxa_throw"));
+    runtimeThrow(object, type, destroy);
+    std::abort();
+}

@@ -35,7 +35,11 @@ public:
 
 /// The message of any standard exception, ours included.
 QString messageOf(const std::exception& error);
-/// The stack trace of one of our exceptions; empty for any other.
+/// The stack trace of one of our exceptions, or of any other that was thrown while throws were tracked; else empty.
 QString stackTraceOf(const std::exception& error);
+
+/// While on, the stack of every exception thrown, of whatever type, is kept for stackTraceOf(). The start-up of a
+/// program turns it on, since any library may throw into an event handler.
+void setThrowTracking(bool on);
 
 }  // namespace novaprox

@@ -1,10 +1,40 @@
 #include "support/RecordingUserInterface.h"
 
+#include "platform/Exception.h"
+
 namespace novaprox {
 
 QStringList RecordingUserInterface::shown() const {
     const std::scoped_lock lock(mutex_);
     return shown_;
+}
+
+QStringList RecordingUserInterface::stackTraces() const {
+    const std::scoped_lock lock(mutex_);
+    return stackTraces_;
+}
+
+int RecordingUserInterface::closings() const {
+    const std::scoped_lock lock(mutex_);
+    return closings_;
+}
+
+void RecordingUserInterface::showException(const QString& text, const std::exception& error) {
+    {
+        const std::scoped_lock lock(mutex_);
+        stackTraces_ << stackTraceOf(error);
+    }
+    UserInterface::showException(text, error);
+}
+
+void RecordingUserInterface::closeProgress() {
+    const std::scoped_lock lock(mutex_);
+    ++closings_;
+}
+
+void RecordingUserInterface::closeLoading() {
+    const std::scoped_lock lock(mutex_);
+    ++closings_;
 }
 
 void RecordingUserInterface::showError(const QString& text, const QString& detail) {

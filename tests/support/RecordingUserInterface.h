@@ -19,12 +19,19 @@ public:
     bool answer = true;
 
     QStringList shown() const;
+    /// The stack trace of each exception shown, in turn.
+    QStringList stackTraces() const;
+    /// How often the progress and the loading window were closed.
+    int closings() const;
 
     void showError(const QString& text, const QString& detail) override;
     void showAlert(const QString& text, const QString& detail) override;
     void showInformation(const QString& text) override;
     bool askQuestion(const QString& text, const QString& detail) override;
+    void showException(const QString& text, const std::exception& error) override;
     void showProgress(const QString& text, int total) override;
+    void closeProgress() override;
+    void closeLoading() override;
     std::unique_ptr<Notice> showWait(const QString& text) override;
 
 private:
@@ -32,6 +39,8 @@ private:
 
     mutable std::mutex mutex_;
     QStringList shown_;
+    QStringList stackTraces_;
+    int closings_ = 0;
 };
 
 }  // namespace novaprox

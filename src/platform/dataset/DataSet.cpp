@@ -17,6 +17,8 @@ namespace novaprox {
 /// The records of an open dataset, by record number, and the rows that the order and the filter make of them.
 class RowStore {
 public:
+    /// The bookmark of the first record; the others follow it.
+    qint64 base = 0;
     std::vector<Row> records;
     /// A deleted record keeps its place, so that it can be restored.
     std::vector<char> alive;
@@ -30,6 +32,13 @@ public:
         alive.push_back(1);
         position.push_back(-1);
         return static_cast<qint64>(records.size()) - 1;
+    }
+
+    Bookmark bookmarkOf(qint64 record) const { return Bookmark{base + record}; }
+    /// The record that a bookmark names; -1 for one of another store.
+    qint64 recordOf(Bookmark bookmark) const {
+        const qint64 record = bookmark.record - base;
+        return record >= 0 && record < static_cast<qint64>(records.size()) ? record : -1;
     }
 
     bool isAlive(qint64 record) const {
@@ -286,7 +295,7 @@ void DataSet::open() {
             load(std::move(result->rows), result->columns);
         } else {
             numberFields();
-            rows_ = std::make_unique<RowStore>();
+            replaceStore(std::make_unique<RowStore>());
         }
         state_ = DataSetState::Browse;
         const QString order = indexName_.isEmpty() ? indexFieldNames_ : indexes_[indexName_.toUpper()];
@@ -296,7 +305,7 @@ void DataSet::open() {
         rebuildView();
     } catch (...) {
         state_ = DataSetState::Inactive;
-        rows_.reset();
+        replaceStore(nullptr);
         sortKeys_.clear();
         compiledFilter_.reset();
         dropAutomaticFields();
@@ -343,6 +352,14 @@ void DataSet::load(std::vector<Row> rows, const std::vector<Column>& columns) {
             calculate(values);
         store->add(std::move(values));
     }
+    replaceStore(std::move(store));
+}
+
+void DataSet::replaceStore(std::unique_ptr<RowStore> store) {
+    if (rows_)
+        nextRecord_ = rows_->base + static_cast<qint64>(rows_->records.size());
+    if (store)
+        store->base = nextRecord_;
     rows_ = std::move(store);
 }
 
@@ -357,7 +374,7 @@ void DataSet::close() {
     }
     editedRow_.clear();
     modified_ = false;
-    rows_.reset();
+    replaceStore(nullptr);
     sortKeys_.clear();
     compiledFilter_.reset();
     dropAutomaticFields();
@@ -454,7 +471,7 @@ const QVariant& DataSet::oldValue(const Field& field) const {
         return nullValue();
     const auto index = static_cast<size_t>(field.index());
     const qint64 record = rows_->view[static_cast<size_t>(current_)];
-    if (const Row* original = originalRow(Bookmark{record}))
+    if (const Row* original = originalRow(rows_->bookmarkOf(record)))
         return index < original->size() ? (*original)[index] : nullValue();
     return rows_->records[static_cast<size_t>(record)][index];
 }
@@ -524,13 +541,14 @@ void DataSet::moveTo(int row) {
 Bookmark DataSet::bookmark() const {
     if (!rows_ || current_ < 0 || state_ == DataSetState::Insert)
         return {};
-    return Bookmark{rows_->view[static_cast<size_t>(current_)]};
+    return rows_->bookmarkOf(rows_->view[static_cast<size_t>(current_)]);
 }
 
 int DataSet::rowOf(Bookmark bookmark) const {
-    if (!rows_ || !rows_->isAlive(bookmark.record))
+    const qint64 record = rows_ ? rows_->recordOf(bookmark) : -1;
+    if (!rows_ || !rows_->isAlive(record))
         return -1;
-    return rows_->position[static_cast<size_t>(bookmark.record)];
+    return rows_->position[static_cast<size_t>(record)];
 }
 
 bool DataSet::moveTo(Bookmark bookmark) {
@@ -676,18 +694,18 @@ void DataSet::post() {
     qint64 record = 0;
     if (state_ == DataSetState::Edit) {
         record = store.view[static_cast<size_t>(current_)];
-        write(Bookmark{record}, store.records[static_cast<size_t>(record)], editedRow_);
+        write(store.bookmarkOf(record), store.records[static_cast<size_t>(record)], editedRow_);
         store.records[static_cast<size_t>(record)] = std::move(editedRow_);
     } else {
         record = static_cast<qint64>(store.records.size());
         const Row nothing;
-        write(Bookmark{record}, nothing, editedRow_);
+        write(store.bookmarkOf(record), nothing, editedRow_);
         store.add(std::move(editedRow_));
     }
     editedRow_.clear();
     modified_ = false;
     placeRecord(record);
-    follow(Bookmark{record});
+    follow(store.bookmarkOf(record));
     setState(DataSetState::Browse);
     notify(DataSetEvent::RowsChanged);
 }
@@ -721,7 +739,7 @@ void DataSet::deleteRow() {
     RowStore& store = *rows_;
     const qint64 record = store.view[static_cast<size_t>(current_)];
     Row nothing;
-    write(Bookmark{record}, store.records[static_cast<size_t>(record)], nothing);
+    write(store.bookmarkOf(record), store.records[static_cast<size_t>(record)], nothing);
     store.alive[static_cast<size_t>(record)] = 0;
     store.removeFromView(record);
     place(current_);
@@ -731,7 +749,7 @@ void DataSet::deleteRow() {
 void DataSet::clearRows() {
     requireActive();
     cancel();
-    rows_ = std::make_unique<RowStore>();
+    replaceStore(std::make_unique<RowStore>());
     place(0);
     rowsDiscarded();
     notify(DataSetEvent::RowsChanged);
@@ -749,19 +767,20 @@ std::vector<Row> DataSet::allRows() const {
 }
 
 void DataSet::replaceRow(Bookmark record, Row row) {
-    if (!rows_ || record.record < 0 || record.record >= static_cast<qint64>(rows_->records.size()))
+    const qint64 number = rows_ ? rows_->recordOf(record) : -1;
+    if (number < 0)
         throw DataSetError(subject(name) + " não tem esse registro.");
     const Bookmark current = bookmark();
-    const auto index = static_cast<size_t>(record.record);
+    const auto index = static_cast<size_t>(number);
     if (row.empty() && !fields_.empty()) {
         rows_->alive[index] = 0;
-        rows_->removeFromView(record.record);
+        rows_->removeFromView(number);
     } else {
         row.resize(fields_.size());
         calculate(row);
         rows_->records[index] = std::move(row);
         rows_->alive[index] = 1;
-        placeRecord(record.record);
+        placeRecord(number);
     }
     follow(current);
     notify(DataSetEvent::RowsChanged);

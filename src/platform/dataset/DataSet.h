@@ -40,7 +40,7 @@ struct LocateOptions {
     bool partial = false;
 };
 
-/// Remembers a row through sorting, filtering and editing, until the dataset is closed or refreshed.
+/// Remembers a row through sorting, filtering and editing; once the rows are reloaded or cleared, it finds none.
 struct Bookmark {
     qint64 record = -1;
 
@@ -203,6 +203,8 @@ private:
     void dropAutomaticFields();
     void numberFields();
     void load(std::vector<Row> rows, const std::vector<Column>& columns);
+    /// Puts a new store in place of the rows, numbering its records after every earlier one.
+    void replaceStore(std::unique_ptr<RowStore> store);
     void calculate(Row& row) const;
     void applyOrder(const QString& order);
     void applyFilter(const QString& condition, bool filtered, bool ignoresCase);
@@ -221,6 +223,8 @@ private:
     std::vector<std::unique_ptr<Field>> fields_;
     QHash<QString, Field*> fieldsByName_;
     std::unique_ptr<RowStore> rows_;
+    /// The first record number that no row has had yet, so that a bookmark never finds a later row.
+    qint64 nextRecord_ = 0;
     DataSetState state_ = DataSetState::Inactive;
     int current_ = -1;
     bool bof_ = true;

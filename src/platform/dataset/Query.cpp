@@ -94,7 +94,7 @@ std::optional<ResultSet> Query::fetch() {
     ResultSet result =
         statement_ && preparedOn_ == &current ? statement_->execute(paramValues_) : current.execute(sql_, paramValues_);
     resolver_->columns = result.columns;
-    return result;
+    return std::optional<ResultSet>(std::move(result));
 }
 
 void Query::write(Bookmark, const Row& before, Row& after) {

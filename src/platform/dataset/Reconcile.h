@@ -19,14 +19,14 @@ enum class ReconcileAction {
     /// Keep this change and those after it, and ask no more.
     Abort,
     /// Keep the change, laid over the row as it now is in the database. That row is found by the fields marked as
-    /// the key; without them the change is kept as it is.
+    /// the key, or else by the table's primary key; without either the change is kept as it is.
     Merge,
     /// Keep the change, with the new values that the handler wrote.
     Correct,
     /// Undo the change.
     Cancel,
     /// Undo the change and take the row as it now is in the database, found as for Merge; a row that is gone there
-    /// goes here too. Without key fields the change is only undone.
+    /// goes here too. Without a key the change is only undone.
     Refresh,
 };
 

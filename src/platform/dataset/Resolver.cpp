@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include "platform/dataset/DataSet.h"
 #include "platform/db/Connection.h"
 #include "platform/text/Strings.h"
@@ -32,7 +34,7 @@ public:
                const std::vector<int>& columnOfField)
         : connection_(connection),
           mySql_(sameText(connection.parameters.value("DriverID"), "MySQL")),
-          returns_(sameText(connection.parameters.value("DriverID"), "FB")) {
+          firebird_(sameText(connection.parameters.value("DriverID"), "FB")) {
         for (const auto& field : dataSet.fields()) {
             const auto index = static_cast<size_t>(field->index());
             const int column = index < columnOfField.size() ? columnOfField[index] : -1;
@@ -96,12 +98,15 @@ public:
     }
 
     std::optional<Row> reread(const Row& row, bool& keyed) {
+        const bool flagged =
+            std::any_of(targets_.begin(), targets_.end(), [](const Target& t) { return t.field->key; });
+        const QStringList primaryKey = flagged ? QStringList() : primaryKeyColumns();
         QStringList keys;
         QStringList selected;
         QVariantList values;
         for (const Target& target : targets_) {
             selected << name(target.column);
-            if (!target.field->key)
+            if (flagged ? !target.field->key : !primaryKey.contains(target.column))
                 continue;
             const QVariant& value = valueOf(row, target);
             keys << (isNull(value) ? name(target.column) + " IS NULL" : name(target.column) + " = ?");
@@ -123,9 +128,31 @@ public:
     }
 
 private:
+    /// The columns of the table's primary key, from the catalogue, when the row holds every one of them.
+    QStringList primaryKeyColumns() {
+        if (table_.isEmpty() || (!mySql_ && !firebird_))
+            return {};  // other servers keep their catalogues elsewhere; the key must then be marked on the fields
+        const QString sql =
+            mySql_ ? QString(
+                         "SELECT COLUMN_NAME FROM information_schema.KEY_COLUMN_USAGE WHERE TABLE_SCHEMA = DATABASE()"
+                         " AND TABLE_NAME = ? AND CONSTRAINT_NAME = 'PRIMARY' ORDER BY ORDINAL_POSITION")
+                   : QString(
+                         "SELECT TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS C JOIN RDB$INDEX_SEGMENTS S"
+                         " ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME WHERE C.RDB$RELATION_NAME = ?"
+                         " AND C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' ORDER BY S.RDB$FIELD_POSITION");
+        QStringList columns;
+        for (const Row& found : connection_.execute(sql, {table_}).rows)
+            columns << variantToText(found.at(0));
+        for (const QString& column : columns) {
+            if (std::none_of(targets_.begin(), targets_.end(), [&](const Target& t) { return t.column == column; }))
+                return {};
+        }
+        return columns;
+    }
+
     /// Firebird tells what it stored, defaults and triggers included, so that the row can be found again as it is.
     QString returning() const {
-        if (!returns_ || targets_.empty())
+        if (!firebird_ || targets_.empty())
             return {};
         QStringList names;
         for (const Target& target : targets_)
@@ -136,7 +163,7 @@ private:
     /// Where the server cannot tell at once what it stored, the row is read again by the values just written, and
     /// taken when they find it alone. An inserted row is found by the values that it was given.
     void refetch(Row& row, bool givenOnly) {
-        if (returns_ || targets_.empty())
+        if (firebird_ || targets_.empty())
             return;
         QStringList selected;
         QStringList conditions;
@@ -167,7 +194,7 @@ private:
     }
 
     void takeStored(const ResultSet& result, Row& row) const {
-        if (!returns_ || result.rows.empty())
+        if (!firebird_ || result.rows.empty())
             return;
         for (size_t i = 0; i < targets_.size() && i < result.rows[0].size(); ++i)
             row[static_cast<size_t>(targets_[i].field->index())] = result.rows[0][i];
@@ -196,6 +223,20 @@ private:
             if (target.field->isBlob())
                 continue;
             const QVariant& value = valueOf(before, target);
+            const FieldType type = target.field->type();
+            if (!isNull(value) && (type == FieldType::Timestamp || type == FieldType::Time)) {
+                // A moment is read to the millisecond, and the server may keep a finer one.
+                const DateTime moment = variantToDateTime(value);
+                const DateTime next = moment + DateTime::fromMilliseconds(1);
+                if (type == FieldType::Time && next.timeOnly() < moment.timeOnly()) {
+                    conditions << name(target.column) + " >= ?";
+                    values << QVariant(moment);
+                } else {
+                    conditions << "(" + name(target.column) + " >= ? AND " + name(target.column) + " < ?)";
+                    values << QVariant(moment) << QVariant(next);
+                }
+                continue;
+            }
             conditions << (isNull(value) ? name(target.column) + " IS NULL" : name(target.column) + " = ?");
             if (!isNull(value))
                 values << value;
@@ -242,7 +283,7 @@ private:
 
     Connection& connection_;
     bool mySql_;
-    bool returns_;
+    bool firebird_;
     QString table_;
     std::vector<Target> targets_;
 };

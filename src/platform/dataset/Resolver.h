@@ -26,8 +26,9 @@ public:
     void write(Connection& connection, const DataSet& dataSet, const std::vector<int>& columnOfField, const Row& before,
                Row& after) const;
 
-    /// `row` with the values that the database now holds, found by the fields marked as the key; nothing when the row
-    /// is gone. `keyed` tells whether any field is marked so; without one nothing can be read.
+    /// `row` with the values that the database now holds, found by the fields marked as the key or else, on Firebird
+    /// and MySQL, by the table's primary key; nothing when the row is gone. `keyed` tells whether a key was found;
+    /// without one nothing can be read.
     std::optional<Row> reread(Connection& connection, const DataSet& dataSet, const std::vector<int>& columnOfField,
                               const Row& row, bool& keyed) const;
 

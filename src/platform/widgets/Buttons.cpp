@@ -13,9 +13,8 @@ Button::Button(const QString& name, const QString& caption, QWidget* parent) : C
         // The handler may destroy the button.
         const QPointer<Form> form = dynamic_cast<Form*>(window());
         const ModalResult result = modalResult;
-        if (onClick)
-            onClick();
-        if (result != ModalResult::None && form && form->isVisible())
+        // A handler that fails keeps the form open.
+        if (fire(onClick) && result != ModalResult::None && form && form->isVisible())
             form->finish(result);
     });
 }
@@ -57,10 +56,7 @@ GlyphButton::GlyphButton(const QString& name, const QString& caption, Glyph glyp
 
 CheckBox::CheckBox(const QString& name, const QString& caption, QWidget* parent) : ControlOf(name, parent) {
     setText(caption);
-    connect(this, &QCheckBox::stateChanged, this, [this] {
-        if (onChange)
-            onChange();
-    });
+    connect(this, &QCheckBox::stateChanged, this, [this] { fire(onChange); });
 }
 
 QSize CheckBox::minimumSizeHint() const {

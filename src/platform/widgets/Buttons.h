@@ -64,4 +64,10 @@ public:
     int heightForWidth(int width) const override;
 };
 
+/// A check box that the standard look gives neither a move on Enter nor a frame.
+class PlainCheckBox : public CheckBox {
+public:
+    using CheckBox::CheckBox;
+};
+
 }  // namespace novaprox

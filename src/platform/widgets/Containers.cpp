@@ -48,10 +48,7 @@ ItemGroup::ItemGroup(const QString& name, const QString& caption, bool exclusive
     container = false;
     new QGridLayout(this);
     buttons_->setExclusive(exclusive);
-    connect(buttons_, &QButtonGroup::idClicked, this, [this] {
-        if (onClick)
-            onClick();
-    });
+    connect(buttons_, &QButtonGroup::idClicked, this, [this] { fire(onClick); });
 }
 
 void ItemGroup::setItems(const QStringList& items, int columns) {
@@ -114,8 +111,8 @@ PageControl::PageControl(const QString& name, QWidget* parent) : ControlOf(name,
     container = true;
 }
 
-Panel* PageControl::addPage(const QString& name, const QString& caption) {
-    auto* page = new Panel(name, this);
+TabSheet* PageControl::addPage(const QString& name, const QString& caption) {
+    auto* page = new TabSheet(name, this);
     addTab(page, caption);
     return page;
 }

@@ -67,6 +67,12 @@ public:
     void setItemChecked(int index, bool checked);
 };
 
+/// One page of a `PageControl`.
+class TabSheet : public Panel {
+public:
+    using Panel::Panel;
+};
+
 class PageControl : public ControlOf<QTabWidget> {
 public:
     explicit PageControl(const QString& name = {}, QWidget* parent = nullptr);
@@ -74,7 +80,7 @@ public:
     bool boldCurrentTab = false;
 
     /// Adds a page and returns it, to be filled.
-    Panel* addPage(const QString& name, const QString& caption);
+    TabSheet* addPage(const QString& name, const QString& caption);
 };
 
 }  // namespace novaprox

@@ -12,10 +12,23 @@ namespace {
 
 constexpr char16_t kDeleteCharacter = 0x7F;
 
+std::function<void(std::exception_ptr)>& handlerErrorReporter() {
+    static std::function<void(std::exception_ptr)> reporter;
+    return reporter;
+}
+
 bool isInput(const QWidget* widget) {
     return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget) ||
            qobject_cast<const QAbstractScrollArea*>(widget);
 }
+
+/// Keeps the hints of a control, and of the viewport of a list, from showing.
+class HintBlocker : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::ToolTip; }
+};
 
 QColor firstValid(const QColor& preferred, const QColor& fallback) {
     return preferred.isValid() ? preferred : fallback;
@@ -33,6 +46,42 @@ QChar typedCharacter(const QKeyEvent& event) {
 }
 
 }  // namespace
+
+void setHandlerErrorReporter(std::function<void(std::exception_ptr)> reporter) {
+    handlerErrorReporter() = std::move(reporter);
+}
+
+bool runHandler(const std::function<void()>& body) {
+    try {
+        body();
+        return true;
+    } catch (...) {
+        const auto& reporter = handlerErrorReporter();
+        if (!reporter)
+            throw;
+        reporter(std::current_exception());
+        return false;
+    }
+}
+
+void Control::setHintsShown(bool shown) {
+    if (std::exchange(hintsShown_, shown) == shown)
+        return;
+    QWidget* viewport = nullptr;
+    if (auto* scrollArea = qobject_cast<QAbstractScrollArea*>(widget_))
+        viewport = scrollArea->viewport();
+    if (!shown) {
+        auto* blocker = new HintBlocker(widget_);
+        widget_->installEventFilter(blocker);
+        if (viewport)
+            viewport->installEventFilter(blocker);
+        return;
+    }
+    for (QObject* child : widget_->children()) {
+        if (dynamic_cast<HintBlocker*>(child))
+            return delete child;
+    }
+}
 
 void Control::setColors(const InputColors& colors) {
     colors_ = colors;
@@ -61,23 +110,24 @@ void Control::refreshColors() {
 
 void Control::trackFocus(const QFocusEvent& event) {
     if (event.gotFocus()) {
-        if (!std::exchange(entered_, true) && onEnter)
-            onEnter();
+        if (!std::exchange(entered_, true))
+            fire(onEnter);
         return;
     }
     const Qt::FocusReason reason = event.reason();
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return;
     // A window that is going away takes the focus too, when its handlers may be gone already.
-    if (std::exchange(entered_, false) && onExit && widget_->window()->isVisible())
-        onExit();
+    if (std::exchange(entered_, false) && widget_->window()->isVisible())
+        fire(onExit);
 }
 
 void Control::routeKey(QKeyEvent& event, const std::function<void(QKeyEvent&)>& deliver) {
     const QChar typed = typedCharacter(event);
     QChar key = typed;
-    if (!typed.isNull() && onKeyPress)
-        onKeyPress(key);
+    // A handler that fails drops the key.
+    if (!typed.isNull() && !fire(onKeyPress, key))
+        return;
 
     if (key != typed) {
         QKeyEvent replaced(event.type(), Qt::Key_unknown, Qt::NoModifier, key);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <exception>
 #include <functional>
 
 class QFocusEvent;
@@ -48,6 +49,10 @@ public:
     /// character, or drop it by making it null.
     std::function<void(QChar& key)> onKeyPress;
 
+    /// Whether resting the mouse on the control, or on an item of a list, shows its hint.
+    bool hintsShown() const { return hintsShown_; }
+    void setHintsShown(bool shown);
+
     const InputColors& colors() const { return colors_; }
     void setColors(const InputColors& colors);
     /// Sets the normal background alone.
@@ -66,6 +71,7 @@ private:
     QWidget* widget_;
     InputColors colors_;
     bool entered_ = false;
+    bool hintsShown_ = true;
 };
 
 /// Joins a Qt widget class and `Control`. Every kind is built from its object name and its parent.
@@ -95,6 +101,27 @@ protected:
     }
     void focusNextControl() override { this->focusNextChild(); }
 };
+
+/// Where an exception that leaves a handler of a control or a form goes, so that it never unwinds through the
+/// toolkit's own code, which does not expect one. The application object sets it; without one the exception goes on.
+void setHandlerErrorReporter(std::function<void(std::exception_ptr)> reporter);
+/// Runs the body of a handler; false when it raised, and the reporter took the exception.
+bool runHandler(const std::function<void()>& body);
+
+/// Calls a handler when it is set; false when it raised.
+template <class Handler, class... Arguments>
+bool fire(const Handler& handler, Arguments&&... arguments) {
+    return !handler || runHandler([&] { handler(std::forward<Arguments>(arguments)...); });
+}
+
+/// Asks a handler that answers; `fallback` when it is not set or raised.
+template <class Result, class Handler, class... Arguments>
+Result ask(Result fallback, const Handler& handler, Arguments&&... arguments) {
+    Result answer = fallback;
+    if (handler)
+        runHandler([&] { answer = handler(std::forward<Arguments>(arguments)...); });
+    return answer;
+}
 
 /// Whether the key is Enter, on the main block or on the keypad.
 bool isEnterKey(const QKeyEvent& event);

@@ -73,9 +73,17 @@ void popUpBelow(QWidget* popup, const QWidget* anchor) {
 }  // namespace
 
 Edit::Edit(const QString& name, QWidget* parent) : ControlOf(name, parent) {
-    connect(this, &QLineEdit::textChanged, this, [this] {
-        if (onChange)
-            onChange();
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        // Typing and pasting pass the validator; a text that the program sets does not.
+        QString upper = text;
+        UpperCaseValidator::toUpper(upper);
+        if (upperCase_ && upper != text) {
+            const int caret = cursorPosition();
+            setText(upper);
+            setCursorPosition(caret);
+            return;
+        }
+        fire(onChange);
     });
 }
 
@@ -86,8 +94,9 @@ void Edit::setUpperCase(bool upperCase) {
     if (!upperCase)
         return;
     setValidator(new UpperCaseValidator(this));
-    if (text() != text().toUpper())
-        setText(text());
+    QString upper = text();
+    UpperCaseValidator::toUpper(upper);
+    setText(upper);
 }
 
 void Edit::setPassword(bool password) {
@@ -105,14 +114,8 @@ ButtonEdit::ButtonEdit(const QString& name, QWidget* parent)
     altButton->setVisible(false);
     addInnerButton(this, altButton);
     addInnerButton(this, button);
-    connect(button, &QAction::triggered, this, [this] {
-        if (onButtonClick)
-            onButtonClick();
-    });
-    connect(altButton, &QAction::triggered, this, [this] {
-        if (onAltButtonClick)
-            onAltButtonClick();
-    });
+    connect(button, &QAction::triggered, this, [this] { fire(onButtonClick); });
+    connect(altButton, &QAction::triggered, this, [this] { fire(onAltButtonClick); });
 }
 
 void ButtonEdit::keyPressEvent(QKeyEvent* event) {
@@ -245,10 +248,7 @@ void DateEdit::dropCalendar() {
 
 Memo::Memo(const QString& name, QWidget* parent) : ControlOf(name, parent) {
     setTabChangesFocus(true);
-    connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (onChange)
-            onChange();
-    });
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { fire(onChange); });
 }
 
 void Memo::addLine(const QString& line) {
@@ -269,7 +269,7 @@ void Memo::keyPressEvent(QKeyEvent* event) {
 
 void Memo::mouseDoubleClickEvent(QMouseEvent* event) {
     if (onDoubleClick)
-        return onDoubleClick();
+        return void(fire(onDoubleClick));
     QPlainTextEdit::mouseDoubleClickEvent(event);
 }
 

@@ -125,8 +125,7 @@ void Form::prepareToShow() {
         layout()->activate();
     if (!testAttribute(Qt::WA_Resized))
         adjustSize();
-    if (onShow)
-        onShow();
+    fire(onShow);
     if (border_ == Border::Dialog)
         setFixedSize(size());
     place();
@@ -154,7 +153,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         return false;
     // A key that a control ignores comes by again for each parent, no longer spontaneous.
     const bool firstSight = event->spontaneous() || target == focusWidget();
-    return firstSight && onKeyDown(*static_cast<QKeyEvent*>(event));
+    return firstSight && ask(false, onKeyDown, *static_cast<QKeyEvent*>(event));
 }
 
 QAbstractButton* Form::buttonFor(const QKeyEvent& event) const {
@@ -187,13 +186,16 @@ void Form::keyPressEvent(QKeyEvent* event) {
 void Form::closeEvent(QCloseEvent* event) {
     if (modalResult_ == ModalResult::None)
         modalResult_ = ModalResult::Cancel;
-    if (onCloseQuery && !onCloseQuery()) {
+    // A check that fails keeps the form open.
+    bool allowed = true;
+    if (onCloseQuery && !runHandler([&] { allowed = onCloseQuery(); }))
+        allowed = false;
+    if (!allowed) {
         modalResult_ = ModalResult::None;
         event->ignore();
         return;
     }
-    if (onClose)
-        onClose();
+    fire(onClose);
 }
 
 void processPendingEvents() {

@@ -28,18 +28,17 @@ void Label::makeLink(const QColor& color) {
 void Label::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || (!onClick && !onMouseDown))
         return event->ignore();
-    if (onMouseDown)
-        onMouseDown(event->pos());
+    fire(onMouseDown, event->pos());
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->pos()) && onClick)
-        onClick();
+    if (event->button() == Qt::LeftButton && rect().contains(event->pos()))
+        fire(onClick);
 }
 
 void Label::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Space && onClick)
-        return onClick();
+        return void(fire(onClick));
     ControlOf::keyPressEvent(event);
 }
 

@@ -8,10 +8,7 @@ namespace novaprox {
 
 ComboBox::ComboBox(const QString& name, QWidget* parent) : ControlOf(name, parent) {
     setInsertPolicy(NoInsert);
-    connect(this, &QComboBox::activated, this, [this] {
-        if (onSelect)
-            onSelect();
-    });
+    connect(this, &QComboBox::activated, this, [this] { fire(onSelect); });
 }
 
 QString ComboBox::value() const {
@@ -32,17 +29,14 @@ void ComboBox::setUpperCase(bool upperCase) {
 }
 
 ListBox::ListBox(const QString& name, QWidget* parent) : ControlOf(name, parent) {
-    connect(this, &QListWidget::clicked, this, [this] {
-        if (onClick)
-            onClick();
-    });
+    connect(this, &QListWidget::clicked, this, [this] { fire(onClick); });
 }
 
 void ListBox::keyPressEvent(QKeyEvent* event) {
     const int before = currentRow();
     ControlOf::keyPressEvent(event);
-    if (currentRow() != before && onClick)
-        onClick();
+    if (currentRow() != before)
+        fire(onClick);
 }
 
 void CheckList::addCheckItem(const QString& text, bool checked) {

@@ -18,6 +18,11 @@ inline constexpr QRgb kCaptionBar = 0xFF353535;
 inline constexpr QRgb kInfoBackground = 0xFFFFFFE1;
 }  // namespace theme
 
+/// A colour written $BBGGRR: blue, green, red, the order in which the family's settings store them.
+constexpr QRgb fromBgr(quint32 value) {
+    return qRgb(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
 /// Gives the application its style, colours and font. The first form does so by itself.
 void applyTheme();
 

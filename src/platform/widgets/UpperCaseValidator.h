@@ -10,10 +10,14 @@ public:
     using QValidator::QValidator;
 
     State validate(QString& input, int&) const override {
-        // Character by character, so that the length, and with it the caret, stays.
-        for (QChar& character : input)
-            character = character.toUpper();
+        toUpper(input);
         return Acceptable;
+    }
+
+    /// Character by character, so that the length, and with it the caret, stays.
+    static void toUpper(QString& text) {
+        for (QChar& character : text)
+            character = character.toUpper();
     }
 };
 

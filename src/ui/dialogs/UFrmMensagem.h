@@ -3,6 +3,7 @@
 #include <QList>
 
 #include <exception>
+#include <functional>
 
 #include "core/UConst.h"
 #include "platform/text/DateTime.h"
@@ -52,8 +53,78 @@ public:
     /// Shows the platform's message box instead of this dialog.
     static bool CreateMessageDlg(const QString& textoMensagem, const QString& exception, TTipoMsgApp icon);
 
+    /// Whether the logged-in company keeps Enter from confirming messages (its general parameter
+    /// `bloqEscMsg`). The layer that loads the company sets it; unset, Enter confirms.
+    static std::function<bool()> EnterBloqueado;
+
+    bool Retorno() const { return FRetorno; }
+    const std::exception* Excecao() const { return FExcecao; }
+    TTipoMsgApp Icon() const { return FIcon; }
+    int TempoEspera() const { return FTempoEspera; }
+    DateTime FinalEspera() const { return FFinalEspera; }
+
 private:
     TFrmMensagem();
+
+    void AjustarTamanho(const QString& mensagem);
+    void OpcaoClick(int value);
+    void PararEspera();
+    void FormShow();
+    bool FormKeyDown(const QKeyEvent& event);
+    void BtnOkClick();
+    void BtnCancelClick();
+    void chkCopiarClick();
+    void LblMaisInfoClick();
+    void tmrEsperaTimer();
+    /// Sets the title's text and the colour of the title, the frame and the OK button.
+    void setTitle(const QString& text, const QColor& color);
+    /// Shows the dialog, and then frees it, whatever happens.
+    static bool run(TFrmMensagem* dialog, const QString& mensagem);
+
+    Panel* const PnlContainer;
+    Panel* const PnlCaption;
+    Label* const LblTitle;
+    /// The keyboard hint that goes with a blocked Enter.
+    Label* const LblDica;
+    Panel* const PnlMensagem;
+    Label* const lblMensagem;
+    Panel* const PnlInfoAdicional;
+    Memo* const mmoLog;
+    Panel* const PnlOp;
+    Label* const chkCopiar;
+    Label* const LblMaisInfo;
+    Panel* const PnlBotoes;
+    Button* const BtnOk;
+    Button* const BtnCancel;
+    QTimer* const tmrEspera;
+
+    bool FlagKeyOk = true;
+    QString FlagMsg;
+    bool FRetorno = false;
+    const std::exception* FExcecao = nullptr;
+    TTipoMsgApp FIcon = IcMInformacao;
+    int FTempoEspera = 0;
+    DateTime FFinalEspera;
+    int FSelectResult = -1;
+    bool detailShown_ = false;
 };
+
+/// What a message and its detail come to on the screen.
+struct TDetalheSeparado {
+    QString mensagem;
+    QString detalhe;
+    /// Whether the detail gets its own panel.
+    bool painel = false;
+};
+
+/// Drops a detail that the message already says, or takes it out of the message's end.
+TDetalheSeparado SepararDetalhe(const QString& mensagem, const QString& detalhe);
+/// Strip blanks, line breaks and punctuation from both ends; characters above 255 stay.
+QString RemoverPontuacaoBordas(const QString& texto);
+QString RemoverSeparadoresBordas(const QString& texto);
+/// Whether the text reads as a list: a line that starts with "1. ", "2. ", "- ", "* " or a bullet.
+bool TextoEmLista(const QString& texto);
+/// Places the panel's visible buttons in one row in its middle, 8 pixels apart.
+void CentralizarBotoes(QWidget* panel);
 
 }  // namespace novaprox

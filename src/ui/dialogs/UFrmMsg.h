@@ -7,6 +7,7 @@
 namespace novaprox {
 
 class Label;
+class Spinner;
 
 /// The wait message: a text beside a turning ring.
 class TFrmMsg : public Form {
@@ -14,6 +15,7 @@ public:
     TFrmMsg();
 
     Label* const LblMsg;
+    Spinner* const Animate;
 };
 
 /// Shows the wait message without blocking, until the caller lets go of it.

@@ -113,8 +113,7 @@ protected:
             "INSERT INTO CORES (ID, NOME) VALUES (3, 'Roxo');");
         colors.name = "CDSCadTCORES";
         colors.provider = Provider{"DSPCadTCORES", std::make_unique<Query>(&db.connection(), "SELECT * FROM CORES")};
-        colors.open();
-        colors.field("ID").key = true;
+        colors.open();  // the table's primary key finds its rows again; no field needs to be marked
     }
 
     QString names() {
@@ -134,6 +133,25 @@ protected:
     TestDatabase db;
     ClientDataSet colors;
 };
+
+TEST_F(ClientDataSetOnDatabase, ReadsThroughItsProvidersParameters) {
+    ClientDataSet one;
+    one.provider =
+        Provider{"DSPCadTCORES", std::make_unique<Query>(&db.connection(), "SELECT * FROM CORES WHERE ID = :PE_ID")};
+    EXPECT_TRUE(one.hasParam("PE_ID"));
+    EXPECT_FALSE(one.hasParam("ID"));
+    one.setParam("PE_ID", 2);
+    one.open();
+    ASSERT_EQ(one.rowCount(), 1);
+    EXPECT_EQ(one.field("NOME").asString(), "Verde");
+    EXPECT_FALSE(one.provider->query->isActive()) << "the rows are the client dataset's own";
+    one.edit();
+    one.field("NOME").setValue("Verde-escuro");
+    one.post();
+    one.refresh();
+    EXPECT_EQ(one.field("NOME").asString(), "Verde") << "reading again drops what was not applied";
+    EXPECT_EQ(one.changeCount(), 0);
+}
 
 TEST_F(ClientDataSetOnDatabase, AppliesEveryChangeInOneGo) {
     edit(1, "Azul claro");
@@ -223,6 +241,36 @@ TEST_F(ClientDataSetOnDatabase, CancelAndMergeSettleARefusedChange) {
     EXPECT_EQ(colors.applyUpdates(), 1);
     EXPECT_EQ(colors.changeCount(), 0);
     EXPECT_EQ(colors.rowCount(), 3);
+}
+
+}  // namespace
+}  // namespace novaprox
+
+namespace novaprox {
+namespace {
+
+TEST(ClientDataSetOnMariaDb, FindsARefusedRowByThePrimaryKey) {
+    TestMariaDatabase db;
+    db.connection().executeScript(
+        "CREATE TABLE CORES (ID INT NOT NULL PRIMARY KEY, NOME VARCHAR(30) NOT NULL);"
+        "INSERT INTO CORES VALUES (1, 'Azul');");
+    ClientDataSet colors;
+    colors.provider = Provider{"DSPCores", std::make_unique<Query>(&db.connection(), "SELECT * FROM CORES")};
+    colors.open();
+    colors.edit();
+    colors.field("NOME").setValue("Anil");
+    colors.post();
+    db.connection().execute("UPDATE CORES SET NOME = 'Celeste' WHERE ID = 1");
+
+    std::optional<QVariant> current;
+    colors.onReconcileError = [&](ClientDataSet&, ReconcileError& error, UpdateKind, ReconcileAction& action) {
+        current = error.fields[1].currentValue;
+        action = ReconcileAction::Refresh;
+    };
+    EXPECT_EQ(colors.applyUpdates(), 1);
+    EXPECT_EQ(current, std::optional<QVariant>(QVariant("Celeste")));
+    EXPECT_EQ(colors.field("NOME").asString(), "Celeste");
+    EXPECT_EQ(colors.changeCount(), 0);
 }
 
 }  // namespace

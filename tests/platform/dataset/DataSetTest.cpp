@@ -235,8 +235,17 @@ TEST_F(People, BookmarksOutliveSortingAndFiltering) {
     people.moveTo(ana);
     people.deleteRow();
     EXPECT_FALSE(people.moveTo(ana));
+
+    people.first();
+    const Bookmark first = people.bookmark();
+    people.clearRows();
+    add(9, "Nova", 1, {}, true);
+    EXPECT_EQ(people.rowOf(first), -1) << "a bookmark never finds a row that came later";
     people.close();
-    EXPECT_EQ(people.rowOf(ana), -1);
+    people.open();
+    add(9, "Nova", 1, {}, true);
+    EXPECT_EQ(people.rowOf(first), -1);
+    EXPECT_EQ(people.rowOf(people.bookmark()), 0);
 }
 
 TEST_F(People, LocateMatchesWholeValuesUnlessToldOtherwise) {

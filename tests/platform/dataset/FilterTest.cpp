@@ -1,3 +1,5 @@
+#include <random>
+
 #include "platform/dataset/DataSet.h"
 #include "platform/dataset/Filter.h"
 #include "support/Testing.h"
@@ -91,6 +93,27 @@ TEST_F(FilterTest, SurvivesHostileText) {
             }
         }
     }
+    // Random sentences of the language's own words, which reach far more of the parser than mutations do.
+    const QStringList words = {
+        "ID",  "NOME", "ATIVO", "[TPAIS$NOME]", "\"ID\"", "'x%'", "'7'", "''",   "7",  "-",  "-3.5",
+        "1e3", "NULL", "TRUE",  "FALSE",        "AND",    "OR",   "NOT", "LIKE", "IN", "IS", "(",
+        ")",   ",",    "=",     "<>",           "!=",     "<",    "<=",  ">",    ">=", "'",  "[",
+        "\"",  "$",    "."};
+    std::mt19937 random(20260305);
+    int parsed = 0;
+    for (int sentence = 0; sentence < 20000; ++sentence) {
+        QStringList text;
+        const int length = static_cast<int>(random() % 12) + 1;
+        for (int i = 0; i < length; ++i)
+            text << words[static_cast<qsizetype>(random() % static_cast<unsigned>(words.size()))];
+        try {
+            Filter filter(text.join(random() % 2 ? " " : ""), dataSet);
+            ++parsed;
+            filter.matches(row, random() % 2 == 0);
+        } catch (const DataSetError&) {
+        }
+    }
+    EXPECT_GT(parsed, 100) << "the sentences reach past the parser's first checks";
     EXPECT_THROW(Filter("NOME > 3", dataSet).matches(row, false), DataSetError);
     EXPECT_FALSE(Filter("ID = 7", dataSet).matches(Row{QVariant(), QVariant(), QVariant(), QVariant()}, false));
 }

@@ -12,12 +12,14 @@ protected:
     QueryTest() {
         db.connection().executeScript(
             "CREATE TABLE CLIENTES (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40), CIDADE VARCHAR(40),"
-            " SALDO NUMERIC(18,4), NASCIMENTO DATE, STATUS SMALLINT DEFAULT 1, OBS BLOB SUB_TYPE TEXT);"
+            " SALDO NUMERIC(18,4), NASCIMENTO DATE, STATUS SMALLINT DEFAULT 1, OBS BLOB SUB_TYPE TEXT,"
+            " ATUALIZADO TIMESTAMP, HORA TIME);"
             "CREATE TABLE CIDADES (NOME VARCHAR(40) NOT NULL PRIMARY KEY, UF CHAR(2));"
             "INSERT INTO CIDADES VALUES ('Curitiba', 'PR');"
             "INSERT INTO CLIENTES (ID, NOME, CIDADE, SALDO, NASCIMENTO) VALUES (1, 'Ana', 'Curitiba', 10.5, "
             "'1990-05-01');"
-            "INSERT INTO CLIENTES (ID, NOME, CIDADE, SALDO) VALUES (2, 'Beto', NULL, NULL);"
+            "INSERT INTO CLIENTES (ID, NOME, CIDADE, SALDO, ATUALIZADO, HORA)"
+            " VALUES (2, 'Beto', NULL, NULL, '2026-01-01 10:00:00.1234', '23:59:59.9999');"
             "INSERT INTO CLIENTES (ID, NOME, CIDADE, SALDO) VALUES (3, 'Caio', 'Curitiba', -1);");
     }
 
@@ -60,6 +62,7 @@ TEST_F(QueryTest, OpensEveryRowWithTypedFieldsAndBindsNamedParameters) {
     EXPECT_THROW(Query(nullptr, "SELECT 1 FROM RDB$DATABASE").open(), DataSetError);
 }
 
+// Row 2 also holds moments finer than a millisecond, which must still find it.
 TEST_F(QueryTest, APostedRowIsWrittenAtOnceWithNullsComparedSafely) {
     Query query(&db.connection(), "SELECT * FROM CLIENTES WHERE ID = :ID");
     query.setParam("ID", 2);

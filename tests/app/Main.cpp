@@ -1,0 +1,12 @@
+#include <gmock/gmock.h>
+
+#include "app/Application.h"
+
+/// These tests need the family's own application object, which catches what the event handlers throw.
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+    if (!qEnvironmentVariableIsSet("NOVAPROX_SHOW_WINDOWS"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    novaprox::Application application(argc, argv);
+    return RUN_ALL_TESTS();
+}
