@@ -8,6 +8,7 @@
 #include "framework/UBibliotecaConsulta.h"
 #include "platform/Exception.h"
 #include "ui/dialogs/DialogUserInterface.h"
+#include "ui/inspect/UClassePadraoExportarTreeView.h"
 
 namespace novaprox {
 
@@ -22,6 +23,7 @@ Startup::Startup()
     // Any library may throw into an event handler; the handler shows where.
     setThrowTracking(true);
     UserInterface::install(userInterface_.get());
+    TClassePadraoExportarTreeView::Instalar();
 }
 
 Startup::~Startup() {
