@@ -15,16 +15,23 @@ QString newCfgPath() {
     return FirebirdServer::shared().folder() + "cfg-" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".fdb";
 }
 
-LayoutFixture::LayoutFixture(const QString& executable, const QString& path)
+LayoutFixture::LayoutFixture(const QString& executable, const QString& path, const QString& host, int port)
     : folder(executable), cfgPath(path.isEmpty() ? newCfgPath() : path), ownsDatabase_(path.isEmpty()) {
-    FirebirdServer& server = FirebirdServer::shared();
+    const QString serverHost = host.isEmpty() ? FirebirdServer::shared().host() : host;
+    const int serverPort = host.isEmpty() ? FirebirdServer::shared().port() : port;
     IniFile ini(folder.path("SERVIDOR.ini"));
-    ini.writeString("SGBD", "SERVIDOR", server.host());
-    ini.writeString("SGBD", "PORTA", QString::number(server.port()));
+    ini.writeString("SGBD", "SERVIDOR", serverHost);
+    ini.writeString("SGBD", "PORTA", QString::number(serverPort));
     ini.writeString("SGBD", "USER", FirebirdServer::kUser);
     ini.writeString("SGBD", "PWD", FirebirdServer::kPassword);
     ini.writeString("CFG_APP", "BANCO", cfgPath);
-    central_.parameters = server.parameters(cfgPath);
+    central_.parameters = {{"DriverID", "FB"},
+                           {"Server", serverHost},
+                           {"Port", QString::number(serverPort)},
+                           {"Database", cfgPath},
+                           {"User_Name", FirebirdServer::kUser},
+                           {"Password", FirebirdServer::kPassword},
+                           {"CharacterSet", "NONE"}};
     local_.parameters = layoutdb::localParameters();
     local_.options.waitForLocks = true;
 }

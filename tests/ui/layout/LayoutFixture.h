@@ -12,8 +12,10 @@ namespace novaprox {
 /// yet; the store of the process is destroyed with the fixture.
 class LayoutFixture {
 public:
-    /// A given `cfgPath` belongs to the caller and stays; a fresh one is removed with the fixture.
-    explicit LayoutFixture(const QString& executable = "VENDAS.exe", const QString& cfgPath = {});
+    /// A given `cfgPath` belongs to the caller and stays; a fresh one is removed with the fixture. Without a host the
+    /// shared test server is used.
+    explicit LayoutFixture(const QString& executable = "VENDAS.exe", const QString& cfgPath = {},
+                           const QString& host = {}, int port = 0);
     ~LayoutFixture();
 
     /// Company 1, tax number "12345678000199" and the given login.

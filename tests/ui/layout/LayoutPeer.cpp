@@ -19,14 +19,14 @@ bool waitFor(const std::function<bool()>& condition) {
 }  // namespace
 
 int runLayoutPeer(const QStringList& arguments) {
-    if (arguments.size() != 5)
+    if (arguments.size() != 7)
         return 2;
     const QString& action = arguments[0];
-    const QString& section = arguments[2];
-    const QString& key = arguments[3];
-    const QString& value = arguments[4];
+    const QString& section = arguments[4];
+    const QString& key = arguments[5];
+    const QString& value = arguments[6];
     try {
-        LayoutFixture fixture("VENDAS.exe", arguments[1]);
+        LayoutFixture fixture("VENDAS.exe", arguments[3], arguments[1], arguments[2].toInt());
         TDmCfgLayout& store = fixture.store();
         if (!store.Conectado())
             return 3;
