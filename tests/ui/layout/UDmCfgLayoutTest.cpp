@@ -243,6 +243,16 @@ TEST(LayoutStoreMigration, RepairsAnOlderDatabaseAndRetriesAFailedStep) {
                   .toString(),
               "CAIXA,PDVCLIENTES");
     EXPECT_EQ(database.scalar("SELECT COUNT(*) FROM TVERSAO_DB WHERE VERSAO_DB = '1.0.2'").toInt(), 1);
+    EXPECT_EQ(database
+                  .scalar("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'CFG_LAYOUT' AND "
+                          "RDB$NULL_FLAG = 1")
+                  .toInt(),
+              6);
+    EXPECT_EQ(database
+                  .scalar("SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS WHERE RDB$CONSTRAINT_NAME = "
+                          "'UNQ_CFG_LAYOUT'")
+                  .toInt(),
+              1);
     EXPECT_EQ(
         database.scalar("SELECT COUNT(*) FROM RDB$INDICES WHERE TRIM(RDB$INDEX_NAME) = 'IDX_CFG_LAY_SESSAO'").toInt(),
         1);
