@@ -2,6 +2,8 @@
 #include <QTest>
 
 #include "LayoutFixture.h"
+#include "core/USistema.h"
+#include "core/USistemaInfo.h"
 #include "platform/db/EventAlerter.h"
 #include "platform/text/IniFile.h"
 #include "support/DatabaseServer.h"
@@ -78,6 +80,8 @@ TEST_F(LayoutStore, NeverOverwritesAFileThatIsNoDatabaseAndStaysInert) {
 
 TEST_F(LayoutStore, NormalizesSectionsAndKeysAndStoresValuesUnchanged) {
     TDmCfgLayout& store = fixture.store(LayoutFixture::scope(" maria "));
+    EXPECT_TRUE(TDmCfgLayout::CreateDM());
+    EXPECT_EQ(TDmCfgLayout::Instance(), &store);
     store.GravarPropriedade("vendas_frmClientes", " edtNome ", " Valor  Livre ");
     EXPECT_EQ(store.LerPropriedade("FRMCLIENTES", "EDTNOME"), " Valor  Livre ");
     EXPECT_EQ(store.LerPropriedade(" frmclientes ", "edtnome"), " Valor  Livre ");
@@ -230,6 +234,22 @@ TEST_F(LayoutStore, UndoneTransactionLeavesNoRow) {
     store.GravarPropriedade("FRM", "K2", "2");
     store.CommitLocalTransaction();
     EXPECT_EQ(fixture.local().execute("SELECT GROUP_CONCAT(CHAVE) FROM LOCAL_CFG_LAYOUT").scalar().toString(), "K2");
+}
+
+TEST_F(LayoutStore, TheContextOpensTheStoreAfreshForTheUserWhoLoggedIn) {
+    fixture.store(LayoutFixture::scope("maria")).GravarPropriedade("FRM", "K", "de maria");
+    fixture.store(LayoutFixture::scope("joao")).GravarPropriedade("FRM", "K", "de joao");
+    SistemaInfo = std::make_unique<TSistemaInfo>();
+    Sistema = std::make_unique<TSistema>();
+    TDmCfgLayout::SetEscopo(LayoutFixture::scope("maria"));
+    Sistema->CarregarCfgUsuario();
+    ASSERT_NE(TDmCfgLayout::Instance(), nullptr);
+    EXPECT_TRUE(TDmCfgLayout::Instance()->CacheCarregado());
+    EXPECT_EQ(TDmCfgLayout::Instance()->LerPropriedade("FRM", "K"), "de maria");
+    EXPECT_EQ(Sistema->MsgOperador(), "");
+    TDmCfgLayout::Destroy();
+    Sistema.reset();
+    SistemaInfo.reset();
 }
 
 TEST(LayoutStoreMigration, RepairsAnOlderDatabaseAndRetriesAFailedStep) {
