@@ -13,6 +13,9 @@ QProcess* startPeer(const QStringList& arguments, QObject* parent) {
     auto* peer = new QProcess(parent);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("TZ", "America/Sao_Paulo");
+    // Under the address sanitizer the leak check at the end of a short-lived peer trips over the database client's
+    // own threads; the same code is leak-checked in this process.
+    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
     peer->setProcessEnvironment(environment);
     peer->setProgram(QCoreApplication::applicationFilePath());
     peer->setArguments(QStringList{"--layout-peer"} + arguments);
