@@ -130,41 +130,46 @@ int columnOf(const ResultSet& rows, const char* name) {
 
 }  // namespace
 
-DateTime storePulledRows(Connection& local, const ResultSet& rows, bool keepPending,
-                         std::chrono::milliseconds batchPause) {
+PulledRows storePulledRows(Connection& local, const ResultSet& rows, bool keepPending,
+                           std::chrono::milliseconds batchPause) {
     const int emp = columnOf(rows, "ID_EMPRESA"), cnpj = columnOf(rows, "CNPJ_EMPRESA"),
               login = columnOf(rows, "LOGIN"), app = columnOf(rows, "APP_NAME"), sessao = columnOf(rows, "SESSAO"),
               chave = columnOf(rows, "CHAVE"), valor = columnOf(rows, "VALOR"),
               cadastro = columnOf(rows, "DT_HR_CADASTRO"), atualizacao = columnOf(rows, "DT_HR_ATUALIZACAO"),
               operador = columnOf(rows, "OPERADOR");
     auto status = local.prepare(
-        "SELECT SYNC_STATUS FROM LOCAL_CFG_LAYOUT WHERE ID_EMPRESA = :PE_EMP AND CNPJ_EMPRESA = :PE_CNPJ AND LOGIN = "
+        "SELECT SYNC_STATUS, VALOR FROM LOCAL_CFG_LAYOUT WHERE ID_EMPRESA = :PE_EMP AND CNPJ_EMPRESA = :PE_CNPJ AND "
+        "LOGIN = "
         ":PE_LOGIN AND APP_NAME = :PE_APP AND SESSAO = :PE_SESSAO AND CHAVE = :PE_CHAVE");
     auto store = local.prepare(
         "INSERT OR REPLACE INTO LOCAL_CFG_LAYOUT (ID_EMPRESA, CNPJ_EMPRESA, LOGIN, APP_NAME, SESSAO, CHAVE, VALOR, "
         "DT_HR_CADASTRO, DT_HR_ATUALIZACAO, OPERADOR, SYNC_STATUS) VALUES (:PE_EMP, :PE_CNPJ, :PE_LOGIN, :PE_APP, "
         ":PE_SESSAO, :PE_CHAVE, :PE_VALOR, :PE_CAD, :PE_ATU, :PE_OP, 0)");
-    DateTime newest;
+    PulledRows pulled;
     int stored = 0;
     for (const Row& row : rows.rows) {
         const QVariantList key = {row[emp], row[cnpj], row[login], row[app], row[sessao], row[chave]};
         if (!row[atualizacao].isNull())
-            newest = std::max(newest, variantToDateTime(row[atualizacao]));
-        if (keepPending) {
-            const QVariant current = status->execute(key).scalar();
-            if (!current.isNull() && current.toInt() != 0)
+            pulled.newest = std::max(pulled.newest, variantToDateTime(row[atualizacao]));
+        const QVariant value = row[valor].isNull() ? QVariant() : QVariant(row[valor].toString());
+        const ResultSet current = status->execute(key);
+        if (current.rows.empty()) {
+            ++pulled.changed;
+        } else {
+            if (keepPending && current.rows[0][0].toInt() != 0)
                 continue;
+            if (current.rows[0][1] != value)
+                ++pulled.changed;
         }
-        store->execute(key + QVariantList{row[valor].isNull() ? QVariant() : QVariant(row[valor].toString()),
-                                          localTimestamp(row[cadastro]), localTimestamp(row[atualizacao]),
-                                          row[operador]});
+        store->execute(
+            key + QVariantList{value, localTimestamp(row[cadastro]), localTimestamp(row[atualizacao]), row[operador]});
         if (batchPause.count() > 0 && ++stored % 50 == 0) {
             local.commit();
             std::this_thread::sleep_for(batchPause);
             local.startTransaction();
         }
     }
-    return newest;
+    return pulled;
 }
 
 DateTime pulledUpTo(Connection& local, int idEmpresa, const QString& login, const QString& app) {

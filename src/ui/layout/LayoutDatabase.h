@@ -41,11 +41,17 @@ void prepareLocal(Connection& local);
 QString wakeUpPath();
 QString lockPath();
 
+struct PulledRows {
+    /// The newest server time among the rows.
+    DateTime newest;
+    /// How many keys got a value that the local table did not hold.
+    int changed = 0;
+};
+
 /// Stores rows of CFG_LAYOUT in the local table as synchronized. With `keepPending`, a key with a local write or
 /// deletion not yet sent is left alone. With `batchPause`, every 50 rows are committed and followed by that pause.
-/// Gives the newest server time among the rows.
-DateTime storePulledRows(Connection& local, const ResultSet& rows, bool keepPending,
-                         std::chrono::milliseconds batchPause = {});
+PulledRows storePulledRows(Connection& local, const ResultSet& rows, bool keepPending,
+                           std::chrono::milliseconds batchPause = {});
 
 /// The newest server time pulled for a scope; empty when none was.
 DateTime pulledUpTo(Connection& local, int idEmpresa, const QString& login, const QString& app);

@@ -271,12 +271,13 @@ void TSyncCfgLayoutThread::pull(Connection& local, Connection& central) {
         return;
     try {
         local.startTransaction();
-        const DateTime newest = layoutdb::storePulledRows(local, rows, true, 50ms);
-        if (newest > last)
-            layoutdb::setPulledUpTo(local, FIdEmpresa, FLogin, FAppName, newest);
+        const layoutdb::PulledRows pulled = layoutdb::storePulledRows(local, rows, true, 50ms);
+        if (pulled.newest > last)
+            layoutdb::setPulledUpTo(local, FIdEmpresa, FLogin, FAppName, pulled.newest);
         local.commit();
         logLayout("[SYNC PULL OK] Novos layouts da nuvem aplicados no banco local.");
-        if (onPulled_)
+        // Its own pushes coming back change nothing, and need no reload.
+        if (onPulled_ && pulled.changed > 0)
             onPulled_();
     } catch (const std::exception& error) {
         logSyncForce(" - ERRO PULL: " + messageOf(error));

@@ -19,7 +19,7 @@ class Connection;
 class TSyncCfgLayoutThread {
 public:
     /// Starts at once. The login is trimmed and upper-cased by the caller. `onPulled` is called on the thread after a
-    /// pull stored rows of the scope.
+    /// pull brought values that the local cache did not hold.
     TSyncCfgLayoutThread(QString dbRemotePath, QString dbServer, QString dbUser, QString dbPass, QString dbPort,
                          QString vendorLib, QString login, QString appName, int idEmpresa,
                          std::function<void()> onPulled = {});

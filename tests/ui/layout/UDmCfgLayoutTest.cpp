@@ -282,9 +282,14 @@ TEST(LayoutStoreMigration, RepairsAnOlderDatabaseAndRetriesAFailedStep) {
 }
 
 TEST_F(LayoutStore, AServerChangeReloadsTheCacheUnlessThisProcessWroteLately) {
+    fixture.store();
+    Connection& local = fixture.local();
+    // A default of every user, which the reload must rank as the first load does.
+    local.execute(
+        "INSERT INTO LOCAL_CFG_LAYOUT (ID_EMPRESA, CNPJ_EMPRESA, LOGIN, APP_NAME, SESSAO, CHAVE, VALOR, "
+        "SYNC_STATUS) VALUES (0, '', '', '', 'FRM', 'GERAL', 'de todos', 0)");
     TDmCfgLayout& store = fixture.store();
     store.GravarPropriedade("FRM", "MEU", "1");
-    Connection& local = fixture.local();
     const auto elsewhere = [&](const QString& key) {
         // As the synchronization would leave it, and the server's trigger then announces it.
         local.execute(
@@ -309,9 +314,16 @@ TEST_F(LayoutStore, AServerChangeReloadsTheCacheUnlessThisProcessWroteLately) {
 
     store.reloadQuietPeriod = 0ms;
     elsewhere("ACORDADO");
-    ASSERT_TRUE(waitUntil([&] { return store.LerPropriedade("FRM", "ACORDADO", "-") == "de fora"; }));
+    // Written while the reload runs: what the reload read must not take its place.
+    ASSERT_TRUE(waitUntil([&] { return store.CarregandoCache(); }));
+    store.GravarPropriedade("FRM", "DURANTE", "2");
+    store.DeletarPropriedade("FRM", "MEU");
+    ASSERT_TRUE(waitUntil([&] { return !store.CarregandoCache(); }));
+    EXPECT_EQ(store.LerPropriedade("FRM", "ACORDADO", "-"), "de fora");
     EXPECT_EQ(store.LerPropriedade("FRM", "QUIETO", "-"), "de fora");
-    EXPECT_EQ(store.LerPropriedade("FRM", "MEU", "-"), "1");
+    EXPECT_EQ(store.LerPropriedade("FRM", "GERAL", "-"), "de todos");
+    EXPECT_EQ(store.LerPropriedade("FRM", "DURANTE", "-"), "2");
+    EXPECT_EQ(store.LerPropriedade("FRM", "MEU", "-"), "-");
 }
 
 }  // namespace
