@@ -13,13 +13,19 @@ namespace {
 
 TEST(Folders, AreCreatedBelowTheProgramUnlessTheyExistInAnotherCase) {
     const ProgramFolder folder;
-    const FakeClock clock(DateTime(2026, 3, 5));
+    FakeClock clock(DateTime(2026, 3, 5));
     folder.write("Dados/ZRV.FDB");
 
     EXPECT_EQ(GetPastaLog(), folder.path("LOG/2026/03/05/"));
     EXPECT_TRUE(folder.exists("LOG/2026/03/05"));
     EXPECT_EQ(GetPastaDados(), folder.path("Dados/"));
     EXPECT_FALSE(folder.exists("DADOS"));
+    EXPECT_EQ(GetPastaCFeCanc(), folder.path("CFe/Canc/"));
+    EXPECT_EQ(GetPastaIniProvedor(), GetPastaIniCidades());
+
+    clock.set(DateTime(2026, 3, 6, 0, 0, 1));
+    EXPECT_EQ(GetPastaLog(), folder.path("LOG/2026/03/06/"));
+    EXPECT_TRUE(folder.exists("LOG/2026/03/06"));
 }
 
 TEST(Folders, AReportTemplateIsLookedForInThreePlaces) {
@@ -81,6 +87,11 @@ TEST(Log, WritesOneAnsiLineAndFramesTheStack) {
     EXPECT_EQ(folder.read("LOG/2026/12/21/EXCEPTION_122026.LOG"), line + line);
     EXPECT_EQ(folder.read("LOG/2026/12/21/STACK_EXCEPTION_122026.LOG"),
               rule + line + rule + "inner\r\nouter\r\n" + QByteArray(line.size() - 2, '*') + "\r\n");
+
+    GravaLogArquivo(folder.write("elsewhere/a.log"), "kept", "its stack");
+    EXPECT_THAT(QString(folder.read("elsewhere/a.log")), HasText("\tDESCONHECIDO\tkept\r\n"));
+    EXPECT_THAT(folder.log("STACK_EXCEPTION_122026.LOG"), HasText("\tkept\r\n-"));
+    EXPECT_THAT(folder.log("STACK_EXCEPTION_122026.LOG"), HasText("\r\nits stack\r\n***"));
 }
 
 }  // namespace

@@ -20,6 +20,17 @@ TEST(TextRoutines, CleanAndPad) {
     EXPECT_EQ(RemoveZerosEsquerda("000"), "");
     EXPECT_EQ(DivideTexto("a;;b;", u';'), QStringList({"a", "", "b"}));
     EXPECT_EQ(DivideTexto("", u';'), QStringList());
+    EXPECT_EQ(SomenteNumeros("(11) 9876-5432 ²"), "1198765432");
+    EXPECT_TRUE(EhNumerico(""));
+    EXPECT_FALSE(EhNumerico("12a"));
+    EXPECT_EQ(CriaStringStream("ação€"), "a\xE7\xE3o\x80");
+}
+
+TEST(TextRoutines, DecimalPictures) {
+    EXPECT_EQ(GetMascaraDecimais(0), "#0");
+    EXPECT_EQ(GetMascaraDecimais(-1), "#0");
+    EXPECT_EQ(GetMascaraDecimais(2), ",0.00;-,0.00");
+    EXPECT_EQ(GetMascaraDecimais(3), ",0.000;-,0.000");
 }
 
 TEST(TextRoutines, PunctuateTaxNumbers) {

@@ -27,6 +27,39 @@ TEST(SystemRoutines, DigestsSizesAndVersions) {
     }
 }
 
+TEST(SystemRoutines, NameTheMachineAndReadOneSetting) {
+    const ProgramFolder folder("ZRV.exe");
+    folder.write("ZRV.exe", "program");
+    folder.write("Dados/Servidor.INI", "[CFG_TERM]\r\nID_TERMINAL=7\r\n");
+
+    EXPECT_EQ(MD5Executavel(), MD5Arquivo(folder.path("ZRV.exe")));
+    EXPECT_EQ(LeValorIni("cfg_term", "id_terminal", folder.path("DADOS\\servidor.ini")), "7");
+    EXPECT_EQ(LeValorIni("CFG_TERM", "ID_EMPRESA", folder.path("DADOS\\servidor.ini")), "");
+    EXPECT_FALSE(GetUsuarioWindows().isEmpty());
+    EXPECT_FALSE(GetNomeComputador().isEmpty());
+    EXPECT_LE(GetNomeComputador().size(), 15);
+    EXPECT_THAT(GetIPLocal().toStdString(), testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+\\.[0-9]+"));
+}
+
+TEST(SystemRoutines, LiberaObjetoClearsTheReferenceFirstAndSwallowsTheFailure) {
+    struct Failing {
+        std::unique_ptr<Failing>* reference;
+        bool* clearedFirst;
+        ~Failing() noexcept(false) {
+            *clearedFirst = *reference == nullptr;
+            throw std::runtime_error("destructor failed");
+        }
+    };
+    bool clearedFirst = false;
+    std::unique_ptr<Failing> object;
+    object.reset(new Failing{&object, &clearedFirst});
+
+    LiberaObjeto(object);
+    EXPECT_FALSE(object);
+    EXPECT_TRUE(clearedFirst);
+    LiberaObjeto(object);
+}
+
 TEST(SystemRoutines, DiskInformationIsConsistent) {
     const auto info = [](int item) { return GetInfoDisco(item).toLongLong(); };
     EXPECT_GT(info(5), 0);

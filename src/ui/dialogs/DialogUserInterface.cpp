@@ -4,7 +4,6 @@
 #include <QDateTime>
 #include <QThread>
 
-#include "core/SystemRoutines.h"
 #include "ui/dialogs/UFrmCarregando.h"
 #include "ui/dialogs/UFrmMensagem.h"
 #include "ui/dialogs/UFrmMsg.h"
@@ -123,7 +122,7 @@ std::unique_ptr<UserInterface::Notice> DialogUserInterface::showWait(const QStri
 }
 
 void DialogUserInterface::beep(Sound) {
-    // The Beep routines come here, so this one plays the desktop's sound itself; it has one for every kind.
+    // The desktop has one bell, which serves every kind of sound.
     runOnMainThread([] { QApplication::beep(); });
 }
 

@@ -90,7 +90,7 @@ TFrmMemo::TFrmMemo()
 
     onKeyDown = [this](const QKeyEvent& event) { return handleKey(event); };
     onShow = [this] {
-        TouchKeyboard->setVisible(_KeyBoard);
+        TouchKeyboard->setVisible(FKeyBoard);
         memo_->setFocus();
     };
 }
@@ -116,7 +116,7 @@ QString TFrmMemo::CreateFrmMemoinc(const QString& titulo, const QString& descric
     if (!descricao.isEmpty())
         dialog->memo_->setPlainText(descricao.trimmed());
     dialog->memo_->setReadOnly(readOnly);
-    dialog->_KeyBoard = keyboard;
+    dialog->FKeyBoard = keyboard;
     dialog->showModal();
     if (dialog->FOK)
         result = dialog->memo_->toPlainText().trimmed();

@@ -29,7 +29,7 @@ private:
     QWidget* const TouchKeyboard;
     /// Closed with OK.
     bool FOK = false;
-    bool _KeyBoard = false;
+    bool FKeyBoard = false;
 };
 
 }  // namespace novaprox

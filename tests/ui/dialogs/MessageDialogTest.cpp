@@ -311,3 +311,24 @@ TEST_F(MessageDialog, ThePlatformBoxMayStandIn) {
 
 }  // namespace
 }  // namespace novaprox
+
+namespace novaprox {
+namespace {
+
+TEST(MessageDialogs, ADialogOverAnotherAnswersForItself) {
+    ModalUser user;
+    bool inner = true;
+    user.then([&](QWidget&) {
+            inner = TFrmMensagem::CreateQuestionMessage("Apagar também os itens?");
+            pressKey(Qt::Key_Return);
+        })
+        .then([](QWidget& dialog) {
+            EXPECT_THAT(visibleText(dialog), HasText("Apagar também os itens?"));
+            pressKey(Qt::Key_Escape);
+        });
+    EXPECT_TRUE(TFrmMensagem::CreateQuestionMessage("Apagar o pedido?"));
+    EXPECT_FALSE(inner);
+}
+
+}  // namespace
+}  // namespace novaprox

@@ -6,8 +6,10 @@
 
 #include <thread>
 
+#include "platform/Exception.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Indicators.h"
+#include "support/TestSistema.h"
 #include "support/widgets/Windows.h"
 #include "ui/FormHelpers.h"
 #include "ui/dialogs/DialogUserInterface.h"
@@ -251,6 +253,24 @@ TEST(DialogUserInterface, ShowsWhatOtherThreadsSayOnTheMainThread) {
     EXPECT_EQ(bar("PbProgressoMaster").value(), 2);
     windows.closeProgress();
     EXPECT_FALSE(findWindow("FrmProgresso"));
+}
+
+TEST(DialogUserInterface, AnUnhandledErrorClosesTheProgressAndLoadingWindowsFirst) {
+    TestSistema sistema;
+    DialogUserInterface windows;
+    UserInterface::install(&windows);
+    TFrmProgresso::ShowProgress("Descompactando", 3, 0);
+    TFrmCarregando::ShowForm();
+    ModalUser user;
+    user.then([](QWidget& dialog) {
+        EXPECT_FALSE(findWindow("FrmProgresso"));
+        EXPECT_FALSE(findWindow("FrmCarregando"));
+        EXPECT_THAT(visibleText(dialog), HasText("Arquivo corrompido"));
+        EXPECT_TRUE(child<QWidget>(dialog, "LblMaisInfo").isVisible());
+        pressKey(Qt::Key_Return);
+    });
+    Sistema->OnExceptionApp(Exception("Arquivo corrompido"));
+    UserInterface::install(&sistema.ui);
 }
 
 }  // namespace
