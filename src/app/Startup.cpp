@@ -9,6 +9,7 @@
 #include "platform/Exception.h"
 #include "ui/dialogs/DialogUserInterface.h"
 #include "ui/inspect/UClassePadraoExportarTreeView.h"
+#include "ui/layout/UDmCfgLayout.h"
 
 namespace novaprox {
 
@@ -27,6 +28,8 @@ Startup::Startup()
 }
 
 Startup::~Startup() {
+    // The layout store's threads end while the application object and the context still stand.
+    TDmCfgLayout::Destroy();
     UserInterface::install(nullptr);
     setThrowTracking(false);
     Sistema.reset();
