@@ -89,6 +89,24 @@ QString runnerKey(pid_t runner) {
     return QString("%1-%2-%3").arg(space).arg(runner).arg(started);
 }
 
+/// Whether the process that a runner key names still runs.
+bool runnerAlive(const QString& key) {
+    const QStringList parts = key.split('-');
+    if (parts.size() != 3 || parts[0] != runnerKey(getpid()).section('-', 0, 0))
+        return true;  // another namespace's: not ours to judge
+    return runnerKey(parts[1].toInt()) == key;
+}
+
+/// Folders of servers whose test ended without its destructors, such as one that crashed.
+void removeAbandonedFolders() {
+    const QDir temporary(QDir::tempPath());
+    for (const QString& name : temporary.entryList({"novaprox-server-*"}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile owner(temporary.filePath(name + "/owner"));
+        if (owner.open(QIODevice::ReadOnly) && !runnerAlive(QString::fromLatin1(owner.readAll().trimmed())))
+            QDir(temporary.filePath(name)).removeRecursively();
+    }
+}
+
 void writeFile(const QString& path, const QByteArray& content) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
@@ -165,6 +183,8 @@ void DatabaseServer::startOwn() {
         throw FileError("Cannot create a folder for a database server");
     folder_ = folder.path() + '/';
     creator_ = getpid();
+    removeAbandonedFolders();
+    writeFile(folder_ + "owner", runnerKey(creator_).toLatin1());
     install();
     start();
 }
@@ -374,8 +394,13 @@ MariaDbServer& MariaDbServer::shared() {
 }
 
 void MariaDbServer::install() {
-    QStringList command = {"/usr/bin/mariadb-install-db", "--no-defaults", "--datadir=" + folder() + "data",
-                           "--auth-root-authentication-method=normal", "--skip-test-db"};
+    // Each server has its own temporary folder: one that starts deletes the temporary files that it finds there.
+    QStringList command = {"/usr/bin/mariadb-install-db",
+                           "--no-defaults",
+                           "--datadir=" + folder() + "data",
+                           "--tmpdir=" + folder(),
+                           "--auth-root-authentication-method=normal",
+                           "--skip-test-db"};
     if (geteuid() == 0)
         command << "--user=root";
     runTool(command);
@@ -389,6 +414,7 @@ QStringList MariaDbServer::command() const {
     QStringList command = {"/usr/sbin/mariadbd",
                            "--no-defaults",
                            "--datadir=" + folder() + "data",
+                           "--tmpdir=" + folder(),
                            "--socket=" + folder() + "mysqld.sock",
                            "--pid-file=" + folder() + "mysqld.pid",
                            "--log-error=" + folder() + "error.log",

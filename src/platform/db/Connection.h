@@ -99,7 +99,8 @@ private:
     void runStatement(const std::function<void(Driver&)>& operation);
     void endTransaction(void (Driver::*end)());
     void ensureLink();
-    bool recover(DatabaseError error);
+    /// Replaces a broken link as onRecover allows, or raises the latest failure.
+    void recover(DatabaseError error);
     bool shouldRetry(const DatabaseError& error, int attempt) const;
     void dropLink();
 

@@ -253,6 +253,28 @@ TEST(FirebirdDriver, CreatesADatabaseButNeverOverAnother) {
     QFile::remove(scripted);
 }
 
+TEST(FirebirdDriver, CreatesAMissingDatabaseOnOpenWhenAskedAndSpeaksUtf8) {
+    TestDatabase existing;
+    const QString path = existing.path() + ".utf8.fdb";
+    ConnectionParameters parameters = existing.parameters();
+    parameters.set("Database", path);
+    parameters.set("CharacterSet", "UTF8");
+    EXPECT_THAT(errorOf([&] { Connection(parameters).open(); }), HasText("I/O error"));
+
+    parameters.set("CreateDatabase", "Yes");
+    Connection connection(parameters);
+    connection.execute("CREATE TABLE T (NOME VARCHAR(10), OBS BLOB SUB_TYPE TEXT)");
+    const QString text = QString("Ação €") + QChar(0x4E2D);
+    connection.execute("INSERT INTO T VALUES (:N, :N)", {text});
+    const ResultSet result = connection.execute("SELECT NOME, OBS, OCTET_LENGTH(NOME) FROM T");
+    EXPECT_EQ(result.rows[0][0].toString(), text);
+    EXPECT_EQ(result.rows[0][1].toString(), text);
+    EXPECT_EQ(result.rows[0][2].toLongLong(), text.toUtf8().size());
+    EXPECT_EQ(result.columns[0].size, 10);
+    connection.close();
+    QFile::remove(path);
+}
+
 TEST(FirebirdDriver, LoadsTheNamedClientLibraryOrTheSystemsForTheStandardNames) {
     TestDatabase database;
     QTemporaryDir folder;

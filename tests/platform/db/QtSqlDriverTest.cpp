@@ -35,6 +35,25 @@ TEST(SqliteDriver, StoresTypedValuesAndTellsTextFromBinary) {
     EXPECT_THAT(errorOf([&] { connection.execute("SELECT * FROM NOWHERE"); }), HasText("no such table"));
 }
 
+TEST(SqliteDriver, ServesSeveralThreadsInTurn) {
+    QTemporaryDir folder;
+    Connection connection({{"DriverID", "SQLite"}, {"Database", folder.filePath("cache.db")}});
+    connection.execute("CREATE TABLE T (ID INTEGER)");
+    const std::unique_ptr<Statement> insert = connection.prepare("INSERT INTO T VALUES (:ID)");
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < 4; ++thread) {
+        threads.emplace_back([&, thread] {
+            for (int index = 0; index < 20; ++index) {
+                insert->execute({thread * 100 + index});
+                connection.execute("SELECT COUNT(*) FROM T");
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(connection.execute("SELECT COUNT(DISTINCT ID) FROM T").scalar().toInt(), 80);
+}
+
 TEST(SqliteDriver, AppliesItsSettingsAndRefusesAnythingElseInThem) {
     QTemporaryDir folder;
     Connection connection({{"DriverID", "SQLite"},

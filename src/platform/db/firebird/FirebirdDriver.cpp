@@ -200,12 +200,17 @@ FirebirdStatement::FirebirdStatement(FirebirdDriver& driver, const Parameterized
     Status status;
     client_.dsql_allocate_statement(status.vector, driver_.database(), &handle_);
     check(status);
-    isc_tr_handle* transaction = driver_.transaction() ? driver_.transaction() : driver_.compileTransaction();
-    describe(transaction, driver_.encoding().encode(sql.text));
-    if (input_.size() != sql.markers.size())
-        throw DatabaseError(QString("The statement has %1 parameters where the server counts %2")
-                                .arg(sql.markers.size())
-                                .arg(input_.size()));
+    try {
+        isc_tr_handle* transaction = driver_.transaction() ? driver_.transaction() : driver_.compileTransaction();
+        describe(transaction, driver_.encoding().encode(sql.text));
+        if (input_.size() != sql.markers.size())
+            throw DatabaseError(QString("The statement has %1 parameters where the server counts %2")
+                                    .arg(sql.markers.size())
+                                    .arg(input_.size()));
+    } catch (...) {
+        client_.dsql_free_statement(status.vector, &handle_, DSQL_drop);
+        throw;
+    }
 }
 
 FirebirdStatement::~FirebirdStatement() {
@@ -665,7 +670,15 @@ void FirebirdDriver::open(const ConnectionParameters& parameters) {
     close();
     settings_ = LinkSettings::from(parameters);
     client_ = &Client::load(settings_.vendorLibrary);
-    database_ = attach(*client_, settings_);
+    try {
+        database_ = attach(*client_, settings_);
+    } catch (const DatabaseError& error) {
+        // Only a file that is missing is created; any other refusal stands.
+        if (!parameters.isOn("CreateDatabase") || error.code() != isc_io_error)
+            throw;
+        createDatabase(parameters);
+        database_ = attach(*client_, settings_);
+    }
 }
 
 void FirebirdDriver::close() noexcept {
