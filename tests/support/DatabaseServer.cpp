@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/prctl.h>
@@ -289,7 +290,7 @@ bool DatabaseServer::isListening() const {
 
 void DatabaseServer::waitUntilListening() {
     const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
-    while (!isListening()) {
+    while (!isListening() || !acceptsClients()) {
         if (process_ > 0 && waitpid(process_, nullptr, WNOHANG) == process_) {
             process_ = 0;
             throw Exception("The database server ended at its start: " + command().join(' '));
@@ -432,6 +433,75 @@ QStringList MariaDbServer::command() const {
 
 ConnectionParameters MariaDbServer::parameters(const QString& database) const {
     return {{"DriverID", "MySQL"},  {"Server", host()},   {"Port", QString::number(port())},
+            {"Database", database}, {"User_Name", kUser}, {"Password", kPassword}};
+}
+
+// PostgreSQL
+
+namespace {
+
+const char* const kPostgresPrograms = "/usr/lib/postgresql/15/bin/";
+
+}  // namespace
+
+PostgresServer::PostgresServer(const QString& host, int port) : DatabaseServer(host, port) {
+    startOwn();
+}
+
+PostgresServer::PostgresServer(Shared) : DatabaseServer("127.0.0.1", 0) {
+    startShared("postgres");
+}
+
+PostgresServer& PostgresServer::shared() {
+    static PostgresServer server{Shared{}};
+    return server;
+}
+
+QStringList PostgresServer::asServerUser(const QStringList& command) const {
+    if (geteuid() != 0)
+        return command;
+    // The death signal that the server inherits goes with its change of user; setpriv sets it again.
+    return QStringList{"/usr/bin/setpriv", "--reuid=postgres", "--regid=postgres", "--init-groups",
+                       "--pdeathsig=KILL"} +
+           command;
+}
+
+void PostgresServer::install() {
+    if (geteuid() == 0) {
+        const passwd* user = getpwnam("postgres");
+        if (!user)
+            throw Exception("No postgres user to run the server as");
+        // The server's user must reach its folder and own what is in it.
+        for (QString path = folder(); path.startsWith(QDir::tempPath() + '/'); path = QFileInfo(path).path()) {
+            if (chown(QFile::encodeName(path).constData(), user->pw_uid, user->pw_gid) != 0)
+                throw FileError("Cannot hand " + path + " to the postgres user");
+            if (QFileInfo(path).path() == QDir::tempPath())
+                break;
+        }
+        writeFile(folder() + "password", kPassword);
+        if (chown(QFile::encodeName(folder() + "password").constData(), user->pw_uid, user->pw_gid) != 0)
+            throw FileError("Cannot hand the password file to the postgres user");
+    } else {
+        writeFile(folder() + "password", kPassword);
+    }
+    runTool(asServerUser({QString(kPostgresPrograms) + "initdb", "-D", folder() + "data", "-U", kUser,
+                          "--pwfile=" + folder() + "password", "--auth=scram-sha-256", "-E", "UTF8", "--no-locale",
+                          "--no-sync"}));
+}
+
+QStringList PostgresServer::command() const {
+    return asServerUser({QString(kPostgresPrograms) + "postgres", "-D", folder() + "data", "-p",
+                         QString::number(port()), "-h", host(), "-k", folder(), "-c", "fsync=off", "-c",
+                         "full_page_writes=off", "-c", "max_connections=200"});
+}
+
+bool PostgresServer::acceptsClients() const {
+    return QProcess::execute(QString(kPostgresPrograms) + "pg_isready",
+                             {"-q", "-h", host(), "-p", QString::number(port())}) == 0;
+}
+
+ConnectionParameters PostgresServer::parameters(const QString& database) const {
+    return {{"DriverID", "PG"},     {"Server", host()},   {"Port", QString::number(port())},
             {"Database", database}, {"User_Name", kUser}, {"Password", kPassword}};
 }
 

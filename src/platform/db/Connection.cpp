@@ -206,16 +206,23 @@ void Connection::endTransaction(void (Driver::*end)()) {
     if (transaction_ == Transaction::None || !driver_ || !driver_->isOpen())
         throw DatabaseError("There is no transaction to end");
     try {
+        // A link that broke before the commit was sent leaves no doubt: the server rolled the transaction back.
+        // Only this round trip tells that from a commit whose answer was lost.
+        if (end == &Driver::commit)
+            driver_->ping();
         (driver_.get()->*end)();
         transaction_ = Transaction::None;
     } catch (const DatabaseError& error) {
-        if (isLinkFailure(error)) {
-            transaction_ = Transaction::None;
-            dropLink();
-            if (onLost)
-                onLost();
-        }
-        throw;
+        if (!isLinkFailure(error))
+            throw;
+        transaction_ = Transaction::None;
+        dropLink();
+        if (onLost)
+            onLost();
+        // Only a commit that may have reached the server has an unknown outcome; otherwise the server rolled back.
+        if (error.kind() == Kind::OutcomeUnknown)
+            throw;
+        throw DatabaseError(QString(kLostTransaction) + " (" + error.Message() + ')', 0, Kind::ConnectionLost);
     }
 }
 

@@ -71,7 +71,8 @@ public:
     QString serverVersion();
 
     void startTransaction();
-    /// A commit that the server refuses leaves the transaction open.
+    /// A commit that the server refuses leaves the transaction open. One whose link broke ends it: with "invalid
+    /// transaction handle" when the commit cannot have reached the server, else as DatabaseError::OutcomeUnknown.
     void commit();
     void rollback();
     bool inTransaction() const;

@@ -10,6 +10,7 @@
 
 #include "core/DeploymentSettings.h"
 #include "core/SystemRoutines.h"
+#include "core/USistema.h"
 #include "core/USistemaInfo.h"
 #include "platform/os/Clock.h"
 #include "platform/text/DateFormat.h"
@@ -148,6 +149,8 @@ TFrmNovaprox::TFrmNovaprox(Executor executor, Encerramento encerramento)
     ConfNovaprox();
     Estado.primeiraPassagem = true;
     Estado._semaforo = true;
+    if (Sistema)
+        Sistema->_INIT = true;
     ChkModoInstalador->setChecked(false);
     ChkModoInstalador->setEnabled(ModoInstaladorDisponivel(Config.Servidor));
     lblDownload->setText("Atualização: Sistema ZRV");
@@ -160,6 +163,7 @@ TFrmNovaprox::~TFrmNovaprox() {
     destroying_ = true;
     Estado._semaforo = false;
     log_.onLinhas = {};
+    log_.fecha();
     // The worker may be waiting for the main thread (SetConfigDB), so events go on until it has ended.
     while (worker_.joinable() && !workerDone_) {
         QCoreApplication::processEvents();
@@ -169,14 +173,15 @@ TFrmNovaprox::~TFrmNovaprox() {
         worker_.join();
     if (FrmNovaprox == this)
         FrmNovaprox = nullptr;
+    if (Sistema)
+        Sistema->_INIT = false;
 }
 
 void TFrmNovaprox::ConfNovaprox() {
     Config = TConfNovaprox::ConfNovaprox();
-    if (Config.ServidorAtualizacao.isEmpty() && onConfigurar) {
+    // The dialog's save sets the fields itself.
+    if (Config.ServidorAtualizacao.isEmpty() && onConfigurar)
         onConfigurar(*this);
-        Config.ServidorAtualizacao = TConfNovaprox::ConfNovaprox().ServidorAtualizacao;
-    }
     const QString titulo = SistemaInfo ? SistemaInfo->TituloApp() : QString();
     const QString caption = Config.Caption(titulo, TSistemaInfo::StrVersao());
     if (!caption.isEmpty())
@@ -228,8 +233,10 @@ void TFrmNovaprox::StartUpdate() {
         bool sucesso = false;
         try {
             sucesso = executor_ && executor_(execucao);
+        } catch (const std::exception& error) {
+            log_.AdicionaLog(QString::fromUtf8(error.what()), logErro);
         } catch (...) {
-            // The run has logged what it could; the window reports the failure.
+            // Nothing to tell but the failure, which the end of the run reports.
         }
         queue([this, sucesso] { FimExecucao(sucesso); });
         workerDone_ = true;

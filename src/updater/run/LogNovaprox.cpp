@@ -70,6 +70,8 @@ void TLogNovaprox::GravaResumoLog(const QStringList& linhasMemo) {
 
 void TLogNovaprox::AdicionaLog(const QString& texto, TTipoLog tipoLog) {
     if (onOwnThread()) {
+        if (fechado_)
+            return;
         flush();
         const QString linha = FormaLinha(tipoLog, texto, now());
         appendLines({linha});
@@ -77,6 +79,8 @@ void TLogNovaprox::AdicionaLog(const QString& texto, TTipoLog tipoLog) {
         return;
     }
     std::lock_guard lock(mutex_);
+    if (fechado_)
+        return;
     pending_.push_back({texto, tipoLog});
     if (flushPosted_)
         return;
@@ -87,15 +91,25 @@ void TLogNovaprox::AdicionaLog(const QString& texto, TTipoLog tipoLog) {
 }
 
 void TLogNovaprox::AdicionaLinha(const QString& linhaMemo, const QString& linhaArquivo) {
+    if (fechado_)
+        return;
     flush();
     appendLines({linhaArquivo.isEmpty() ? linhaMemo : linhaArquivo});
     show({linhaMemo});
+}
+
+void TLogNovaprox::fecha() {
+    std::lock_guard lock(mutex_);
+    fechado_ = true;
+    pending_.clear();
 }
 
 void TLogNovaprox::flush() {
     std::vector<Pendente> lote;
     {
         std::lock_guard lock(mutex_);
+        if (fechado_)
+            return;
         lote.swap(pending_);
         flushPosted_ = false;
     }

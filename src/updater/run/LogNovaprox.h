@@ -54,6 +54,8 @@ public:
     void AdicionaLinha(const QString& linhaMemo, const QString& linhaArquivo = {});
     /// Log's thread only: writes the lines still queued.
     void flush();
+    /// Drops the lines still queued and every later one, as the window's end does.
+    void fecha();
 
 private:
     struct Pendente {
@@ -68,6 +70,7 @@ private:
     std::mutex mutex_;
     std::vector<Pendente> pending_;
     bool flushPosted_ = false;
+    bool fechado_ = false;
 };
 
 }  // namespace novaprox

@@ -122,7 +122,7 @@ struct UpdateRun::Pass {
     /// Whether the versions list arrived, once it was asked for (ahead of its phase when a support file is missing).
     std::optional<bool> listaBaixada;
     std::vector<DownloadEntry> entries;
-    /// For each entry, the MD5 of the file in place when the comparison hashed it.
+    /// For each entry, the MD5 of the file in place; empty when there is none.
     std::vector<QString> digestsInPlace;
     std::vector<StagedFile> staged;
     QString falhas;
@@ -290,8 +290,10 @@ void UpdateRun::ModoInstalador() {
         // The installer runs with the machine's full rights: only the build that the deployment names may run.
         const QString expected = deployment::SHA256Instalador.value();
         if (expected.isEmpty()) {
+            QFile::remove(installer);
             view_.AdicionaLog(deployment::SHA256Instalador.missingMessage(), logErro);
         } else if (!sameText(Digest::ofFile(Digest::Algorithm::Sha256, installer), expected.trimmed())) {
+            QFile::remove(installer);
             view_.AdicionaLog("O instalador baixado nao confere com o resumo SHA-256 configurado: FirebirdInstall.exe",
                               logErro);
         } else {
@@ -380,6 +382,8 @@ bool UpdateRun::Compara(Pass& pass) {
     struct Candidate {
         DownloadEntry entry;
         std::optional<size_t> hash;
+        /// The local list has the listed revision and digest.
+        bool current = false;
     };
     std::vector<std::optional<Candidate>> candidates(ArquivoBaixado.size());
     DigestPool digests;
@@ -410,12 +414,12 @@ bool UpdateRun::Compara(Pass& pass) {
         const int index = local.indexOf(version->caminho);
         Candidate candidate{EntradaDownload(settings_, *version, line, index)};
         candidate.entry.destino = *inPlace;
+        // The digest also tells the swap whether the file in place needs a backup.
+        if (const QFileInfo file(*inPlace); file.isFile() && file.size() > 0)
+            candidate.hash = digests.add(*inPlace);
         if (index >= 0) {
             const std::optional<VersionLine> known = VersionLine::parse(ArquivoLocal[index]);
-            if (known && known->md5 == version->md5 && known->revisao == version->revisao &&
-                QFileInfo(*inPlace).size() > 0 && fileExists(*inPlace)) {
-                candidate.hash = digests.add(*inPlace);
-            }
+            candidate.current = known && known->md5 == version->md5 && known->revisao == version->revisao;
         }
         candidates[static_cast<size_t>(i)] = std::move(candidate);
     }
@@ -438,7 +442,7 @@ bool UpdateRun::Compara(Pass& pass) {
             QString inPlace;
             if (candidate->hash)
                 inPlace = digests.digest(*candidate->hash);
-            if (inPlace.isEmpty() || inPlace != candidate->entry.versao.md5) {
+            if (!candidate->current || inPlace.isEmpty() || inPlace != candidate->entry.versao.md5) {
                 pass.entries.push_back(std::move(candidate->entry));
                 pass.digestsInPlace.push_back(inPlace);
             }
@@ -549,10 +553,7 @@ void UpdateRun::Instala(Pass& pass) {
         }
         const StagedFile& staged = pass.staged[next++];
         // A file that already has the listed content keeps the backup of the version before it.
-        QString current = pass.digestsInPlace[k];
-        if (current.isEmpty() && fileExists(entry.destino))
-            current = MD5Arquivo(entry.destino);
-        if (current != entry.versao.md5 && !BackupArquivo(view_, entry.relativePath(), entry.destino)) {
+        if (pass.digestsInPlace[k] != entry.versao.md5 && !BackupArquivo(view_, entry.relativePath(), entry.destino)) {
             view_.AdicionaLog("Falha ao fazer backup de: " + entry.relativePath(), logErro);
             swapped = false;
             break;

@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -296,6 +297,17 @@ TEST(FirebirdDriver, LoadsTheNamedClientLibraryOrTheSystemsForTheStandardNames) 
     ConnectionParameters other = database.parameters();
     other.set("VendorLib", folder.filePath("gds32.dll"));
     EXPECT_THAT(errorOf([&] { Connection(other).open(); }), HasText("Cannot load vendor library"));
+}
+
+TEST(FirebirdDriver, GivesUpOnAHostThatDoesNotAnswer) {
+    TestDatabase database;
+    ConnectionParameters parameters = database.parameters();
+    parameters.set("Server", "10.255.255.1");
+    parameters.set("LoginTimeout", "1");
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_THAT(errorOf([&] { Connection(parameters).open(); }), testing::Not(HasText("nothing raised")));
+    EXPECT_LT(timer.elapsed(), 5000);
 }
 
 TEST(FirebirdDriver, RefusesAWrongPasswordWithTheServersText) {

@@ -71,7 +71,7 @@ TEST_F(WindowFixture, AFirstStartWritesTheSettingsAndShowsAServer) {
     EXPECT_FALSE(w.btnConfigurar->isEnabled()) << "no settings dialog";
     EXPECT_EQ(w.PrgArquivos->totalParts(), 2048);
     w.show();
-    saveScreenshot(w, "FrmNovaprox");
+    saveScreenshot(w, "novaprox");
 }
 
 TEST_F(WindowFixture, TheSettingsFileDecidesRoleChannelAndInstallerMode) {
@@ -154,7 +154,7 @@ TEST_F(WindowFixture, ARunShowsWhatTheWorkerReportsAndEndsWithItsOutcome) {
     EXPECT_TRUE(w.btnConectar->isEnabled());
     EXPECT_EQ(w.btnConectar->text(), TFrmNovaprox::kCaptionOcioso);
     EXPECT_TRUE(w.FAtualizacaoComSucesso);
-    saveScreenshot(w, "FrmNovaproxDepoisDaExecucao");
+    saveScreenshot(w, "novaprox-after-run");
 }
 
 TEST_F(WindowFixture, ARunThatFailsOrRaisesEndsWithTheFailureLines) {
@@ -169,10 +169,16 @@ TEST_F(WindowFixture, ARunThatFailsOrRaisesEndsWithTheFailureLines) {
             return false;
         };
         run();
-        EXPECT_THAT(memo(), ElementsAre(HasText("Inicializado -> "), "Autorização atualizador em modo=Testes!",
-                                        HasText("Finalizado -> "), "Finalizado!",
-                                        "Erro: 03/02/2026 - 09:05 : Atualizacao nao concluida (nenhuma versao "
-                                        "disponivel ou falha no download)."));
+        QStringList expected = memo();
+        ASSERT_GE(expected.size(), 2);
+        EXPECT_THAT(expected.takeFirst(), HasText("Inicializado -> "));
+        EXPECT_EQ(expected.takeFirst(), "Autorização atualizador em modo=Testes!");
+        if (raises) {
+            EXPECT_EQ(expected.takeFirst(), "Erro: 03/02/2026 - 09:05 : falhou") << "the escaped error is logged";
+        }
+        EXPECT_THAT(expected, ElementsAre(HasText("Finalizado -> "), "Finalizado!",
+                                          "Erro: 03/02/2026 - 09:05 : Atualizacao nao concluida (nenhuma versao "
+                                          "disponivel ou falha no download)."));
         EXPECT_EQ(w.lblDownload->text(), "Falha: Verifique a conexao e tente novamente mais tarde.");
         EXPECT_TRUE(w.btnConectar->isEnabled());
     }

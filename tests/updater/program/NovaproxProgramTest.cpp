@@ -64,15 +64,16 @@ class Program {
 public:
     Program(const VirtualDisplay& display, const QString& folder) : display_(display), folder_(folder) {
         const QString binary = QCoreApplication::applicationDirPath() + "/../bin/Novaprox";
-        QFile::remove(folder + "Novaprox");
-        if (!QFile::copy(binary, folder + "Novaprox"))
+        // Closing the window ends every process of the program's name: this copy has a name of its own.
+        const QString copy = folder + QString("Novaprox-%1").arg(QCoreApplication::applicationPid());
+        if (!QFile::copy(binary, copy))
             throw std::runtime_error("no program at " + binary.toStdString());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("DISPLAY", display.name());
         environment.insert("QT_QPA_PLATFORM", "xcb");
         process_.setProcessEnvironment(environment);
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(folder + "Novaprox", {});
+        process_.start(copy, {});
         if (!process_.waitForStarted())
             throw std::runtime_error("the program did not start");
         window_ = display.xdotool({"search", "--sync", "--onlyvisible", "--name", "Nova Prox"}).split('\n').value(0);

@@ -32,6 +32,8 @@ struct FailingOperations {
 
 class BackupTest : public testing::Test {
 protected:
+    BackupTest() { requireOwnProcessNamespace(); }
+
     ProgramFolder folder;
     FakeClock clock{DateTime(2026, 3, 5, 9, 30, 15)};
     RecordingRunView view;

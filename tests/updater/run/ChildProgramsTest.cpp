@@ -23,6 +23,7 @@ QString writeRecorder(const ProgramFolder& folder, const QString& relativePath, 
 }
 
 TEST(ChildPrograms, EveryRunningProgramOfTheFamilyIsEndedInAnyLetterCase) {
+    requireOwnProcessNamespace();
     const ProgramFolder folder;
     folder.set(deployment::Executaveis, "SondaFamilia.exe");
     QFile::copy("/bin/sleep", folder.path("SondaFamilia.exe"));

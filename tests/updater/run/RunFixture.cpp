@@ -1,5 +1,7 @@
 #include "RunFixture.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 
@@ -79,6 +81,12 @@ void RecordingRunDatabase::RegistraVersoesERelatorio(const QString& falhas) {
         onReport();
 }
 
+void requireOwnProcessNamespace() {
+    if (::getpid() != 1)
+        throw Exception(
+            "Estes testes encerram programas pelo nome: rode-os pelo ctest, num espaço de processos próprio.");
+}
+
 QString diskPath(const QString& listedPath) {
     return QString(listedPath).replace('\\', '/').mid(1);
 }
@@ -133,6 +141,7 @@ void Distribution::publish(std::optional<QStringList> baseline) {
 }
 
 RunHarness::RunHarness(TTipoTerminalAtualizacao mode, TTipoVersaoApp versao) {
+    requireOwnProcessNamespace();
     const bool maker = mode == ttaServidor;
     const QString base = maker ? "/update3/" : "/update/";
     server.serveFolder(served.path());

@@ -95,6 +95,10 @@ private:
     QStringList order_;
 };
 
+/// The update run ends programs by name: fails unless the test runs in a process namespace of its own, as ctest starts
+/// it, where no other program can be hit.
+void requireOwnProcessNamespace();
+
 /// The relative path of a listed one, with "/" separators.
 QString diskPath(const QString& listedPath);
 

@@ -64,6 +64,7 @@ public:
     /// Runs with the fault at its `step`th chance. False when the run gave it no such chance.
     bool runWithFault(Fault fault, int step, bool& succeeded) {
         int chances = 0;
+        int failing = 0;
         bool hit = false;
         QString brokenPath;
         const auto take = [&] { return ++chances == step ? (hit = true) : false; };
@@ -89,7 +90,6 @@ public:
             static const QMap<Fault, const char*> operations{
                 {Fault::FullDisk, "write"}, {Fault::RefusedRename, "rename"}, {Fault::FailedBackup, "copy"}};
             const char* wanted = operations.value(fault);
-            int failing = 0;
             faults::install([&, wanted](const char* operation) {
                 if (fault == Fault::Kill) {
                     if (take())

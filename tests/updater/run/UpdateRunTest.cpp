@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "RunFixture.h"
+#include "platform/os/Digest.h"
 #include "platform/os/Files.h"
 #include "support/Testing.h"
 #include "support/ZipBuilder.h"
@@ -266,6 +267,32 @@ TEST(UpdateRun, AStopRequestDuringTheDownloadsSwapsNothing) {
     EXPECT_THAT(harness.view->log().filter("Instalando"), IsEmpty());
     EXPECT_THAT(harness.view->log().filter("Passo 1"), testing::SizeIs(1)) << "the second pass stops at once";
     EXPECT_THAT(harness.server.requests("/update/B.dll"), IsEmpty());
+}
+
+TEST(UpdateRun, InstallerModeLaysDownTheBaseAndRunsOnlyTheInstallerThatTheDeploymentNames) {
+    for (const bool trusted : {true, false}) {
+        RunHarness harness(ttaServidor);
+        harness.installSupportFiles();
+        harness.settings.FModoInstalador = true;
+        harness.distribution->put(kReport, "report v1");
+        harness.distribution->publish();
+        const QString util = harness.served.path() + "/update3/util/";
+        writeFile(util + "BASE.ZIP", zipOf({{"BASE.FDB", "database"}}));
+        const QByteArray installer = "#!/bin/sh\necho ran >> \"$0.ran\"\n";
+        writeFile(util + "FirebirdInstall.exe", installer);
+        harness.folder.set(deployment::SHA256Instalador,
+                           trusted ? Digest::ofBytes(Digest::Algorithm::Sha256, installer) : QString(64, 'A'));
+
+        EXPECT_TRUE(harness.run());
+
+        EXPECT_EQ(harness.folder.read("DADOS/BASE.FDB"), "database");
+        EXPECT_EQ(harness.folder.read("Util/FirebirdInstall.exe.ran"), trusted ? "ran\n" : "") << "once, if at all";
+        EXPECT_EQ(harness.folder.exists("Util/FirebirdInstall.exe"), trusted);
+        EXPECT_EQ(harness.view->setConfigCalls, 1);
+        EXPECT_EQ(harness.database.calls.count("GravaEmpresaInstalador"), 1);
+        EXPECT_EQ(harness.view->log().contains("Info: Executado arquivo \"FirebirdInstall.exe\""), trusted);
+        EXPECT_EQ(harness.view->lines(logErro).filter("SHA-256").size(), trusted ? 0 : 1);
+    }
 }
 
 }  // namespace
