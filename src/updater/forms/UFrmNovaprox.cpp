@@ -88,10 +88,22 @@ TFrmNovaprox::TFrmNovaprox(Executor executor, Encerramento encerramento)
     btnConfigurar->setFixedSize(36, 36);
     btnConfigurar->setToolTip("Configurações");
     btnConfigurar->onClick = [this] {
-        if (onConfigurar) {
-            onConfigurar(*this);
+        if (!onConfigurar)
+            return;
+        // The settings are read again and installer mode offered anew, also when the dialog failed.
+        const auto refresh = [this] {
             ConfNovaprox();
+            ChkModoInstalador->setEnabled(ModoInstaladorDisponivel(Config.Servidor));
+            if (!ChkModoInstalador->isEnabled())
+                ChkModoInstalador->setChecked(false);
+        };
+        try {
+            onConfigurar(*this);
+        } catch (...) {
+            refresh();
+            throw;
         }
+        refresh();
     };
 
     mmoLog->setReadOnly(true);

@@ -25,6 +25,7 @@
 #include "updater/run/Backup.h"
 #include "updater/run/ChildPrograms.h"
 #include "updater/run/Downloader.h"
+#include "updater/run/ModoInstalador.h"
 #include "updater/run/RunDatabase.h"
 #include "updater/run/RunView.h"
 #include "updater/run/VersionsList.h"
@@ -192,8 +193,8 @@ void UpdateRun::ConectaServidor() {
             Instala(pass);
         LimpaEstagio(pass);
     }
-    // A file that failed leaves the installation short of what the list says.
-    if (!pass.falhas.isEmpty())
+    // A file that failed, or a step of installer mode, leaves the installation short of what it needs.
+    if (!pass.falhas.isEmpty() || falhaInstalador_)
         FAtualizacaoComSucesso = false;
 
     // 13. Pass end.
@@ -272,42 +273,8 @@ void UpdateRun::BaixaArquivoSuporte(const QString& name, const QString& destinat
 }
 
 void UpdateRun::ModoInstalador() {
-    view_.AdicionaLog("(Modo Instalador) Baixando Base de Dados.", logInfo);
-    view_.SafeSetProgressTotal(RunProgressBar::Arquivos, 3);
-    view_.SafeSetProgressComplete(RunProgressBar::Arquivos, 0);
-    view_.SafeIncProgress(RunProgressBar::Arquivos);
-
-    const QString base = settings_.EnderecoInstalador;
-    const QString archive = GetPastaDados() + "BASE.ZIP";
-    if (downloader_->Download(base + "util/BASE.ZIP", archive, "BASE.ZIP"))
-        Descompacta(view_, archive, GetPastaDados());
-    else
-        view_.AdicionaLog("Falha ao baixar o arquivo: BASE.ZIP", logErro);
-    view_.SafeIncProgress(RunProgressBar::Arquivos);
-
-    const QString installer = GetPastaUtil() + "FirebirdInstall.exe";
-    if (downloader_->Download(base + "util/FirebirdInstall.exe", installer, "FirebirdInstall.exe")) {
-        // The installer runs with the machine's full rights: only the build that the deployment names may run.
-        const QString expected = deployment::SHA256Instalador.value();
-        if (expected.isEmpty()) {
-            QFile::remove(installer);
-            view_.AdicionaLog(deployment::SHA256Instalador.missingMessage(), logErro);
-        } else if (!sameText(Digest::ofFile(Digest::Algorithm::Sha256, installer), expected.trimmed())) {
-            QFile::remove(installer);
-            view_.AdicionaLog("O instalador baixado nao confere com o resumo SHA-256 configurado: FirebirdInstall.exe",
-                              logErro);
-        } else {
-            ExecInstallSGDB();
-            view_.AdicionaLog("Executado arquivo \"FirebirdInstall.exe\"", logInfo);
-        }
-    } else {
-        view_.AdicionaLog("Falha ao baixar o arquivo: FirebirdInstall.exe", logErro);
-    }
-
-    view_.SetConfigDB();
-    if (database_.ValidaConexaoDB(settings_._App, false))
-        database_.GravaEmpresaInstalador();
-    view_.SafeIncProgress(RunProgressBar::Arquivos);
+    if (!ExecutaModoInstalador(settings_, view_, *downloader_, database_))
+        falhaInstalador_ = true;
 }
 
 void UpdateRun::VerificaBancoDados() {

@@ -11,6 +11,7 @@
 #include "support/Testing.h"
 #include "support/widgets/Windows.h"
 #include "updater/forms/UFrmConfigura.h"
+#include "updater/forms/UFrmNovaprox.h"
 #include "updater/run/LogNovaprox.h"
 
 namespace novaprox {
@@ -98,6 +99,30 @@ TEST_F(ConfiguraTest, TheTestFetchesTheSavedChannelsListIntoAPrivateFolder) {
     EXPECT_THAT(QDir::temp().entryList({"Novaprox-*"}, QDir::AllEntries | QDir::CaseSensitive), testing::IsEmpty())
         << "the private folder is gone";
     EXPECT_FALSE(folder.exists("Temp/versao.qbel"));
+}
+
+TEST_F(ConfiguraTest, ChoosingAnIntranetTerminalTurnsInstallerModeOffInTheWindow) {
+    TFrmNovaprox window([](const TExecucaoAtualizacao&) { return true; }, [](bool) {});
+    window.onConfigurar = [](TFrmNovaprox& principal) {
+        TFrmConfigura dialog(principal.Config, principal.log(), principal.Estado._semaforo);
+        dialog.showModal();
+    };
+    window.btnConfigurar->setEnabled(true);
+    window.show();
+    ASSERT_TRUE(window.ChkModoInstalador->isEnabled()) << "a fresh server";
+    window.ChkModoInstalador->setChecked(true);
+    ModalUser user;
+    user.then([](QWidget& dialog) {
+        auto& form = static_cast<TFrmConfigura&>(dialog);
+        form.CbxTipoTerminal->setFocus();
+        pressKey(Qt::Key_Up);
+        click(*form.btnSalvar);
+    });
+    click(*window.btnConfigurar);
+    EXPECT_EQ(window.Config.Servidor, ttaTerminal);
+    EXPECT_FALSE(window.ChkModoInstalador->isEnabled());
+    EXPECT_FALSE(window.ChkModoInstalador->isChecked());
+    EXPECT_EQ(window.windowTitle().right(13), "Modo Terminal");
 }
 
 }  // namespace

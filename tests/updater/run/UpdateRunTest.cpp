@@ -283,7 +283,7 @@ TEST(UpdateRun, InstallerModeLaysDownTheBaseAndRunsOnlyTheInstallerThatTheDeploy
         harness.folder.set(deployment::SHA256Instalador,
                            trusted ? Digest::ofBytes(Digest::Algorithm::Sha256, installer) : QString(64, 'A'));
 
-        EXPECT_TRUE(harness.run());
+        EXPECT_EQ(harness.run(), trusted) << "an installer that was refused fails the run";
 
         EXPECT_EQ(harness.folder.read("DADOS/BASE.FDB"), "database");
         EXPECT_EQ(harness.folder.read("Util/FirebirdInstall.exe.ran"), trusted ? "ran\n" : "") << "once, if at all";
