@@ -237,13 +237,21 @@ TFrmCfgConexaoDB::TFrmCfgConexaoDB(QWidget* owner)
     PadronizaForm(this);
     OpnDlg->initialFolder = fDirAPP;
 
-    if (QCoreApplication::arguments().value(1) == "silence")
-        modoSilencioso();
+    if (EhModoSilencioso(QCoreApplication::arguments()))
+        ModoSilencioso([] {
+            // The program ends as soon as its event loop runs, or at once when it runs already.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        });
+}
+
+bool TFrmCfgConexaoDB::EhModoSilencioso(const QStringList& argumentos) {
+    return argumentos.value(1) == "silence";
 }
 
 TFrmCfgConexaoDB::~TFrmCfgConexaoDB() = default;
 
-void TFrmCfgConexaoDB::modoSilencioso() {
+void TFrmCfgConexaoDB::ModoSilencioso(const std::function<void()>& encerra) {
     const std::unique_ptr<TFrmMsg> aguarde = ExibeMensagemAguarde("Configurando acesso a Base de Dados...!");
     ChkServidor->setChecked(true);
     for (ButtonEdit* e : {EdtServer, EdtUsuario, EdtSenha, EdtPathRet, EdtAuditoria, EdtPathGED, EdtPathVidudIde})
@@ -251,9 +259,7 @@ void TFrmCfgConexaoDB::modoSilencioso() {
     if (!EdtPathRet->text().isEmpty())
         TestarConexao(EdtServer->text(), EdtPathRet->text(), EdtPorta->text(), true);
     BtnOkClick();
-    // The program ends as soon as its event loop runs, or at once when it runs already.
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    encerra();
 }
 
 void TFrmCfgConexaoDB::CarregarConfig() {

@@ -54,6 +54,11 @@ public:
 
     /// "&Salvar": writes the file and closes.
     void BtnOkClick();
+    /// The start without a user: fills the defaults, tests the main database without messages, saves, and ends the
+    /// program through `encerra`.
+    void ModoSilencioso(const std::function<void()>& encerra);
+    /// Whether the process was started for that: its first argument is exactly "silence".
+    static bool EhModoSilencioso(const QStringList& argumentos);
     void BtnDetectarODSClick();
 
 private:
@@ -65,7 +70,6 @@ private:
     void addReport(const QString& line);
     void browseDatabase(ButtonEdit* edit);
     void chooseLibrary();
-    void modoSilencioso();
 
     QString fDirAPP;
 };

@@ -50,7 +50,7 @@ TEST_F(CfgConexaoTest, AUserFillsTheDefaultsTestsTheDatabaseAndSaves) {
 
             EXPECT_EQ(form.EdtClientDLL->text(), "fbclient.dll");
             EXPECT_FALSE(ini().hasKey("SGBD", "SERVIDOR")) << "nothing is saved before Salvar";
-            saveScreenshot(window, "FrmCfgConexaoDB");
+            saveScreenshot(window, "connection-editor");
             pressKey(Qt::ALT | Qt::Key_S);
         })
         .thenMessage("Banco de Dados Valido!\r\nConectado com sucesso via: fbclient.dll")
@@ -118,6 +118,28 @@ TEST_F(CfgConexaoTest, TheInstallerWritesThirteenKeysForAFreshServer) {
     EXPECT_EQ(keys, 13);
     for (const auto& [section, key, value] : expected)
         EXPECT_EQ(saved.readString(section, key, "absent"), value) << section << "/" << key;
+}
+
+TEST_F(CfgConexaoTest, SilenceFillsTheDefaultsTestsQuietlySavesAndEnds) {
+    EXPECT_TRUE(TFrmCfgConexaoDB::EhModoSilencioso({"Novaprox", "silence"}));
+    EXPECT_FALSE(TFrmCfgConexaoDB::EhModoSilencioso({"Novaprox", "Silence"}));
+    EXPECT_FALSE(TFrmCfgConexaoDB::EhModoSilencioso({"Novaprox"}));
+
+    ModalUser user;  // with no step: a message box would fail the test
+    TFrmCfgConexaoDB form;
+    int ended = 0;
+    // No message box may appear: the database of the defaults does not exist, and the test says so only in the report.
+    form.ModoSilencioso([&] { ++ended; });
+    EXPECT_EQ(ended, 1);
+    EXPECT_THAT(form.MemDiagnostics->toPlainText(), HasText("[ERRO] Arquivo de banco de dados nao encontrado"));
+    const IniFile saved = ini();
+    EXPECT_EQ(saved.readString("SGBD", "SERVIDOR"), "localhost");
+    EXPECT_EQ(saved.readString("SGBD", "USER"), "SYSDBA");
+    EXPECT_EQ(saved.readString("SGBD", "PWD"), FirebirdServer::kPassword);
+    EXPECT_EQ(saved.readString("RETAGUARDA", "BANCO"), folder.path("DADOS/ZRV.FDB"));
+    EXPECT_EQ(saved.readString("VIDUD_IDE", "BANCO"), folder.path("DADOS/VIDUDIDE.FDB"));
+    EXPECT_EQ(saved.readString("CFG_APP", "BANCO"), "");
+    EXPECT_EQ(saved.readString("CFG_TERM", "EHSERVIDOR"), "1");
 }
 
 }  // namespace

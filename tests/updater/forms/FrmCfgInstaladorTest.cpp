@@ -54,7 +54,7 @@ TEST_F(CfgInstaladorTest, AValidNumberIsPunctuatedLookedUpAndConfirmedWithTheExa
         form.EdtSenha->clear();
         form.EdtSenha->setFocus();
         typeText("instala");
-        saveScreenshot(window, "FrmCfgInstalador");
+        saveScreenshot(window, "installer-access");
         pressKey(Qt::ALT | Qt::Key_C);
         if (window.isVisible())
             click(*form.BtnOk);

@@ -45,7 +45,7 @@ TEST_F(ConfiguraTest, TypingAndSavingWritesTheThreeKeysAndTheWindowsSettings) {
         pressKey(Qt::Key_Up);
         form.GrpVersao->item(1)->setFocus();
         pressKey(Qt::Key_Space);
-        saveScreenshot(window, "FrmConfigura");
+        saveScreenshot(window, "updater-settings");
         pressKey(Qt::ALT | Qt::Key_S);
         if (window.isVisible())
             click(*form.btnSalvar);
