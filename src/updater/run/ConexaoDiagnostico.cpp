@@ -1,7 +1,5 @@
 #include "updater/run/ConexaoDiagnostico.h"
 
-#include <QFileInfo>
-
 #include "core/DeploymentSettings.h"
 #include "core/Folders.h"
 #include "core/db/UCfgDB.h"
@@ -116,10 +114,6 @@ QString BibliotecaCliente(const QString& nome) {
     return fileExists(local) ? local : arquivo;
 }
 
-QString TDiagnosticoConexao::carimbo() const {
-    return stamp_;
-}
-
 bool TDiagnosticoConexao::ArquivoLocalAusente(const QString& server, const QString& database) {
     const bool local =
         server.isEmpty() || server.compare("localhost", Qt::CaseInsensitive) == 0 || server == "127.0.0.1";
@@ -160,7 +154,7 @@ QString TDiagnosticoConexao::DicaODS(int major, const QString& biblioteca) {
 
 TDiagnosticoConexao::Resultado TDiagnosticoConexao::TestarConexao(const TAlvoConexao& alvo) {
     stamp_ = formatDateTime("[hh:nn:ss] ", now());
-    const QString T = carimbo();
+    const QString T = stamp_;
     line("");
     line(T + "=== TESTE DE CONEXAO ===");
     line("Servidor: " + alvo.Server + ":" + alvo.Port);
@@ -223,7 +217,7 @@ TDiagnosticoConexao::ResultadoDeteccao TDiagnosticoConexao::DetectarODS(TAlvoCon
         return ResultadoDeteccao::BancoNaoInformado;
 
     stamp_ = formatDateTime("[hh:nn:ss] ", now());
-    const QString T = carimbo();
+    const QString T = stamp_;
     line("");
     line(T + "=== DETECCAO DE DLL POR ODS (SOB DEMANDA) ===");
     line("Servidor: " + alvo.Server + ":" + alvo.Port + " | Banco: " + alvo.Database);

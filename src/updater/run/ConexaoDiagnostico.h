@@ -4,7 +4,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <optional>
 
 namespace novaprox {
 
@@ -95,10 +94,10 @@ public:
     static bool ArquivoLocalAusente(const QString& server, const QString& database);
 
 private:
-    QString carimbo() const;
     void line(const QString& text) const { report_(text); }
 
     Report report_;
+    /// "[hh:nn:ss] ", taken once per test or detection.
     QString stamp_;
 };
 
