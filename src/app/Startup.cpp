@@ -4,8 +4,12 @@
 #include "core/USistemaInfo.h"
 #include "core/UserInterface.h"
 #include "core/db/UThread.MonitorConexao.h"
+#include "framework/UBancoDados.h"
+#include "framework/UBibliotecaConsulta.h"
 #include "platform/Exception.h"
 #include "ui/dialogs/DialogUserInterface.h"
+#include "ui/inspect/UClassePadraoExportarTreeView.h"
+#include "ui/layout/UDmCfgLayout.h"
 
 namespace novaprox {
 
@@ -13,12 +17,19 @@ Startup::Startup()
     : connectionMonitor_(std::make_unique<TMonitorConexao>()), userInterface_(std::make_unique<DialogUserInterface>()) {
     SistemaInfo = std::make_unique<TSistemaInfo>();
     Sistema = std::make_unique<TSistema>();
+    // The catalogue and the lookup library are built here, where their layer is known; neither touches the database.
+    Sistema->BD = std::make_shared<TBancoDados>();
+    Sistema->BD->DBUtil = Sistema->DBUtil.get();
+    Sistema->BibliotecaConsulta = std::make_shared<TBibliotecaConsulta>();
     // Any library may throw into an event handler; the handler shows where.
     setThrowTracking(true);
     UserInterface::install(userInterface_.get());
+    TClassePadraoExportarTreeView::Instalar();
 }
 
 Startup::~Startup() {
+    // The layout store's threads end while the application object and the context still stand.
+    TDmCfgLayout::Destroy();
     UserInterface::install(nullptr);
     setThrowTracking(false);
     Sistema.reset();

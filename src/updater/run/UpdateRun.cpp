@@ -76,6 +76,12 @@ public:
         return jobs_[number].digest;
     }
 
+    /// Whether the digest is there, without waiting.
+    bool ready(size_t number) {
+        const std::scoped_lock lock(mutex_);
+        return jobs_[number].done;
+    }
+
 private:
     struct Job {
         QString file;
@@ -87,7 +93,8 @@ private:
         std::unique_lock lock(mutex_);
         for (;;) {
             added_.wait(lock, [&] { return closing_ || next_ < jobs_.size(); });
-            if (next_ == jobs_.size())
+            // Nobody asks for a digest once the pool closes: what is still queued is dropped.
+            if (closing_ || next_ == jobs_.size())
                 return;
             Job& job = jobs_[next_++];
             lock.unlock();
@@ -430,9 +437,26 @@ void UpdateRun::BaixaArquivos(Pass& pass) {
     QDir().mkpath(pass.staging);
     pass.prosseguir = true;
 
-    // Each file is hashed on another core while the next one downloads; the swap waits for every verdict.
+    // Each file is hashed on another core while the next one downloads. Verdicts are taken in the list's order, as
+    // soon as they are there, so that the progress bar moves with the downloads; the swap waits for every one.
     DigestPool digests;
     std::vector<StagedFile> staged;
+    size_t judged = 0;
+    const auto judge = [&](bool wait) {
+        for (; judged < staged.size() && (wait || digests.ready(staged[judged].digest)); ++judged) {
+            StagedFile& file = staged[judged];
+            const DownloadEntry& entry = pass.entries[file.entry];
+            if (digests.digest(file.digest) == entry.versao.md5) {
+                pass.staged.push_back(std::move(file));
+                view_.SafeIncProgress(RunProgressBar::Arquivos);
+                continue;
+            }
+            QFile::remove(file.staged);
+            const QString path = entry.relativePath() + (entry.compactado ? ".zip" : "");
+            pass.falhas += path + ", ";
+            view_.AdicionaLog("Falha ao baixar arquivo staged: " + path, logErro);
+        }
+    };
     downloader_->hashing = false;
     for (size_t k = 0; k < pass.entries.size(); ++k) {
         if (stopRequested()) {
@@ -443,21 +467,12 @@ void UpdateRun::BaixaArquivos(Pass& pass) {
             file->digest = digests.add(file->staged);
             staged.push_back(std::move(*file));
         }
+        judge(false);
     }
     downloader_->hashing = true;
-
-    for (StagedFile& file : staged) {
-        const DownloadEntry& entry = pass.entries[file.entry];
-        if (digests.digest(file.digest) == entry.versao.md5) {
-            pass.staged.push_back(std::move(file));
-            view_.SafeIncProgress(RunProgressBar::Arquivos);
-            continue;
-        }
-        QFile::remove(file.staged);
-        const QString path = entry.relativePath() + (entry.compactado ? ".zip" : "");
-        pass.falhas += path + ", ";
-        view_.AdicionaLog("Falha ao baixar arquivo staged: " + path, logErro);
-    }
+    // A stopped run swaps nothing, so what is still being hashed is of no use.
+    if (pass.prosseguir)
+        judge(true);
 }
 
 std::optional<UpdateRun::StagedFile> UpdateRun::StageEntry(Pass& pass, size_t k) {
