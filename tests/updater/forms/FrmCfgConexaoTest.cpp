@@ -93,6 +93,26 @@ TEST_F(CfgConexaoTest, AFailedTestShowsItsHintAndAMissingLocalFileIsNotTried) {
     EXPECT_FALSE(folder.exists("SERVIDOR.ini")) << "cancelled";
 }
 
+TEST_F(CfgConexaoTest, TheSecondButtonOfTheMainDatabaseTriesTheSecondaryServer) {
+    ModalUser user;
+    user.then([&](QWidget& window) {
+            auto& form = static_cast<TFrmCfgConexaoDB&>(window);
+            form.EdtServer->setText("192.0.2.1");  // the primary server is never asked
+            form.EdtPorta->setText("1");
+            form.EdtServidorSec->setText("127.0.0.1");
+            form.EdtPortaSec->setText(QString::number(database.port()));
+            form.EdtSenha->setText(FirebirdServer::kPassword);
+            form.EdtPathRet->setText(database.path());
+            click(*form.BtnTestRet2);
+            EXPECT_THAT(form.MemDiagnostics->toPlainText(),
+                        HasText("Servidor: 127.0.0.1:" + QString::number(database.port())));
+            pressKey(Qt::Key_Escape);
+        })
+        .thenMessage("Banco de Dados Valido!\r\nConectado com sucesso via: fbclient.dll");
+    TFrmCfgConexaoDB form;
+    form.showModal();
+}
+
 TEST_F(CfgConexaoTest, TheInstallerWritesThirteenKeysForAFreshServer) {
     SetConfigDB(nullptr);
     const IniFile saved = ini();
