@@ -19,6 +19,7 @@
 #include "platform/widgets/StandardDialogs.h"
 #include "platform/widgets/Theme.h"
 #include "ui/ComboPeriodo.h"
+#include "ui/grid/UDBGridPlus.h"
 
 namespace novaprox {
 namespace {
@@ -346,6 +347,15 @@ void lookOfComboPeriodo(TComboPeriodo& picker) {
         setFrame(*edit, HotStyle::FlatBold);
 }
 
+void lookOfDBGridPlus(TDBGridPlus& grid) {
+    // The grid paints its own alternate rows over the white background.
+    grid.setEnabled(true);
+    grid.setFocusPolicy(Qt::ClickFocus);
+    setInputColors(grid, Qt::white);
+    setFrame(grid, HotStyle::Flat);
+    grid.setHintsShown(true);
+}
+
 /// The rule of exactly one class.
 struct Rule {
     std::type_index kind;
@@ -402,6 +412,7 @@ const std::vector<Rule>& rules() {
         rule(lookOfSaveDialog),
         rule(lookOfOpenDialog),
         rule(lookOfComboPeriodo),
+        rule(lookOfDBGridPlus),
     };
     return table;
 }

@@ -15,6 +15,7 @@
 #include "platform/widgets/Lists.h"
 #include "support/TestDatabase.h"
 #include "support/widgets/Windows.h"
+#include "ui/StandardLook.h"
 #include "ui/grid/UDBGridPlus.h"
 #include "ui/grid/UFrmExportar.h"
 #include "ui/grid/UFrmGrdColunas.h"
@@ -318,6 +319,14 @@ TEST_F(Grid, TheLoadingOverlayCentresOverTheGrid) {
     EXPECT_EQ(visibleText(*panel), "Aguarde... Carregando registros");
     host.grid->InLoading(false);
     EXPECT_FALSE(panel->isVisible());
+}
+
+TEST(GridLook, TheStandardLookTakesTheGridOutOfTheTabOrder) {
+    Form form("FrmGrade");
+    auto* grid = new TDBGridPlus("GrdGrade", &form);
+    PadronizaForm(&form);
+    EXPECT_EQ(grid->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(grid->colors().disabled, QColor(0xFF, 0xFF, 0xD5));
 }
 
 // Export
