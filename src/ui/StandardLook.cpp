@@ -20,6 +20,10 @@
 #include "platform/widgets/Theme.h"
 #include "ui/ComboPeriodo.h"
 #include "ui/grid/UDBGridPlus.h"
+#include "ui/search/DBLookupPanelSearch.h"
+#include "ui/search/DBPanelSearch.h"
+#include "ui/search/LookupPanelSearch.h"
+#include "ui/search/PanelSearch.h"
 
 namespace novaprox {
 namespace {
@@ -356,6 +360,23 @@ void lookOfDBGridPlus(TDBGridPlus& grid) {
     grid.setHintsShown(true);
 }
 
+/// A panel whose code is empty starts cleared; the edit where the user types has the bolder frame.
+template <class SearchPanel>
+void lookOfCodePanel(SearchPanel& panel) {
+    if (panel.Cod_EditButton()->text().isEmpty())
+        panel.Clear();
+    setFrame(*panel.Edt_Descricao, HotStyle::Flat);
+    setFrame(*panel.Cod_EditButton(), HotStyle::FlatBold);
+}
+
+template <class SearchPanel>
+void lookOfLookupPanel(SearchPanel& panel) {
+    if (panel.GetCod_EditButton()->text().isEmpty())
+        panel.Clear();
+    setFrame(*panel.Edt_Descricao, HotStyle::Flat);
+    setFrame(*panel.Lkp_EditButton(), HotStyle::FlatBold);
+}
+
 /// The rule of exactly one class.
 struct Rule {
     std::type_index kind;
@@ -413,6 +434,10 @@ const std::vector<Rule>& rules() {
         rule(lookOfOpenDialog),
         rule(lookOfComboPeriodo),
         rule(lookOfDBGridPlus),
+        rule(&lookOfCodePanel<TPanelSearch>),
+        rule(&lookOfCodePanel<TDBPanelSearch>),
+        rule(&lookOfLookupPanel<TLookupPanelSearch>),
+        rule(&lookOfLookupPanel<TDBLookupPanelSearch>),
     };
     return table;
 }
