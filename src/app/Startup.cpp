@@ -6,6 +6,7 @@
 #include "core/db/UThread.MonitorConexao.h"
 #include "platform/Exception.h"
 #include "ui/dialogs/DialogUserInterface.h"
+#include "ui/layout/UDmCfgLayout.h"
 
 namespace novaprox {
 
@@ -19,6 +20,8 @@ Startup::Startup()
 }
 
 Startup::~Startup() {
+    // The layout store's threads end while the application object and the context still stand.
+    TDmCfgLayout::Destroy();
     UserInterface::install(nullptr);
     setThrowTracking(false);
     Sistema.reset();

@@ -52,7 +52,8 @@ QStringList describeFrame(std::uintptr_t address) {
 
 using Frames = std::vector<std::uintptr_t>;
 
-Frames currentFrames(int skip) {
+// Never inlined: the frames that it skips are counted from its own.
+[[gnu::noinline]] Frames currentFrames(int skip) {
     Frames frames;
     const auto addFrame = [](void* data, std::uintptr_t address) {
         auto& collected = *static_cast<Frames*>(data);

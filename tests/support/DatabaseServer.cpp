@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/prctl.h>
@@ -89,6 +90,24 @@ QString runnerKey(pid_t runner) {
     return QString("%1-%2-%3").arg(space).arg(runner).arg(started);
 }
 
+/// Whether the process that a runner key names still runs.
+bool runnerAlive(const QString& key) {
+    const QStringList parts = key.split('-');
+    if (parts.size() != 3 || parts[0] != runnerKey(getpid()).section('-', 0, 0))
+        return true;  // another namespace's: not ours to judge
+    return runnerKey(parts[1].toInt()) == key;
+}
+
+/// Folders of servers whose test ended without its destructors, such as one that crashed.
+void removeAbandonedFolders() {
+    const QDir temporary(QDir::tempPath());
+    for (const QString& name : temporary.entryList({"novaprox-server-*"}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile owner(temporary.filePath(name + "/owner"));
+        if (owner.open(QIODevice::ReadOnly) && !runnerAlive(QString::fromLatin1(owner.readAll().trimmed())))
+            QDir(temporary.filePath(name)).removeRecursively();
+    }
+}
+
 void writeFile(const QString& path, const QByteArray& content) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
@@ -165,6 +184,8 @@ void DatabaseServer::startOwn() {
         throw FileError("Cannot create a folder for a database server");
     folder_ = folder.path() + '/';
     creator_ = getpid();
+    removeAbandonedFolders();
+    writeFile(folder_ + "owner", runnerKey(creator_).toLatin1());
     install();
     start();
 }
@@ -269,7 +290,7 @@ bool DatabaseServer::isListening() const {
 
 void DatabaseServer::waitUntilListening() {
     const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
-    while (!isListening()) {
+    while (!isListening() || !acceptsClients()) {
         if (process_ > 0 && waitpid(process_, nullptr, WNOHANG) == process_) {
             process_ = 0;
             throw Exception("The database server ended at its start: " + command().join(' '));
@@ -374,8 +395,13 @@ MariaDbServer& MariaDbServer::shared() {
 }
 
 void MariaDbServer::install() {
-    QStringList command = {"/usr/bin/mariadb-install-db", "--no-defaults", "--datadir=" + folder() + "data",
-                           "--auth-root-authentication-method=normal", "--skip-test-db"};
+    // Each server has its own temporary folder: one that starts deletes the temporary files that it finds there.
+    QStringList command = {"/usr/bin/mariadb-install-db",
+                           "--no-defaults",
+                           "--datadir=" + folder() + "data",
+                           "--tmpdir=" + folder(),
+                           "--auth-root-authentication-method=normal",
+                           "--skip-test-db"};
     if (geteuid() == 0)
         command << "--user=root";
     runTool(command);
@@ -389,6 +415,7 @@ QStringList MariaDbServer::command() const {
     QStringList command = {"/usr/sbin/mariadbd",
                            "--no-defaults",
                            "--datadir=" + folder() + "data",
+                           "--tmpdir=" + folder(),
                            "--socket=" + folder() + "mysqld.sock",
                            "--pid-file=" + folder() + "mysqld.pid",
                            "--log-error=" + folder() + "error.log",
@@ -406,6 +433,75 @@ QStringList MariaDbServer::command() const {
 
 ConnectionParameters MariaDbServer::parameters(const QString& database) const {
     return {{"DriverID", "MySQL"},  {"Server", host()},   {"Port", QString::number(port())},
+            {"Database", database}, {"User_Name", kUser}, {"Password", kPassword}};
+}
+
+// PostgreSQL
+
+namespace {
+
+const char* const kPostgresPrograms = "/usr/lib/postgresql/15/bin/";
+
+}  // namespace
+
+PostgresServer::PostgresServer(const QString& host, int port) : DatabaseServer(host, port) {
+    startOwn();
+}
+
+PostgresServer::PostgresServer(Shared) : DatabaseServer("127.0.0.1", 0) {
+    startShared("postgres");
+}
+
+PostgresServer& PostgresServer::shared() {
+    static PostgresServer server{Shared{}};
+    return server;
+}
+
+QStringList PostgresServer::asServerUser(const QStringList& command) const {
+    if (geteuid() != 0)
+        return command;
+    // The death signal that the server inherits goes with its change of user; setpriv sets it again.
+    return QStringList{"/usr/bin/setpriv", "--reuid=postgres", "--regid=postgres", "--init-groups",
+                       "--pdeathsig=KILL"} +
+           command;
+}
+
+void PostgresServer::install() {
+    if (geteuid() == 0) {
+        const passwd* user = getpwnam("postgres");
+        if (!user)
+            throw Exception("No postgres user to run the server as");
+        // The server's user must reach its folder and own what is in it.
+        for (QString path = folder(); path.startsWith(QDir::tempPath() + '/'); path = QFileInfo(path).path()) {
+            if (chown(QFile::encodeName(path).constData(), user->pw_uid, user->pw_gid) != 0)
+                throw FileError("Cannot hand " + path + " to the postgres user");
+            if (QFileInfo(path).path() == QDir::tempPath())
+                break;
+        }
+        writeFile(folder() + "password", kPassword);
+        if (chown(QFile::encodeName(folder() + "password").constData(), user->pw_uid, user->pw_gid) != 0)
+            throw FileError("Cannot hand the password file to the postgres user");
+    } else {
+        writeFile(folder() + "password", kPassword);
+    }
+    runTool(asServerUser({QString(kPostgresPrograms) + "initdb", "-D", folder() + "data", "-U", kUser,
+                          "--pwfile=" + folder() + "password", "--auth=scram-sha-256", "-E", "UTF8", "--no-locale",
+                          "--no-sync"}));
+}
+
+QStringList PostgresServer::command() const {
+    return asServerUser({QString(kPostgresPrograms) + "postgres", "-D", folder() + "data", "-p",
+                         QString::number(port()), "-h", host(), "-k", folder(), "-c", "fsync=off", "-c",
+                         "full_page_writes=off", "-c", "max_connections=200"});
+}
+
+bool PostgresServer::acceptsClients() const {
+    return QProcess::execute(QString(kPostgresPrograms) + "pg_isready",
+                             {"-q", "-h", host(), "-p", QString::number(port())}) == 0;
+}
+
+ConnectionParameters PostgresServer::parameters(const QString& database) const {
+    return {{"DriverID", "PG"},     {"Server", host()},   {"Port", QString::number(port())},
             {"Database", database}, {"User_Name", kUser}, {"Password", kPassword}};
 }
 

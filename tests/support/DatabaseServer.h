@@ -39,6 +39,8 @@ protected:
     void startShared(const QString& kind);
     /// A server that greets each client first is only ready once it does so.
     bool greetsFirst_ = false;
+    /// Asked once the port listens: a server may listen before it serves.
+    virtual bool acceptsClients() const { return true; }
 
     /// Runs one of the server's tools to its end; raises with its output when it fails.
     void runTool(const QStringList& command, const QByteArray& input = {}) const;
@@ -97,6 +99,27 @@ private:
 
     void install() override;
     QStringList command() const override;
+};
+
+class PostgresServer : public DatabaseServer {
+public:
+    static constexpr const char* kUser = "tester";
+    static constexpr const char* kPassword = "sotestes";
+
+    explicit PostgresServer(const QString& host = "127.0.0.1", int port = 0);
+    static PostgresServer& shared();
+
+    /// What connects to the database as its owner; "postgres" always exists.
+    ConnectionParameters parameters(const QString& database = "postgres") const;
+
+private:
+    explicit PostgresServer(Shared);
+
+    void install() override;
+    QStringList command() const override;
+    bool acceptsClients() const override;
+    /// The server refuses to run as root, so root runs it as the system's postgres user.
+    QStringList asServerUser(const QStringList& command) const;
 };
 
 }  // namespace novaprox

@@ -13,6 +13,8 @@ namespace {
 using Kind = DatabaseError::Kind;
 
 constexpr int kDefaultRecoveryAttempts = 3;
+/// How often one operation is run again on a link that replaced a broken one.
+constexpr int kMostRestoredRuns = 3;
 /// Between two failed attempts to replace a link, so that a server that is starting again has a moment.
 constexpr auto kRecoveryPause = std::chrono::milliseconds(250);
 
@@ -101,7 +103,7 @@ bool Connection::shouldRetry(const DatabaseError&, int attempt) const {
     return attempt <= kDefaultRecoveryAttempts;
 }
 
-bool Connection::recover(DatabaseError error) {
+void Connection::recover(DatabaseError error) {
     for (int attempt = 1;; ++attempt) {
         RecoveryAction action = RecoveryAction::Default;
         if (onRecover)
@@ -120,7 +122,7 @@ bool Connection::recover(DatabaseError error) {
             open();
             if (onRestored)
                 onRestored();
-            return true;
+            return;
         } catch (const DatabaseError& failure) {
             error = failure;
         }
@@ -130,7 +132,8 @@ bool Connection::recover(DatabaseError error) {
 void Connection::run(const std::function<void(Driver&)>& operation) {
     const std::lock_guard guard(mutex_);
     ensureLink();
-    while (true) {
+    // A server that takes new links but drops each one at once must not keep the operation going forever.
+    for (int restored = 0;; ++restored) {
         try {
             driver_->waitForLocks = options.waitForLocks;
             operation(*driver_);
@@ -146,13 +149,12 @@ void Connection::run(const std::function<void(Driver&)>& operation) {
                     onLost();
                 throw;
             }
-            if (error.kind() == Kind::OutcomeUnknown || !options.autoReconnect) {
+            if (error.kind() == Kind::OutcomeUnknown || !options.autoReconnect || restored >= kMostRestoredRuns) {
                 if (onLost)
                     onLost();
                 throw;
             }
-            if (!recover(error))
-                throw;
+            recover(error);
         }
     }
 }
@@ -204,16 +206,23 @@ void Connection::endTransaction(void (Driver::*end)()) {
     if (transaction_ == Transaction::None || !driver_ || !driver_->isOpen())
         throw DatabaseError("There is no transaction to end");
     try {
+        // A link that broke before the commit was sent leaves no doubt: the server rolled the transaction back.
+        // Only this round trip tells that from a commit whose answer was lost.
+        if (end == &Driver::commit)
+            driver_->ping();
         (driver_.get()->*end)();
         transaction_ = Transaction::None;
     } catch (const DatabaseError& error) {
-        if (isLinkFailure(error)) {
-            transaction_ = Transaction::None;
-            dropLink();
-            if (onLost)
-                onLost();
-        }
-        throw;
+        if (!isLinkFailure(error))
+            throw;
+        transaction_ = Transaction::None;
+        dropLink();
+        if (onLost)
+            onLost();
+        // Only a commit that may have reached the server has an unknown outcome; otherwise the server rolled back.
+        if (error.kind() == Kind::OutcomeUnknown)
+            throw;
+        throw DatabaseError(QString(kLostTransaction) + " (" + error.Message() + ')', 0, Kind::ConnectionLost);
     }
 }
 

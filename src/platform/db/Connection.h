@@ -71,7 +71,8 @@ public:
     QString serverVersion();
 
     void startTransaction();
-    /// A commit that the server refuses leaves the transaction open.
+    /// A commit that the server refuses leaves the transaction open. One whose link broke ends it: with "invalid
+    /// transaction handle" when the commit cannot have reached the server, else as DatabaseError::OutcomeUnknown.
     void commit();
     void rollback();
     bool inTransaction() const;
@@ -99,7 +100,8 @@ private:
     void runStatement(const std::function<void(Driver&)>& operation);
     void endTransaction(void (Driver::*end)());
     void ensureLink();
-    bool recover(DatabaseError error);
+    /// Replaces a broken link as onRecover allows, or raises the latest failure.
+    void recover(DatabaseError error);
     bool shouldRetry(const DatabaseError& error, int attempt) const;
     void dropLink();
 

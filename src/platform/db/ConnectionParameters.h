@@ -14,8 +14,9 @@ namespace novaprox {
 /// Every driver reads "DriverID" (FB, MySQL, PG or SQLite) and "Database"; the three servers also
 /// "Server", "Port", "User_Name" and "Password". Firebird adds "Protocol", "CharacterSet",
 /// "SQLDialect", "VendorLib" (the client library's file) and "CreateDatabase" ("Yes" creates a
-/// database that does not exist). SQLite adds "OpenMode", "SharedCache", "LockingMode",
-/// "JournalMode" and "SQLiteAdvanced" (pragmas separated by ";"). Other names are only kept.
+/// database that does not exist). MySQL adds "LoginTimeout" (15 by default), "ReadTimeout" and "WriteTimeout", in
+/// seconds. SQLite adds "OpenMode", "SharedCache", "LockingMode", "JournalMode" and "SQLiteAdvanced" (pragmas separated
+/// by ";"). Other names are only kept.
 class ConnectionParameters {
 public:
     using Entry = std::pair<QString, QString>;

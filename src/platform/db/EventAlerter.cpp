@@ -217,7 +217,12 @@ private:
                     },
                     Qt::QueuedConnection);
             } else {
-                handler_(name, argument);
+                // An error of the handler must not end the listener's thread, and with it the process.
+                try {
+                    handler_(name, argument);
+                } catch (const std::exception& error) {
+                    qWarning("The handler of database event %s failed: %s", qPrintable(name), error.what());
+                }
             }
         }
     }

@@ -31,6 +31,8 @@ public:
         }
         if (character == '\'' || character == '"' || (character == '`' && syntax_ == SqlSyntax::MySql))
             return quotedEnd(at, character);
+        if (character == '$' && syntax_ == SqlSyntax::Standard && (at == 0 || !isNamePart(text_[at - 1])))
+            return dollarQuotedEnd(at);
         return at;
     }
 
@@ -59,6 +61,18 @@ private:
     qsizetype lineEnd(qsizetype at) const {
         const qsizetype end = text_.indexOf(u'\n', at);
         return end < 0 ? text_.size() : end + 1;
+    }
+
+    /// PostgreSQL's $tag$...$tag$ quoting; a "$" that opens no such quote is code.
+    qsizetype dollarQuotedEnd(qsizetype at) const {
+        qsizetype tagEnd = at + 1;
+        while (tagEnd < text_.size() && isNamePart(text_[tagEnd]) && text_[tagEnd] != '$')
+            ++tagEnd;
+        if (tagEnd >= text_.size() || text_[tagEnd] != '$' || (tagEnd > at + 1 && text_[at + 1].isDigit()))
+            return at;
+        const QStringView tag = text_.mid(at, tagEnd - at + 1);
+        const qsizetype end = text_.indexOf(tag, tagEnd + 1);
+        return end < 0 ? text_.size() : end + tag.size();
     }
 
     qsizetype quotedEnd(qsizetype at, QChar quote) const {

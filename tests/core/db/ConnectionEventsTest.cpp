@@ -123,6 +123,7 @@ TEST_F(RecoveryTest, TheMonitorClosesWhatDoesNotAnswerAndReopensItLater) {
     watched.name = "Vigiada";
     watched.options.autoReconnect = false;
     watched.open();
+    qsizetype logBeforeKill = 0;
     {
         auto monitor = std::make_unique<TMonitorConexao>(std::chrono::milliseconds(300));
         monitor->AddConnection(&watched);
@@ -132,6 +133,9 @@ TEST_F(RecoveryTest, TheMonitorClosesWhatDoesNotAnswerAndReopensItLater) {
             Connection shortLived(db.parameters());
             monitor->AddConnection(&shortLived);
         }
+        // The monitor's first pass may have opened the short-lived connection before it went; what counts starts
+        // with the kill.
+        logBeforeKill = dbLogMessages().size();
         server.kill();
         ASSERT_TRUE(waitUntil([&] { return !watched.isConnected(); }));
         ASSERT_TRUE(waitUntil([&] { return dbLogMessages().filter("Erro na conexão: ").size() >= 3; }));
@@ -145,7 +149,8 @@ TEST_F(RecoveryTest, TheMonitorClosesWhatDoesNotAnswerAndReopensItLater) {
         monitor.reset();
         EXPECT_LT(stopping.elapsed(), 1000) << "destroyed during its wait, the monitor ends at once";
     }
-    const QStringList messages = dbLogMessages();
+    const QStringList messages = dbLogMessages().mid(logBeforeKill);
+    ASSERT_FALSE(messages.isEmpty());
     EXPECT_THAT(messages.first(), BeginsWith("Erro no Ping da conexão Vigiada: "));
     EXPECT_EQ(messages.filter("Erro no Ping").size(), 1);
     EXPECT_EQ(messages.filter("Conexão reaberta com sucesso").size(), 1)

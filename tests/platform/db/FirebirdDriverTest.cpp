@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -253,6 +254,28 @@ TEST(FirebirdDriver, CreatesADatabaseButNeverOverAnother) {
     QFile::remove(scripted);
 }
 
+TEST(FirebirdDriver, CreatesAMissingDatabaseOnOpenWhenAskedAndSpeaksUtf8) {
+    TestDatabase existing;
+    const QString path = existing.path() + ".utf8.fdb";
+    ConnectionParameters parameters = existing.parameters();
+    parameters.set("Database", path);
+    parameters.set("CharacterSet", "UTF8");
+    EXPECT_THAT(errorOf([&] { Connection(parameters).open(); }), HasText("I/O error"));
+
+    parameters.set("CreateDatabase", "Yes");
+    Connection connection(parameters);
+    connection.execute("CREATE TABLE T (NOME VARCHAR(10), OBS BLOB SUB_TYPE TEXT)");
+    const QString text = QString("Ação €") + QChar(0x4E2D);
+    connection.execute("INSERT INTO T VALUES (:N, :N)", {text});
+    const ResultSet result = connection.execute("SELECT NOME, OBS, OCTET_LENGTH(NOME) FROM T");
+    EXPECT_EQ(result.rows[0][0].toString(), text);
+    EXPECT_EQ(result.rows[0][1].toString(), text);
+    EXPECT_EQ(result.rows[0][2].toLongLong(), text.toUtf8().size());
+    EXPECT_EQ(result.columns[0].size, 10);
+    connection.close();
+    QFile::remove(path);
+}
+
 TEST(FirebirdDriver, LoadsTheNamedClientLibraryOrTheSystemsForTheStandardNames) {
     TestDatabase database;
     QTemporaryDir folder;
@@ -274,6 +297,17 @@ TEST(FirebirdDriver, LoadsTheNamedClientLibraryOrTheSystemsForTheStandardNames) 
     ConnectionParameters other = database.parameters();
     other.set("VendorLib", folder.filePath("gds32.dll"));
     EXPECT_THAT(errorOf([&] { Connection(other).open(); }), HasText("Cannot load vendor library"));
+}
+
+TEST(FirebirdDriver, GivesUpOnAHostThatDoesNotAnswer) {
+    TestDatabase database;
+    ConnectionParameters parameters = database.parameters();
+    parameters.set("Server", "10.255.255.1");
+    parameters.set("LoginTimeout", "1");
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_THAT(errorOf([&] { Connection(parameters).open(); }), testing::Not(HasText("nothing raised")));
+    EXPECT_LT(timer.elapsed(), 5000);
 }
 
 TEST(FirebirdDriver, RefusesAWrongPasswordWithTheServersText) {

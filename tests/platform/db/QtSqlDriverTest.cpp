@@ -35,6 +35,25 @@ TEST(SqliteDriver, StoresTypedValuesAndTellsTextFromBinary) {
     EXPECT_THAT(errorOf([&] { connection.execute("SELECT * FROM NOWHERE"); }), HasText("no such table"));
 }
 
+TEST(SqliteDriver, ServesSeveralThreadsInTurn) {
+    QTemporaryDir folder;
+    Connection connection({{"DriverID", "SQLite"}, {"Database", folder.filePath("cache.db")}});
+    connection.execute("CREATE TABLE T (ID INTEGER)");
+    const std::unique_ptr<Statement> insert = connection.prepare("INSERT INTO T VALUES (:ID)");
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < 4; ++thread) {
+        threads.emplace_back([&, thread] {
+            for (int index = 0; index < 20; ++index) {
+                insert->execute({thread * 100 + index});
+                connection.execute("SELECT COUNT(*) FROM T");
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(connection.execute("SELECT COUNT(DISTINCT ID) FROM T").scalar().toInt(), 80);
+}
+
 TEST(SqliteDriver, AppliesItsSettingsAndRefusesAnythingElseInThem) {
     QTemporaryDir folder;
     Connection connection({{"DriverID", "SQLite"},
@@ -93,6 +112,25 @@ TEST(MariaDbDriver, RunsParametersTransactionsAndScripts) {
     }
 }
 
+TEST(MariaDbDriver, ServesSeveralThreadsInTurn) {
+    TestMariaDatabase database;
+    Connection& connection = database.connection();
+    connection.execute("CREATE TABLE t (id INT)");
+    const std::unique_ptr<Statement> insert = connection.prepare("INSERT t VALUES (:ID)");
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < 4; ++thread) {
+        threads.emplace_back([&, thread] {
+            for (int index = 0; index < 20; ++index) {
+                insert->execute({thread * 100 + index});
+                connection.ping();
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(connection.execute("SELECT COUNT(DISTINCT id) FROM t").scalar().toInt(), 80);
+}
+
 TEST(MariaDbDriver, RecoversFromARestartButNeverRepeatsAStatementThatMayHaveRun) {
     MariaDbServer server;
     TestMariaDatabase database({}, server);
@@ -115,6 +153,48 @@ TEST(MariaDbDriver, RecoversFromARestartButNeverRepeatsAStatementThatMayHaveRun)
     EXPECT_THAT(errorOf([&] { connection.execute("INSERT t VALUES (2)"); }), testing::Not(HasText("nothing raised")));
     EXPECT_THAT(errorOf([&] { connection.rollback(); }), HasText("invalid transaction handle"));
     EXPECT_EQ(connection.execute("SELECT COUNT(*) FROM t").scalar().toInt(), 0);
+
+    connection.startTransaction();
+    connection.execute("INSERT t VALUES (3)");
+    server.kill();
+    server.start();
+    EXPECT_THAT(errorOf([&] { connection.commit(); }), HasText("invalid transaction handle"));
+    EXPECT_EQ(connection.execute("SELECT COUNT(*) FROM t").scalar().toInt(), 0);
+}
+
+TEST(PostgresDriver, RunsParametersTransactionsAndRecoversFromARestart) {
+    PostgresServer server;
+    Connection connection(server.parameters());
+    connection.executeScript(
+        "CREATE TABLE t (id INTEGER PRIMARY KEY, nome VARCHAR(40), dados BYTEA, valor NUMERIC(18,4),"
+        " quando TIMESTAMP);"
+        "CREATE FUNCTION dobra(v INTEGER) RETURNS INTEGER AS $$ BEGIN RETURN v * 2; END; $$ LANGUAGE plpgsql;");
+    const DateTime moment(2026, 12, 29, 10, 30, 0);
+    connection.execute("INSERT INTO t VALUES (:ID, :NOME, :DADOS, :VALOR, :QUANDO)",
+                       {1, "Ação", QByteArray("\x00\xFF", 2), 1234.5678, moment});
+    const ResultSet result = connection.execute("SELECT id, nome, dados, valor, quando FROM t WHERE id = :ID", {1});
+    ASSERT_EQ(result.rows.size(), 1u);
+    EXPECT_EQ(result.rows[0][1].toString(), "Ação");
+    EXPECT_EQ(result.rows[0][2].toByteArray(), QByteArray("\x00\xFF", 2));
+    EXPECT_EQ(result.columns[2].type, ColumnType::Blob);
+    EXPECT_DOUBLE_EQ(result.rows[0][3].toDouble(), 1234.5678);
+    EXPECT_EQ(result.rows[0][4].value<DateTime>(), moment);
+    EXPECT_EQ(connection.execute("SELECT dobra(:V)", {21}).scalar().toInt(), 42);
+    EXPECT_THAT(connection.serverVersion().toStdString(), testing::MatchesRegex("15\\.[0-9.]+"));
+    EXPECT_THAT(errorOf([&] { connection.execute("INSERT INTO t (id) VALUES (1)"); }), HasText("23505"));
+
+    connection.startTransaction();
+    connection.execute("UPDATE t SET nome = 'x'");
+    connection.rollback();
+    EXPECT_EQ(connection.execute("SELECT nome FROM t").scalar().toString(), "Ação");
+
+    connection.options.autoReconnect = true;
+    int restored = 0;
+    connection.onRestored = [&] { ++restored; };
+    server.kill();
+    server.start();
+    EXPECT_EQ(connection.execute("SELECT COUNT(*) FROM t").scalar().toInt(), 1);
+    EXPECT_EQ(restored, 1);
 }
 
 }  // namespace

@@ -87,6 +87,15 @@ TEST(Recovery, FailsATransactionWhoseLinkBrokeAndRunsNothingOutsideIt) {
     EXPECT_THAT(errorOf([&] { connection.rollback(); }), HasText("invalid transaction handle"));
     connection.options.autoCommit = true;
     EXPECT_EQ(database.scalar("SELECT COUNT(*) FROM TAMOSTRA"), QVariant(qlonglong(0)));
+
+    // A break that only the commit finds: the request never left, so the transaction is lost, not in doubt.
+    connection.startTransaction();
+    database.execute("INSERT INTO TAMOSTRA (ID) VALUES (6)");
+    server.kill();
+    server.start();
+    EXPECT_THAT(errorOf([&] { connection.commit(); }), HasText("invalid transaction handle"));
+    EXPECT_FALSE(connection.inTransaction());
+    EXPECT_EQ(database.scalar("SELECT COUNT(*) FROM TAMOSTRA"), QVariant(qlonglong(0)));
 }
 
 TEST(Recovery, KeepsAlertingAcrossARestartOfTheServer) {

@@ -40,6 +40,10 @@ TEST(SqlText, FindsParametersOnlyInCode) {
          {0}},
         {"SELECT A::TEXT FROM T", "SELECT A::TEXT FROM T", {}, {}},
         {"SELECT 1 FROM T; -- end", "SELECT 1 FROM T -- end", {}, {}},
+        {"SELECT $f$ :no $f$, RDB$DB, $1 FROM RDB$DATABASE WHERE A = :A",
+         "SELECT $f$ :no $f$, RDB$DB, $1 FROM RDB$DATABASE WHERE A = ?",
+         {"A"},
+         {0}},
     };
     for (const ParameterCase& item : cases) {
         SCOPED_TRACE(item.sql);

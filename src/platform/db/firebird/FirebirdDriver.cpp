@@ -200,12 +200,17 @@ FirebirdStatement::FirebirdStatement(FirebirdDriver& driver, const Parameterized
     Status status;
     client_.dsql_allocate_statement(status.vector, driver_.database(), &handle_);
     check(status);
-    isc_tr_handle* transaction = driver_.transaction() ? driver_.transaction() : driver_.compileTransaction();
-    describe(transaction, driver_.encoding().encode(sql.text));
-    if (input_.size() != sql.markers.size())
-        throw DatabaseError(QString("The statement has %1 parameters where the server counts %2")
-                                .arg(sql.markers.size())
-                                .arg(input_.size()));
+    try {
+        isc_tr_handle* transaction = driver_.transaction() ? driver_.transaction() : driver_.compileTransaction();
+        describe(transaction, driver_.encoding().encode(sql.text));
+        if (input_.size() != sql.markers.size())
+            throw DatabaseError(QString("The statement has %1 parameters where the server counts %2")
+                                    .arg(sql.markers.size())
+                                    .arg(input_.size()));
+    } catch (...) {
+        client_.dsql_free_statement(status.vector, &handle_, DSQL_drop);
+        throw;
+    }
 }
 
 FirebirdStatement::~FirebirdStatement() {
@@ -585,11 +590,14 @@ QByteArray Encoding::encode(QStringView text) const {
     return utf8 ? text.toUtf8() : toWindows1252(text);
 }
 
-bool Status::linkBroken() const {
+namespace {
+
+template <typename Test>
+bool anyCode(const ISC_STATUS* vector, Test test) {
     for (const ISC_STATUS* at = vector; *at != isc_arg_end;) {
         switch (*at) {
             case isc_arg_gds:
-                if (isLinkCode(at[1]))
+                if (test(at[1]))
                     return true;
                 at += 2;
                 break;
@@ -598,6 +606,16 @@ bool Status::linkBroken() const {
         }
     }
     return false;
+}
+
+}  // namespace
+
+bool Status::linkBroken() const {
+    return anyCode(vector, isLinkCode);
+}
+
+bool Status::contains(ISC_STATUS code) const {
+    return anyCode(vector, [code](ISC_STATUS found) { return found == code; });
 }
 
 DatabaseError Status::error(const Client& client, const Encoding& encoding, DatabaseError::Kind linkKind) const {
@@ -634,6 +652,9 @@ LinkSettings LinkSettings::from(const ConnectionParameters& parameters) {
     appendItem(settings.parameterBlock, isc_dpb_password, settings.encoding.encode(parameters.value("Password")));
     appendItem(settings.parameterBlock, isc_dpb_lc_ctype, characterSet.isEmpty() ? "NONE" : characterSet.toLatin1());
     appendInteger(settings.parameterBlock, isc_dpb_sql_dialect, settings.dialect);
+    // The client library would otherwise wait three minutes for a host that does not answer.
+    const int timeout = parameters.value("LoginTimeout").toInt();
+    appendInteger(settings.parameterBlock, isc_dpb_connect_timeout, timeout > 0 ? timeout : 15);
     return settings;
 }
 
@@ -665,7 +686,15 @@ void FirebirdDriver::open(const ConnectionParameters& parameters) {
     close();
     settings_ = LinkSettings::from(parameters);
     client_ = &Client::load(settings_.vendorLibrary);
-    database_ = attach(*client_, settings_);
+    try {
+        database_ = attach(*client_, settings_);
+    } catch (const DatabaseError& error) {
+        // Only a file that is missing is created; any other refusal stands.
+        if (!parameters.isOn("CreateDatabase") || error.code() != isc_io_error)
+            throw;
+        createDatabase(parameters);
+        database_ = attach(*client_, settings_);
+    }
 }
 
 void FirebirdDriver::close() noexcept {
@@ -768,8 +797,12 @@ void FirebirdDriver::end(isc_tr_handle& transaction, bool commit, DatabaseError:
         client_->rollback_transaction(status.vector, &transaction);
     }
     if (status.failed()) {
-        if (status.linkBroken())
+        if (status.linkBroken()) {
             transaction = 0;
+            // A request that could not even be sent did not commit: the server rolls the transaction back.
+            if (status.contains(isc_net_write_err))
+                linkKind = DatabaseError::Kind::ConnectionLost;
+        }
         raise(status, linkKind);
     }
 }

@@ -22,6 +22,7 @@ struct Status {
     bool failed() const { return vector[0] == 1 && vector[1] != 0; }
     /// Whether the failure was the link to the server breaking.
     bool linkBroken() const;
+    bool contains(ISC_STATUS code) const;
     /// The server's text, one line for each of its parts, and its first code. A broken link gets `linkKind`.
     DatabaseError error(const Client& client, const Encoding& encoding,
                         DatabaseError::Kind linkKind = DatabaseError::Kind::ConnectionLost) const;

@@ -181,10 +181,17 @@ void QtSqlDriver::open(const ConnectionParameters& parameters) {
             database_.setPort(port);
         database_.setUserName(parameters.value("User_Name"));
         database_.setPassword(parameters.value("Password"));
-        if (server_ == Server::MySql)
-            options << "MYSQL_OPT_CONNECT_TIMEOUT=15";
-        else
+        if (server_ == Server::MySql) {
+            const int login = parameters.value("LoginTimeout").toInt();
+            options << QString("MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(login > 0 ? login : 15);
+            // A read or write that the server leaves unanswered fails after that many seconds.
+            if (const int seconds = parameters.value("ReadTimeout").toInt(); seconds > 0)
+                options << QString("MYSQL_OPT_READ_TIMEOUT=%1").arg(seconds);
+            if (const int seconds = parameters.value("WriteTimeout").toInt(); seconds > 0)
+                options << QString("MYSQL_OPT_WRITE_TIMEOUT=%1").arg(seconds);
+        } else {
             options << "connect_timeout=15";
+        }
     }
     database_.setConnectOptions(options.join(';'));
     if (!database_.open()) {

@@ -1,0 +1,34 @@
+#include <cstdlib>
+
+#include "app/Application.h"
+#include "core/SystemRoutines.h"
+#include "core/USistemaInfo.h"
+#include "updater/forms/UFrmNovaprox.h"
+#include "updater/run/DmRunDatabase.h"
+#include "updater/run/UpdateRun.h"
+
+using namespace novaprox;
+
+namespace {
+
+bool executaAtualizacao(const TExecucaoAtualizacao& execucao) {
+    TDmRunDatabase database(execucao.view, execucao.origem, execucao.cnpjEmpresa);
+    UpdateRun run(execucao.settings, execucao.state, execucao.view, database);
+    run.Executa();
+    return run.FAtualizacaoComSucesso;
+}
+
+/// Closing the window ends every instance of the updater; a run still going is abandoned at once, its files each
+/// whole, old or new.
+void encerra(bool forcado) {
+    FinalizaProcesso(TSistemaInfo::ExeName());
+    if (forcado)
+        std::_Exit(0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Application application(argc, argv);
+    return application.run("Nova Prox", [] { return std::make_unique<TFrmNovaprox>(executaAtualizacao, encerra); });
+}
