@@ -1252,7 +1252,9 @@ void TDBGridPlus::followCursor() {
     const int column = currentIndex().isValid() ? currentIndex().column() : logical(std::max(0, GetSelectedColumn()));
     const QModelIndex target = model_.index(dataSet->currentRow(), column);
     if (target != currentIndex())
-        selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
+        selectionModel()->setCurrentIndex(target, selectionBehavior() == QAbstractItemView::SelectRows
+                                                      ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                                                      : QItemSelectionModel::ClearAndSelect);
 }
 
 void TDBGridPlus::clearIndexes() {

@@ -88,6 +88,7 @@ TEST_F(SearchForm, KeywordsFilterByTheFieldsType) {
         search(form, "NOME", "SIL*VA");
         EXPECT_EQ(query.filter(), "NOME LIKE 'SIL%VA%'");
         EXPECT_EQ(form.LblRegistros->text(), "2 registros encontrados.");
+        saveScreenshot(form, "search-form");
         pressKey(Qt::Key_Escape);
     });
     TFCons_Generico::CreateConsulta({}, "Clientes", &query, "NOME", "ID", {}, {});
