@@ -26,6 +26,7 @@
 #include "ui/FormHelpers.h"
 #include "ui/StandardLook.h"
 #include "ui/grid/UDBGridPlus.h"
+#include "ui/layout/UClasseLayout.h"
 #include "ui/layout/UClasseLayoutDB.h"
 
 namespace novaprox {
@@ -341,9 +342,10 @@ void TFCons_Generico::CarregaLayout() {
         DBGrdConsulta->SetUseDBLayout(true);
         DBGrdConsulta->SetVisibledButton(true);
         DBGrdConsulta->Zebrado = true;
-        QString restored;
-        if (TCustomIniFile* view = DBGrdConsulta->CfgLayout())
-            restored = view->ReadString(section, "CmbBxCampos_Value", {});
+        TLayout& layout = Layout();
+        layout.AdicionaPropriedadeLayout(CmbBxCampos, "Value");
+        layout.Carregar(section);
+        const QString restored = CmbBxCampos->value();
         if (dataSet_ && dataSet_->isActive())
             DBGrdConsulta->LoadAll();
         CarregaCampos();
@@ -371,15 +373,18 @@ void TFCons_Generico::SalvaLayout() {
         if (Sistema && Sistema->inDebug())
             GravaLogArquivo(GetPastaLog() + "Debug_Layout.log",
                             "[SalvarLayout FORM] Form=" + objectName() + " Section=" + section);
+        Layout().Salvar(section);
         DBGrdConsulta->SetSection(section);
-        if (TCustomIniFile* view = DBGrdConsulta->CfgLayout())
-            view->WriteString(section, "CmbBxCampos_Value", CmbBxCampos->value());
         DBGrdConsulta->SaveAll();
-        if (TCustomIniFile* view = DBGrdConsulta->CfgLayout())
-            view->UpdateFile();
     } catch (const std::exception& error) {
         logFailure(error);
     }
+}
+
+TLayout& TFCons_Generico::Layout() {
+    if (!FLayout)
+        FLayout = std::make_unique<TLayout>(GetSecaoLayout());
+    return *FLayout;
 }
 
 // The list of search fields

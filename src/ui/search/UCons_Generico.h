@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,7 @@ class Label;
 class MaskEdit;
 class Panel;
 class TDBGridPlus;
+class TLayout;
 
 enum TModoAcessoConsulta { macDatasetAberto, macDatasetFechado };
 
@@ -115,6 +117,8 @@ public:
     void DsConsultaDataChange();
     void CarregaLayout();
     void SalvaLayout();
+    /// The saved controls of the form, made on first use.
+    TLayout& Layout();
 
 private:
     void bind(DataSet* dataSet);
@@ -137,6 +141,7 @@ private:
     bool flag = false;
     bool trava = false;
     std::optional<TParametrosConsulta> parametros_;
+    std::unique_ptr<TLayout> FLayout;
 };
 
 }  // namespace novaprox

@@ -194,6 +194,41 @@ TEST_F(SearchForm, ClosedModeListsTheStatementsFieldsAndOpensOnTheFirstSearch) {
     TFCons_Generico::CreateConsulta({}, "Entidades", &entidades, "NOME", "ID", {}, {});
 }
 
+TEST_F(SearchForm, KeywordsTypedBeforeAreSuggested) {
+    TFCons_Generico::ParametrosConsulta = [] { return std::optional(TParametrosConsulta{macDatasetAberto, true}); };
+    user.then([&](QWidget& window) {
+        search(dynamic_cast<TFCons_Generico&>(window), "NOME", "SOU");
+        pressKey(Qt::Key_Escape);
+    });
+    TFCons_Generico::CreateConsulta({}, "Clientes", &query, "NOME", "ID", {}, {});
+    EXPECT_TRUE(sistema.folder.read("AutoComplete.xml").contains("SOU"));
+
+    user.then([&](QWidget& window) {
+        auto& form = dynamic_cast<TFCons_Generico&>(window);
+        form.Edt_Buscar->setFocus();
+        typeText("S");
+        EXPECT_EQ(form.Edt_Buscar->text(), "SOU");
+        EXPECT_EQ(form.Edt_Buscar->selectedText(), "OU");
+        pressKey(Qt::Key_Escape);
+    });
+    TFCons_Generico::CreateConsulta({}, "Clientes", &query, "NOME", "ID", {}, {});
+}
+
+TEST_F(SearchForm, TaxNumbersAreMaskedWhileTyped) {
+    ClientDataSet data;
+    data.addField("CNPJ_CPF", FieldType::Text, 20).label = "CPF / CNPJ";
+    user.then([&](QWidget& window) {
+        auto& form = dynamic_cast<TFCons_Generico&>(window);
+        form.Edt_Buscar->setFocus();
+        typeText("12345678901");
+        EXPECT_EQ(form.Edt_Buscar->text(), "123.456.789-01");
+        typeText("234");
+        EXPECT_EQ(form.Edt_Buscar->text(), "12.345.678/9012-34");
+        pressKey(Qt::Key_Escape);
+    });
+    TFCons_Generico::CreateConsulta({}, "Pessoas", &data, "CNPJ_CPF", "CNPJ_CPF", {}, {});
+}
+
 TEST_F(SearchForm, NumbersAreReadEitherWay) {
     struct Case {
         const char* text;
