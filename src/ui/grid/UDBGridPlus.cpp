@@ -252,7 +252,10 @@ public:
             return;
         cell.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
         cell.backgroundBrush = brush;
-        cell.palette.setColor(QPalette::Text, Qt::black);
+        QColor text = Qt::black;
+        if (grid_.onCellTextColor && !selected)
+            text = ask(text, grid_.onCellTextColor, index.row());
+        cell.palette.setColor(QPalette::Text, text);
         QStyledItemDelegate::paint(painter, cell, index);
     }
 

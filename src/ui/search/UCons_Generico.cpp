@@ -167,6 +167,15 @@ TFCons_Generico::TFCons_Generico() : Form("FCons_Generico", "Consulta", Border::
     }
     DBGrdConsulta->onKeyPress = [this](QChar& key) { DBGrdConsultaKeyPress(key); };
     DBGrdConsulta->onTitleClick = [this](int position) { DBGrdConsulta->OrderColumn(position); };
+    // Inactive prices of the price-table lookup are written in grey.
+    DBGrdConsulta->onCellTextColor = [this](int row) -> QColor {
+        if (!dataSet_ || dataSet_->name != "DSTLkpTabelaPrecoI")
+            return Qt::black;
+        Field* status = dataSet_->findField("STATUS");
+        if (!status)
+            return Qt::black;
+        return dataSet_->valueAt(row, status->index()).toInt() == 0 ? QColor(0x80, 0x80, 0x80) : QColor(Qt::black);
+    };
     connect(DBGrdConsulta, &QAbstractItemView::doubleClicked, this, [this] { Btn_Confirmar->click(); });
 
     // FormCreate
@@ -759,10 +768,19 @@ void TFCons_Generico::RetornaSelecao() {
             }
             return;
         }
+        Field& value = dataSet_->field(fieldName);
+        if (receiver.grid) {
+            Field* target = receiver.grid->ColumnField(receiver.column);
+            if (!target)
+                return;
+            if (target->dataSet().state() == DataSetState::Browse)
+                target->dataSet().edit();
+            target->setValue(value.asString());
+            return;
+        }
         QWidget* control = receiver.control;
         if (!control)
             return;
-        Field& value = dataSet_->field(fieldName);
         auto writeLinked = [&](FieldLink& link) {
             Field* target = link.field();
             if (!target)

@@ -32,16 +32,20 @@ struct TParametrosConsulta {
     bool habSugestCampoPesquisa = false;
 };
 
-/// Where a search puts the chosen record's value: a control (an edit, a data-bound edit, a date edit) or a list.
+/// Where a search puts the chosen record's value: a control (an edit, a data-bound edit, a date edit), a list, or
+/// the field of a grid's column.
 struct TReceptorConsulta {
     TReceptorConsulta() = default;
     TReceptorConsulta(QWidget* widget) : control(widget) {}
     TReceptorConsulta(QStringList* values) : list(values) {}
+    TReceptorConsulta(TDBGridPlus* grid, int position) : grid(grid), column(position) {}
 
     QWidget* control = nullptr;
     QStringList* list = nullptr;
+    TDBGridPlus* grid = nullptr;
+    int column = -1;
 
-    bool empty() const { return !control && !list; }
+    bool empty() const { return !control && !list && !grid; }
 };
 
 /// One entry of the list of search fields.

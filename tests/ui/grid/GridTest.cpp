@@ -203,6 +203,38 @@ TEST_F(Grid, TitleClicksFlipTheDirection) {
     EXPECT_FALSE(grid.Column(0).TitleBold);
 }
 
+TEST_F(Grid, ColumnsFitTheirTextAndTheNameTakesTheSpareWidth) {
+    Host host(*this);
+    host.open();
+    showActive(host.form);
+    TDBGridPlus& grid = *host.grid;
+    grid.AutoSizeColumns();
+    EXPECT_EQ(grid.ColumnWidth(0), 40) << "at least 40 pixels";
+    int total = 0;
+    for (int position = 0; position < 3; ++position)
+        total += grid.ColumnWidth(position);
+    EXPECT_EQ(total, grid.viewport()->width() - 3 - 20) << "NOME takes what is left but 20 pixels";
+    const int nome = grid.ColumnWidth(1);
+
+    grid.ColunaDefaultFill = "none";
+    grid.AutoSizeColumns();
+    EXPECT_LT(grid.ColumnWidth(1), nome);
+    grid.ColunaDefaultFill = "CIDADE";
+    grid.AutoSizeColumns();
+    EXPECT_GT(grid.ColumnWidth(2), nome - 40);
+
+    // Alternate rows: white, then the zebra colour; the current cell in the selection colour.
+    host.query->first();
+    QApplication::processEvents();
+    const QImage image = grid.viewport()->grab().toImage();
+    const int x = grid.columnViewportPosition(2) + 4;
+    EXPECT_EQ(image.pixelColor(x, grid.rowViewportPosition(0) + 2), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(x, grid.rowViewportPosition(1) + 2), grid.ZebraColor);
+    EXPECT_EQ(
+        image.pixelColor(grid.columnViewportPosition(grid.GetSelectedColumn()) + 4, grid.rowViewportPosition(0) + 2),
+        grid.ZebraSelectionColor);
+}
+
 TEST_F(Grid, SignatureHashesTheColumnNames) {
     Host host(*this);
     host.grid->AddColumn("id");

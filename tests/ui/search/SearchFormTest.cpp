@@ -175,6 +175,29 @@ TEST_F(SearchForm, AListReceivesEverySelectedRow) {
     EXPECT_EQ(chosen, QStringList({"1", "3", "5"}));
 }
 
+TEST_F(SearchForm, AGridColumnReceivesTheValueInItsField) {
+    ClientDataSet venda;
+    venda.addField("ID_CLIENTE", FieldType::Integer);
+    venda.open();
+    TDBGridPlus grid("GrdVenda");
+    grid.SetKey("TESTE");
+    grid.SetUseDBLayout(false);
+    grid.AddColumn("ID_CLIENTE");
+    grid.SetDataSet(&venda);
+    user.then([&](QWidget& window) {
+        search(dynamic_cast<TFCons_Generico&>(window), "NOME", "OLI");
+        pressKey(Qt::Key_Escape);
+    });
+    user.then([&](QWidget& window) {
+        search(dynamic_cast<TFCons_Generico&>(window), "NOME", "ANA");
+        click(*dynamic_cast<TFCons_Generico&>(window).Btn_Confirmar);
+    });
+    TFCons_Generico::CreateConsulta({&grid, 0}, "Clientes", &query, "NOME", "ID", {}, {});
+    EXPECT_EQ(venda.rowCount(), 0) << "cancelled";
+    TFCons_Generico::CreateConsulta({&grid, 0}, "Clientes", &query, "NOME", "ID", {}, {});
+    EXPECT_EQ(venda.field("ID_CLIENTE").asInt(), 6);
+}
+
 TEST_F(SearchForm, ClosedModeListsTheStatementsFieldsAndOpensOnTheFirstSearch) {
     db.execute("create table TENTIDADE (ID integer not null primary key, NOME varchar(60))");
     db.execute("insert into TENTIDADE values (1, 'FULANO')");
