@@ -12,6 +12,7 @@
 #include "support/TestSistema.h"
 #include "support/widgets/Windows.h"
 #include "ui/grid/UDBGridPlus.h"
+#include "ui/layout/UDmCfgLayout.h"
 #include "ui/search/UCons_Generico.h"
 
 namespace novaprox {
@@ -32,7 +33,11 @@ protected:
         query.name = "QryClientes";
         TFCons_Generico::ParametrosConsulta = nullptr;
     }
-    ~SearchForm() override { TFCons_Generico::ParametrosConsulta = nullptr; }
+    ~SearchForm() override {
+        TFCons_Generico::ParametrosConsulta = nullptr;
+        // The form's layout started the process's store; it ends with the test, as it ends with a program.
+        TDmCfgLayout::Destroy();
+    }
 
     /// Picks a field by its name and types a keyword, as the user would.
     static void search(TFCons_Generico& form, const QString& fieldName, const QString& keyword) {

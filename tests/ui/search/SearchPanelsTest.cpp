@@ -10,6 +10,7 @@
 #include "support/TestSistema.h"
 #include "support/widgets/Windows.h"
 #include "ui/StandardLook.h"
+#include "ui/layout/UDmCfgLayout.h"
 #include "ui/search/DBLookupPanelSearch.h"
 #include "ui/search/DBPanelSearch.h"
 #include "ui/search/LookupPanelSearch.h"
@@ -56,6 +57,7 @@ protected:
         column->addWidget(after);
         showActive(form);
     }
+    ~Panels() override { TDmCfgLayout::Destroy(); }
 
     /// Types into an edit and leaves it with Tab.
     void typeAndLeave(QLineEdit& edit, const QString& text) {
