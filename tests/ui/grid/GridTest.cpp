@@ -442,6 +442,34 @@ TEST_F(Export, ChosenFieldsFollowTheCheckedItems) {
     EXPECT_EQ(read("b.csv"), QByteArray("B;\r\n2;\r\n"));
 }
 
+TEST_F(Export, TheDialogWritesTheCheckedFieldsAndSaysWhereOnlyWhenItDid) {
+    add("1", "2");
+    data.field("A").visible = false;
+    const QString file = dir.filePath("escolha.csv");
+    ModalUser user;
+    user.then([](QWidget& window) {
+        auto& fields = child<CheckGroup>(window, "Campos");
+        EXPECT_FALSE(fields.isItemChecked(0));
+        EXPECT_TRUE(fields.isItemChecked(1));
+        child<RadioGroup>(window, "RgrDestino").setItemIndex(0);  // "Excel (*.XLS)"
+        click(child<Button>(window, "BtnFechar"));
+    });
+    user.then([&](QWidget&) { typeText(file + "\n"); });
+    user.thenMessage("Arquivo salvo em: " + file);
+    TFrmExportar::CreateFrm(data);
+    EXPECT_EQ(read("escolha.csv"), QByteArray("B;\r\n2;\r\n"));
+
+    // A failed export says nothing.
+    user.then([](QWidget& window) {
+        child<RadioGroup>(window, "RgrDestino").setItemIndex(4);  // XML, and "A B" is no element name
+        click(child<Button>(window, "BtnFechar"));
+    });
+    user.then([&](QWidget&) { typeText(dir.filePath("x.xml") + "\n"); });
+    data.field("B").label = "A B";
+    TFrmExportar::CreateFrm(data);
+    EXPECT_FALSE(QFile::exists(dir.filePath("x.xml")));
+}
+
 TEST_F(Export, TheGridReportsAFailedExport) {
     add("1", "2");
     TDBGridPlus grid("GrdExportar");

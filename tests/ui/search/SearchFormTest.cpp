@@ -147,6 +147,12 @@ TEST_F(SearchForm, OneSearchAtATimeAndTheFlagIsReleased) {
 
     // Without a dataset nothing opens.
     TFCons_Generico::CreateConsulta(&receiver, "Clientes", nullptr, "NOME", "ID", {}, {});
+
+    // A search that fails on opening leaves the way open for the next one.
+    Query broken(&db.connection(), "select NADA from CLIENTES");
+    EXPECT_ANY_THROW(TFCons_Generico::CreateConsulta(&receiver, "Clientes", &broken, "NOME", "ID", {}, {}));
+    user.then([&](QWidget&) { pressKey(Qt::Key_Escape); });
+    TFCons_Generico::CreateConsulta(&receiver, "Clientes", &query, "NOME", "ID", {}, {});
 }
 
 TEST_F(SearchForm, FieldsAreListedByTheirKind) {
