@@ -9,6 +9,8 @@
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 
+#include <cstdio>
+
 #include "platform/text/Windows1252.h"
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/Containers.h"
@@ -274,9 +276,12 @@ bool TFrmExportar::ExpXLS(DataSet& dataSet, const QString& arq, bool diretoGrid)
             QFile::remove(staged);
             return false;
         }
-        // The workbook takes the name only once it is whole.
-        QFile::remove(arq);
-        return QFile::rename(staged, arq);
+        // The workbook takes the name only once it is whole, replacing an earlier file in one step.
+        if (std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(arq).constData()) != 0) {
+            QFile::remove(staged);
+            return false;
+        }
+        return true;
     } catch (...) {
         QFile::remove(staged);
         return false;

@@ -13,6 +13,7 @@
 #include "platform/widgets/Containers.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Lists.h"
+#include "platform/zip/ZipArchive.h"
 #include "support/TestDatabase.h"
 #include "support/widgets/Windows.h"
 #include "ui/StandardLook.h"
@@ -428,8 +429,14 @@ TEST_F(Export, DocumentAndWorkbookPutEachFieldInItsColumn) {
     EXPECT_TRUE(rtf.contains("A\\u231?\\u227?o")) << rtf.toStdString();
     EXPECT_TRUE(rtf.contains("\\{x\\}"));
 
-    ASSERT_TRUE(form.ExpXLS(data, dir.filePath("a.xls"), true));
-    EXPECT_TRUE(read("a.xls").startsWith("PK"));
+    form.Campos->setItems({"A", "B"});
+    form.Campos->setItemChecked(1, true);
+    ASSERT_TRUE(form.ExpXLS(data, dir.filePath("a.xls"), false));
+    ZipArchive(dir.filePath("a.xls")).extractTo(dir.filePath("xls"));
+    EXPECT_TRUE(QString::fromUtf8(read("xls/xl/sharedStrings.xml")).contains("{x}"));
+    const QByteArray sheet = read("xls/xl/worksheets/sheet1.xml");
+    EXPECT_TRUE(sheet.contains("r=\"B1\"") && sheet.contains("r=\"B2\"")) << "each field in its own column";
+    EXPECT_FALSE(sheet.contains("r=\"A1\"")) << "an unchosen field leaves its column empty";
     EXPECT_FALSE(QFile::exists(dir.filePath("a.xls.part")));
     EXPECT_FALSE(form.ExpXLS(data, dir.filePath("missing/a.xls"), true));
 }
