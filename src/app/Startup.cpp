@@ -4,8 +4,11 @@
 #include "core/USistemaInfo.h"
 #include "core/UserInterface.h"
 #include "core/db/UThread.MonitorConexao.h"
+#include "framework/UBancoDados.h"
+#include "framework/UBibliotecaConsulta.h"
 #include "platform/Exception.h"
 #include "ui/dialogs/DialogUserInterface.h"
+#include "ui/inspect/UClassePadraoExportarTreeView.h"
 #include "ui/layout/UDmCfgLayout.h"
 
 namespace novaprox {
@@ -14,9 +17,14 @@ Startup::Startup()
     : connectionMonitor_(std::make_unique<TMonitorConexao>()), userInterface_(std::make_unique<DialogUserInterface>()) {
     SistemaInfo = std::make_unique<TSistemaInfo>();
     Sistema = std::make_unique<TSistema>();
+    // The catalogue and the lookup library are built here, where their layer is known; neither touches the database.
+    Sistema->BD = std::make_shared<TBancoDados>();
+    Sistema->BD->DBUtil = Sistema->DBUtil.get();
+    Sistema->BibliotecaConsulta = std::make_shared<TBibliotecaConsulta>();
     // Any library may throw into an event handler; the handler shows where.
     setThrowTracking(true);
     UserInterface::install(userInterface_.get());
+    TClassePadraoExportarTreeView::Instalar();
 }
 
 Startup::~Startup() {

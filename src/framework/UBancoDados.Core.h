@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/UConst.h"
+#include "platform/dataset/Query.h"
 
 namespace novaprox {
 

@@ -1,0 +1,25 @@
+#include "app/Startup.h"
+#include "core/USistema.h"
+#include "framework/UBancoDados.h"
+#include "framework/UBibliotecaConsulta.h"
+#include "support/ProgramFolder.h"
+
+namespace novaprox {
+namespace {
+
+TEST(Startup, MakesTheContextWithItsCatalogueAndLookupLibraryAndTakesThemDownAgain) {
+    const ProgramFolder folder;
+    {
+        const Startup startup;
+        ASSERT_TRUE(Sistema);
+        ASSERT_TRUE(Sistema->BD);
+        EXPECT_EQ(Sistema->BD->TabelasCount(), 49);
+        EXPECT_EQ(Sistema->BD->DBUtil, Sistema->DBUtil.get()) << "the catalogue reaches the context's database";
+        ASSERT_TRUE(Sistema->BibliotecaConsulta);
+        EXPECT_EQ(Sistema->BibliotecaConsulta->LibClasses.size(), 35U);
+    }
+    EXPECT_FALSE(Sistema);
+}
+
+}  // namespace
+}  // namespace novaprox
