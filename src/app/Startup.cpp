@@ -8,6 +8,8 @@
 #include "framework/UBibliotecaConsulta.h"
 #include "platform/Exception.h"
 #include "ui/dialogs/DialogUserInterface.h"
+#include "ui/inspect/UClassePadraoExportarTreeView.h"
+#include "ui/layout/UDmCfgLayout.h"
 
 namespace novaprox {
 
@@ -22,9 +24,12 @@ Startup::Startup()
     // Any library may throw into an event handler; the handler shows where.
     setThrowTracking(true);
     UserInterface::install(userInterface_.get());
+    TClassePadraoExportarTreeView::Instalar();
 }
 
 Startup::~Startup() {
+    // The layout store's threads end while the application object and the context still stand.
+    TDmCfgLayout::Destroy();
     UserInterface::install(nullptr);
     setThrowTracking(false);
     Sistema.reset();

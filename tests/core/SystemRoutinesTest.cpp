@@ -76,6 +76,8 @@ TEST(SystemRoutines, DeletingByExtensionNeverFollowsALink) {
     QFile::link(outside.write("kept.log"), folder.path("link.log"));
     QFile::link(outside.path(), folder.path("elsewhere"));
 
+    // A name matches in any letter case, and only folders that match are searched.
+    EXPECT_EQ(ListaArquivos(folder.path(), "log"), QStringList({folder.path("a.LOG")}));
     ApagaArquivosPorExtensao(folder.path(), ".log");
     EXPECT_EQ(ListaArquivos(folder.path(), "*"), QStringList({folder.path("c.log.bak"), folder.path("x/plain")}));
     ApagaArquivosPorExtensao(folder.path(), "");

@@ -1,0 +1,278 @@
+#include "framework/UListaPadrao.h"
+
+#include <algorithm>
+
+#include "core/ValueRoutines.h"
+#include "framework/UClassePadraoExportar.h"
+#include "framework/UClassePadraoImportar.h"
+#include "framework/UClassePadraoLog.h"
+#include "platform/Exception.h"
+#include "platform/Lists.h"
+
+namespace novaprox {
+namespace {
+
+bool vivo(const TClassePadrao& item) {
+    return item.OperacaoDetalhe != opdExcluido && item.OperacaoDetalhe != opdCancelado;
+}
+
+/// The ASCII letters raised, and nothing else: the order does not depend on the locale.
+QString foldedAscii(QString text) {
+    for (QChar& character : text) {
+        if (character >= u'a' && character <= u'z')
+            character = QChar(character.unicode() - 'a' + 'A');
+    }
+    return text;
+}
+
+bool satisfaz(const QVariant& valor, TOperador operador, const QVariant& condicao) {
+    std::partial_ordering ordem = std::partial_ordering::unordered;
+    try {
+        ordem = compareVariants(valor, condicao);
+    } catch (const ConvertError&) {
+        return false;
+    }
+    switch (operador) {
+        case fopIgual: return ordem == 0;
+        case fopDiferente: return ordem != 0;
+        case fopMaior: return ordem > 0;
+        case fopMenor: return ordem < 0;
+        case fopMaiorIgual: return ordem >= 0;
+        case fopMenorIgual: return ordem <= 0;
+        case fopContendo: return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+TListaPadraoBase::TListaPadraoBase(const ClassInfo& elemento, TClassePadrao* mestre)
+    : elemento_(elemento), mestre_(mestre) {}
+
+TListaPadraoBase::~TListaPadraoBase() {
+    importar_.reset();
+    exportar_.reset();
+    for (const auto& item : itens_)
+        item->RemoverObserver(this);
+}
+
+std::unique_ptr<TClassePadrao> TListaPadraoBase::GetInstance() const {
+    std::unique_ptr<Reflected> made = elemento_.create();
+    auto* item = dynamic_cast<TClassePadrao*>(made.get());
+    if (!item)
+        throw Exception(QString("A classe %1 não pode ser criada.").arg(elemento_.name()));
+    made.release();
+    return std::unique_ptr<TClassePadrao>(item);
+}
+
+int TListaPadraoBase::CountActive() const {
+    return static_cast<int>(
+        std::ranges::count_if(itens_, [](const auto& item) { return item->OperacaoDetalhe != opdExcluido; }));
+}
+
+TClassePadrao* TListaPadraoBase::GetItem(int index) const {
+    return itemAt(itens_, index).get();
+}
+
+TClassePadrao* TListaPadraoBase::GetActiveItem(int index) const {
+    for (const auto& item : itens_) {
+        if (item->OperacaoDetalhe != opdExcluido && index-- == 0)
+            return item.get();
+    }
+    return nullptr;
+}
+
+TClassePadrao* TListaPadraoBase::GetItemByID(const QString& idClass) const {
+    for (const auto& item : itens_) {
+        if (item->IDCLASS == idClass)
+            return item.get();
+    }
+    return nullptr;
+}
+
+TClassePadrao* TListaPadraoBase::FindItem(const QString& nomeProp, const QVariant& valor) const {
+    for (const auto& item : itens_) {
+        if (item->OperacaoDetalhe == opdExcluido || !item->TemProperty(nomeProp))
+            continue;
+        try {
+            if (std::is_eq(compareVariants(item->GetPropertyValue(nomeProp), valor)))
+                return item.get();
+        } catch (const ConvertError&) {
+            // A value of another kind is simply not equal.
+        }
+    }
+    return nullptr;
+}
+
+double TListaPadraoBase::GetSum(const QString& nomeProp) const {
+    double soma = 0;
+    for (const auto& item : itens_) {
+        if (vivo(*item) && item->TemProperty(nomeProp))
+            soma += variantToDouble(item->GetPropertyValue(nomeProp));
+    }
+    return soma;
+}
+
+double TListaPadraoBase::GetSum(const QString& nomeProp, const QString& nomePropCondicao, TOperador operador,
+                                const QVariant& valorCondicao) const {
+    double soma = 0;
+    for (const auto& item : itens_) {
+        if (!vivo(*item) || !item->TemProperty(nomeProp) || !item->TemProperty(nomePropCondicao))
+            continue;
+        if (satisfaz(item->GetPropertyValue(nomePropCondicao), operador, valorCondicao))
+            soma += variantToDouble(item->GetPropertyValue(nomeProp));
+    }
+    return soma;
+}
+
+void TListaPadraoBase::copiarMestre(TClassePadrao& item) {
+    if (mestre_ && !PropriedadeMestre.isEmpty() && !PropriedadeDetalhe.isEmpty())
+        item.SetPropertyValue(PropriedadeDetalhe, mestre_->GetPropertyValue(PropriedadeMestre));
+}
+
+TClassePadrao* TListaPadraoBase::Adicionar(std::unique_ptr<TClassePadrao> model) {
+    if (!model || model->OperacaoDetalhe == opdCancelado)
+        return nullptr;
+    TClassePadrao* item = model.get();
+    item->OperacaoDetalhe = opdInserido;
+    item->Mestre = mestre_;
+    item->AdicionarObserver(this);
+    std::exception_ptr falha;
+    try {
+        copiarMestre(*item);
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    itens_.push_back(std::move(model));
+    if (!isLoading_ && !isSaving_)
+        fire(OnAfterAdicionar);
+    ReceberNotificacao(item);
+    if (falha)
+        std::rethrow_exception(falha);
+    return item;
+}
+
+void TListaPadraoBase::Remover(TClassePadrao* model) {
+    if (!model)
+        return;
+    model->RemoverObserver(this);
+    model->OperacaoDetalhe = opdExcluido;
+    fire(OnAfterRemover);
+    ReceberNotificacao(model);
+}
+
+void TListaPadraoBase::Clear() {
+    for (const auto& item : itens_)
+        item->OperacaoDetalhe = opdExcluido;
+}
+
+void TListaPadraoBase::Ordenar(const QString& propriedade, bool asc) {
+    if (propriedade.isEmpty())
+        return;
+    std::vector<std::pair<QString, std::unique_ptr<TClassePadrao>>> chaves;
+    chaves.reserve(itens_.size());
+    for (auto& item : itens_) {
+        QString texto;
+        if (item->TemProperty(propriedade))
+            texto = foldedAscii(variantToText(item->GetPropertyValue(propriedade)));
+        chaves.emplace_back(std::move(texto), std::move(item));
+    }
+    std::stable_sort(chaves.begin(), chaves.end(), [asc](const auto& a, const auto& b) {
+        const int ordem = QString::compare(a.first, b.first, Qt::CaseSensitive);
+        return asc ? ordem < 0 : ordem > 0;
+    });
+    for (std::size_t index = 0; index < chaves.size(); ++index)
+        itens_[index] = std::move(chaves[index].second);
+    propUltimaOrdenacao_ = propriedade;
+    ascUltimaOrdenacao_ = asc;
+}
+
+bool TListaPadraoBase::SalvarTodos() {
+    BeginSaving();
+    try {
+        for (const auto& item : itens_) {
+            copiarMestre(*item);
+            bool escrito = true;
+            switch (item->OperacaoDetalhe) {
+                case opdNenhum:
+                case opdInserido:
+                case opdEditado: escrito = item->Salvar(); break;
+                case opdExcluido: escrito = item->Excluir(); break;
+                case opdCancelado: break;
+            }
+            if (!escrito) {
+                EndSaving();
+                return false;
+            }
+        }
+    } catch (...) {
+        EndSaving();
+        throw;
+    }
+    EndSaving();
+    return true;
+}
+
+void TListaPadraoBase::EndLoading() {
+    isLoading_ = false;
+    Ordenar(PropriedadeOrdemPadrao, AscOrdemPadrao);
+}
+
+void TListaPadraoBase::AdicionarObserver(IObserver* observer) {
+    try {
+        observers_.push_back(observer);
+    } catch (const std::exception& error) {
+        Log().AdicionarLog(
+            {QString("Erro ao adicionar observer na lista %1. (Msg: %2)").arg(GetClassName(), messageOf(error)),
+             logErro});
+    }
+}
+
+void TListaPadraoBase::RemoverObserver(IObserver* observer) {
+    const auto found = std::ranges::find(observers_, observer);
+    if (found != observers_.end())
+        observers_.erase(found);
+}
+
+void TListaPadraoBase::Notificar() {
+    const std::vector<IObserver*> observers = observers_;
+    for (IObserver* observer : observers) {
+        if (std::ranges::find(observers_, observer) != observers_.end())
+            observer->ReceberNotificacao(this);
+    }
+}
+
+void TListaPadraoBase::ReceberNotificacao(IObservable* source) {
+    if (isLoading_ || isSaving_)
+        return;
+    Notificar();
+    const auto* item = dynamic_cast<const TClassePadrao*>(source);
+    if (item && item->OperacaoDetalhe == opdExcluido)
+        fire(OnAfterRemover);
+    fire(OnChangeLista);
+}
+
+void TListaPadraoBase::fire(const TEvento& evento) const {
+    if (evento)
+        evento();
+}
+
+TClassePadraoExportar& TListaPadraoBase::Exportar() {
+    if (!exportar_)
+        exportar_ = std::make_unique<TClassePadraoExportar>(*this);
+    return *exportar_;
+}
+
+TClassePadraoImportar& TListaPadraoBase::Importar() {
+    if (!importar_)
+        importar_ = std::make_unique<TClassePadraoImportar>(*this);
+    return *importar_;
+}
+
+TClassePadraoLog& TListaPadraoBase::Log() {
+    if (!log_)
+        log_ = std::make_unique<TClassePadraoLog>();
+    return *log_;
+}
+
+}  // namespace novaprox

@@ -1,0 +1,190 @@
+#include "ui/layout/LayoutDatabase.h"
+
+#include <QDateTime>
+
+#include <thread>
+
+#include "core/Folders.h"
+#include "platform/Exception.h"
+#include "platform/db/Statement.h"
+#include "platform/text/Variant.h"
+
+namespace novaprox::layoutdb {
+
+const std::array<const char*, 9> kNewDatabase = {
+    "CREATE TABLE TVERSAO_DB (VERSAO_DB VARCHAR(10) NOT NULL PRIMARY KEY, DT_HR_ATUALIZACAO TIMESTAMP, SCRIPT BLOB "
+    "SUB_TYPE 0)",
+    "CREATE TABLE TVERSAO_APP (VERSAO_APP VARCHAR(20), DT_HR_ATUALIZACAO TIMESTAMP, APLICATIVO VARCHAR(128))",
+    "CREATE TABLE CFG_LAYOUT (ID INTEGER NOT NULL PRIMARY KEY, ID_EMPRESA INTEGER NOT NULL, CNPJ_EMPRESA VARCHAR(20), "
+    "LOGIN VARCHAR(100) NOT NULL, APP_NAME VARCHAR(100) NOT NULL, SESSAO VARCHAR(250) NOT NULL, CHAVE VARCHAR(250) NOT "
+    "NULL, VALOR BLOB SUB_TYPE TEXT, DT_HR_CADASTRO TIMESTAMP, DT_HR_ATUALIZACAO TIMESTAMP, OPERADOR VARCHAR(50))",
+    "ALTER TABLE CFG_LAYOUT ADD CONSTRAINT UNQ_CFG_LAYOUT UNIQUE (ID_EMPRESA, CNPJ_EMPRESA, LOGIN, APP_NAME, SESSAO, "
+    "CHAVE)",
+    "CREATE INDEX IDX_CFG_LAY_EMP_CNPJ_LOG_APP ON CFG_LAYOUT (ID_EMPRESA, CNPJ_EMPRESA, LOGIN, APP_NAME)",
+    "CREATE INDEX IDX_CFG_LAY_SESSAO_FULL ON CFG_LAYOUT (ID_EMPRESA, CNPJ_EMPRESA, LOGIN, APP_NAME, SESSAO)",
+    "CREATE GENERATOR GEN_CFG_LAYOUT_ID",
+    "SET GENERATOR GEN_CFG_LAYOUT_ID TO 0",
+    "CREATE TRIGGER TRG_CFG_LAYOUT_BI FOR CFG_LAYOUT ACTIVE BEFORE INSERT POSITION 0 AS BEGIN IF (NEW.ID IS NULL OR "
+    "NEW.ID = 0) THEN NEW.ID = GEN_ID(GEN_CFG_LAYOUT_ID, 1); END",
+};
+
+const std::array<const char*, 2> kVersionTables = {kNewDatabase[0], kNewDatabase[1]};
+
+const std::array<const char*, 10> kRepair = {
+    "DELETE FROM CFG_LAYOUT WHERE ID_EMPRESA IS NULL OR ID_EMPRESA <= 0 OR LOGIN IS NULL OR TRIM(LOGIN) = '' OR "
+    "APP_NAME IS NULL OR TRIM(APP_NAME) = '' OR SESSAO IS NULL OR TRIM(SESSAO) = '' OR CHAVE IS NULL OR TRIM(CHAVE) = "
+    "''",
+    "ALTER TABLE CFG_LAYOUT ALTER COLUMN ID_EMPRESA SET NOT NULL",
+    "ALTER TABLE CFG_LAYOUT ALTER COLUMN LOGIN SET NOT NULL",
+    "ALTER TABLE CFG_LAYOUT ALTER COLUMN APP_NAME SET NOT NULL",
+    "ALTER TABLE CFG_LAYOUT ALTER COLUMN SESSAO SET NOT NULL",
+    "ALTER TABLE CFG_LAYOUT ALTER COLUMN CHAVE SET NOT NULL",
+    // Compares the literal prefix: in a LIKE pattern "_" would match any character.
+    "UPDATE CFG_LAYOUT SET SESSAO = SUBSTRING(SESSAO FROM CHAR_LENGTH(APP_NAME) + 2) WHERE CHAR_LENGTH(SESSAO) > "
+    "CHAR_LENGTH(APP_NAME) + 1 AND SUBSTRING(SESSAO FROM 1 FOR CHAR_LENGTH(APP_NAME) + 1) = APP_NAME || '_'",
+    "CREATE GENERATOR GEN_CFG_LAYOUT_ID",
+    "CREATE TRIGGER TRG_CFG_LAYOUT_BI FOR CFG_LAYOUT ACTIVE BEFORE INSERT POSITION 0 AS BEGIN IF (NEW.ID IS NULL OR "
+    "NEW.ID <= 0) THEN NEW.ID = GEN_ID(GEN_CFG_LAYOUT_ID, 1); END",
+    "ALTER TABLE CFG_LAYOUT ADD CONSTRAINT UNQ_CFG_LAYOUT UNIQUE (ID_EMPRESA, CNPJ_EMPRESA, LOGIN, APP_NAME, SESSAO, "
+    "CHAVE)",
+};
+
+const std::array<Migration, 3> kMigrations = {{
+    {"1.0.1", "Constraint UNQ_CFG_LAYOUT", "DELETE FROM CFG_LAYOUT WHERE APP_NAME IS NULL OR ID_EMPRESA IS NULL"},
+    {"1.0.2", "Indice SESSAO CFG", "CREATE INDEX IDX_CFG_LAY_SESSAO ON CFG_LAYOUT (SESSAO)"},
+    {"1.0.3", "Trigger POST_EVENT",
+     "CREATE OR ALTER TRIGGER TRG_CFG_LAYOUT_EVENT FOR CFG_LAYOUT ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0 "
+     "AS "
+     "BEGIN POST_EVENT 'EVENT_CFG_LAYOUT_CHANGED'; END"},
+}};
+
+const char* const kLocalWrite =
+    "INSERT OR REPLACE INTO LOCAL_CFG_LAYOUT (ID_EMPRESA, CNPJ_EMPRESA, LOGIN, APP_NAME, SESSAO, CHAVE, VALOR, "
+    "DT_HR_CADASTRO, DT_HR_ATUALIZACAO, OPERADOR, SYNC_STATUS) VALUES (:PE_EMP, :PE_CNPJ, :PE_LOGIN, :PE_APP, "
+    ":PE_SESSAO, :PE_CHAVE, :PE_VALOR, STRFTIME('%Y-%m-%d %H:%M:%f', 'now', 'localtime'), STRFTIME('%Y-%m-%d "
+    "%H:%M:%f', 'now', 'localtime'), :PE_OP, 1)";
+
+ConnectionParameters localParameters() {
+    return {{"DriverID", "SQLite"},
+            {"Database", GetPastaDados() + "LocalCfg.db"},
+            {"OpenMode", "CreateUTF8"},
+            {"SharedCache", "False"},
+            {"LockingMode", "Normal"},
+            {"JournalMode", "WAL"},
+            {"SQLiteAdvanced", "busy_timeout=60000"}};
+}
+
+void prepareLocal(Connection& local) {
+    const auto quietly = [&local](const char* sql) {
+        try {
+            local.execute(sql);
+        } catch (const std::exception&) {
+        }
+    };
+    quietly("PRAGMA journal_mode = WAL;");
+    quietly("PRAGMA busy_timeout = 60000;");
+    quietly("PRAGMA synchronous = NORMAL;");
+    try {
+        if (local.execute("SELECT name FROM sqlite_master WHERE type='table' AND name='LOCAL_CFG_LAYOUT'")
+                .rows.empty()) {
+            quietly(
+                "CREATE TABLE IF NOT EXISTS LOCAL_CFG_LAYOUT (ID_EMPRESA INTEGER, CNPJ_EMPRESA VARCHAR(20), LOGIN "
+                "VARCHAR(100), APP_NAME VARCHAR(100), SESSAO VARCHAR(250), CHAVE VARCHAR(250), VALOR TEXT, "
+                "DT_HR_CADASTRO DATETIME, DT_HR_ATUALIZACAO DATETIME, OPERADOR VARCHAR(50), SYNC_STATUS INTEGER "
+                "DEFAULT 1)");
+            quietly(
+                "CREATE UNIQUE INDEX IF NOT EXISTS IDX_UNQ_LOCAL_CFG ON LOCAL_CFG_LAYOUT(ID_EMPRESA, CNPJ_EMPRESA, "
+                "LOGIN, APP_NAME, SESSAO, CHAVE)");
+        }
+    } catch (const std::exception&) {
+    }
+    // The newest server time pulled per scope: local times of pushed rows must not hide other machines' changes.
+    quietly(
+        "CREATE TABLE IF NOT EXISTS LOCAL_CFG_SYNC (ID_EMPRESA INTEGER NOT NULL, LOGIN VARCHAR(100) NOT NULL, "
+        "APP_NAME VARCHAR(100) NOT NULL, ULTIMO_PULL INTEGER NOT NULL, PRIMARY KEY (ID_EMPRESA, LOGIN, APP_NAME))");
+}
+
+QString wakeUpPath() {
+    return GetPastaDados() + "LocalCfg.sync.event";
+}
+
+QString lockPath() {
+    return GetPastaDados() + "LocalCfg.sync.lock";
+}
+
+QString localTimestamp(const QVariant& value) {
+    if (value.isNull())
+        return {};
+    const DateTime time = variantToDateTime(value);
+    return time.isEmpty() ? QString() : time.toQDateTime().toString("yyyy-MM-dd HH:mm:ss.zzz");
+}
+
+namespace {
+
+int columnOf(const ResultSet& rows, const char* name) {
+    for (size_t index = 0; index < rows.columns.size(); ++index)
+        if (rows.columns[index].name.compare(name, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(index);
+    throw Exception(QString("Coluna %1 ausente em CFG_LAYOUT").arg(name));
+}
+
+}  // namespace
+
+PulledRows storePulledRows(Connection& local, const ResultSet& rows, bool keepPending,
+                           std::chrono::milliseconds batchPause) {
+    const int emp = columnOf(rows, "ID_EMPRESA"), cnpj = columnOf(rows, "CNPJ_EMPRESA"),
+              login = columnOf(rows, "LOGIN"), app = columnOf(rows, "APP_NAME"), sessao = columnOf(rows, "SESSAO"),
+              chave = columnOf(rows, "CHAVE"), valor = columnOf(rows, "VALOR"),
+              cadastro = columnOf(rows, "DT_HR_CADASTRO"), atualizacao = columnOf(rows, "DT_HR_ATUALIZACAO"),
+              operador = columnOf(rows, "OPERADOR");
+    auto status = local.prepare(
+        "SELECT SYNC_STATUS, VALOR FROM LOCAL_CFG_LAYOUT WHERE ID_EMPRESA = :PE_EMP AND CNPJ_EMPRESA = :PE_CNPJ AND "
+        "LOGIN = "
+        ":PE_LOGIN AND APP_NAME = :PE_APP AND SESSAO = :PE_SESSAO AND CHAVE = :PE_CHAVE");
+    auto store = local.prepare(
+        "INSERT OR REPLACE INTO LOCAL_CFG_LAYOUT (ID_EMPRESA, CNPJ_EMPRESA, LOGIN, APP_NAME, SESSAO, CHAVE, VALOR, "
+        "DT_HR_CADASTRO, DT_HR_ATUALIZACAO, OPERADOR, SYNC_STATUS) VALUES (:PE_EMP, :PE_CNPJ, :PE_LOGIN, :PE_APP, "
+        ":PE_SESSAO, :PE_CHAVE, :PE_VALOR, :PE_CAD, :PE_ATU, :PE_OP, 0)");
+    PulledRows pulled;
+    int stored = 0;
+    for (const Row& row : rows.rows) {
+        const QVariantList key = {row[emp], row[cnpj], row[login], row[app], row[sessao], row[chave]};
+        if (!row[atualizacao].isNull())
+            pulled.newest = std::max(pulled.newest, variantToDateTime(row[atualizacao]));
+        const QVariant value = row[valor].isNull() ? QVariant() : QVariant(row[valor].toString());
+        const ResultSet current = status->execute(key);
+        if (current.rows.empty()) {
+            ++pulled.changed;
+        } else {
+            if (keepPending && current.rows[0][0].toInt() != 0)
+                continue;
+            if (current.rows[0][1] != value)
+                ++pulled.changed;
+        }
+        store->execute(
+            key + QVariantList{value, localTimestamp(row[cadastro]), localTimestamp(row[atualizacao]), row[operador]});
+        if (batchPause.count() > 0 && ++stored % 50 == 0) {
+            local.commit();
+            std::this_thread::sleep_for(batchPause);
+            local.startTransaction();
+        }
+    }
+    return pulled;
+}
+
+DateTime pulledUpTo(Connection& local, int idEmpresa, const QString& login, const QString& app) {
+    const QVariant value =
+        local
+            .execute("SELECT ULTIMO_PULL FROM LOCAL_CFG_SYNC WHERE ID_EMPRESA = ? AND LOGIN = ? AND APP_NAME = ?",
+                     {idEmpresa, login, app})
+            .scalar();
+    return value.isNull() ? DateTime() : DateTime::fromMilliseconds(value.toLongLong());
+}
+
+void setPulledUpTo(Connection& local, int idEmpresa, const QString& login, const QString& app, DateTime time) {
+    local.execute(
+        "INSERT OR REPLACE INTO LOCAL_CFG_SYNC (ID_EMPRESA, LOGIN, APP_NAME, ULTIMO_PULL) VALUES (?, ?, ?, ?)",
+        {idEmpresa, login, app, time.milliseconds()});
+}
+
+}  // namespace novaprox::layoutdb

@@ -1,0 +1,143 @@
+#include <QElapsedTimer>
+
+#include "LayoutFixture.h"
+#include "support/Testing.h"
+#include "ui/layout/LayoutDatabase.h"
+#include "ui/layout/SyncSignals.h"
+#include "ui/layout/UThreadSyncCfgLayout.h"
+
+namespace novaprox {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The store with its thread, which starts at once and sleeps until woken.
+class LayoutSync : public testing::Test {
+protected:
+    void SetUp() override { TSyncCfgLayoutThread::startDelay = 0ms; }
+    void TearDown() override { TSyncCfgLayoutThread::startDelay = 3s; }
+
+    int localCount(const QString& where, const QVariantList& values = {}) {
+        return fixture.local().execute("SELECT COUNT(*) FROM LOCAL_CFG_LAYOUT WHERE " + where, values).scalar().toInt();
+    }
+    QVariant serverValue(const QString& key) {
+        return fixture.central().execute("SELECT VALOR FROM CFG_LAYOUT WHERE CHAVE = ?", {key}).scalar();
+    }
+    /// A row that another machine pushed.
+    void pushedElsewhere(const QString& key, const QString& value, const QString& login = "MARIA") {
+        fixture.central().execute(
+            "UPDATE OR INSERT INTO CFG_LAYOUT (ID_EMPRESA, CNPJ_EMPRESA, LOGIN, APP_NAME, SESSAO, "
+            "CHAVE, VALOR, DT_HR_CADASTRO, DT_HR_ATUALIZACAO, OPERADOR) VALUES (1, "
+            "'12345678000199', ?, 'VENDAS', 'FRM', ?, ?, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, "
+            "'outro') MATCHING (ID_EMPRESA, CNPJ_EMPRESA, LOGIN, APP_NAME, SESSAO, CHAVE)",
+            {login, key, value});
+    }
+
+    LayoutFixture fixture;
+};
+
+TEST_F(LayoutSync, PushesWritesAndDeletionsWhenWoken) {
+    TDmCfgLayout& store = fixture.store();
+    store.GravarPropriedade("FRM", "LARGURA", "120");
+    store.GravarPropriedade("FRM", "APAGAR", "x");
+    store.GravarPropriedade("FRM", "VOLTA", "1");
+    store.DeletarPropriedade("FRM", "VOLTA");
+    store.GravarPropriedade("FRM", "VOLTA", "2");
+    TDmCfgLayout::SinalizarSincroniaThread();
+    ASSERT_TRUE(waitUntil([&] { return localCount("SYNC_STATUS <> 0") == 0; }));
+    EXPECT_EQ(serverValue("LARGURA").toString(), "120");
+    EXPECT_EQ(serverValue("VOLTA").toString(), "2");
+    const ResultSet row = fixture.central().execute(
+        "SELECT ID_EMPRESA, CNPJ_EMPRESA, LOGIN, APP_NAME, SESSAO, OPERADOR FROM CFG_LAYOUT WHERE CHAVE = 'LARGURA'");
+    ASSERT_EQ(row.rows.size(), 1u);
+    EXPECT_EQ(row.rows[0][2].toString(), "MARIA");
+    EXPECT_EQ(row.rows[0][5].toString(), "maria");
+
+    // A key written and deleted before the next cycle reaches the server as a deletion.
+    store.DeletarPropriedade("FRM", "APAGAR");
+    store.GravarPropriedade("FRM", "BREVE", "y");
+    store.DeletarPropriedade("FRM", "BREVE");
+    TDmCfgLayout::SinalizarSincroniaThread();
+    ASSERT_TRUE(waitUntil([&] { return serverValue("APAGAR").isNull() && localCount("SYNC_STATUS = 2") == 0; }));
+    EXPECT_TRUE(serverValue("BREVE").isNull());
+    EXPECT_EQ(localCount("CHAVE = 'APAGAR'"), 0);
+}
+
+TEST_F(LayoutSync, PullsOtherMachinesRowsButKeepsPendingLocalWrites) {
+    // Kept from synchronizing until the scene is set.
+    auto held = std::make_unique<FileLock>(layoutdb::lockPath());
+    TDmCfgLayout& store = fixture.store();
+    ASSERT_TRUE(store.Conectado());
+    pushedElsewhere("DE_FORA", "fora");
+    pushedElsewhere("DISPUTADA", "do servidor");
+    pushedElsewhere("DE_OUTRO", "joao", "JOAO");
+    // A synchronized row stamped by a local clock far ahead of the server's must not hide the server's rows.
+    fixture.local().execute(
+        "INSERT INTO LOCAL_CFG_LAYOUT (ID_EMPRESA, CNPJ_EMPRESA, LOGIN, APP_NAME, SESSAO, CHAVE, "
+        "VALOR, DT_HR_ATUALIZACAO, SYNC_STATUS) VALUES (1, '12345678000199', 'MARIA', 'VENDAS', "
+        "'FRM', 'ADIANTADA', 'a', '2099-01-01 00:00:00.000', 0)");
+    // Written at once: the pull finds it pending and leaves it; the push then puts it on the server.
+    fixture.local().execute(
+        "INSERT INTO LOCAL_CFG_LAYOUT (ID_EMPRESA, CNPJ_EMPRESA, LOGIN, APP_NAME, SESSAO, CHAVE, "
+        "VALOR, OPERADOR, SYNC_STATUS) VALUES (1, '12345678000199', 'MARIA', 'VENDAS', 'FRM', "
+        "'DISPUTADA', 'local', 'maria', 1)");
+    held.reset();
+    ASSERT_TRUE(waitUntil([&] { return store.LerPropriedade("FRM", "DE_FORA", "-") == "fora"; }));
+    ASSERT_TRUE(waitUntil([&] { return serverValue("DISPUTADA").toString() == "local"; }));
+    EXPECT_EQ(store.LerPropriedade("FRM", "DE_OUTRO", "-"), "-");
+
+    // The next change elsewhere comes in the next cycle, though local rows carry later times.
+    pushedElsewhere("DEPOIS", "novo");
+    TDmCfgLayout::SinalizarSincroniaThread();
+    ASSERT_TRUE(waitUntil([&] { return store.LerPropriedade("FRM", "DEPOIS", "-") == "novo"; }));
+    EXPECT_EQ(localCount("CHAVE = 'DISPUTADA' AND VALOR = 'local' AND SYNC_STATUS = 0"), 1);
+}
+
+TEST_F(LayoutSync, ARowRewrittenDuringAPushStaysPendingUntilSent) {
+    TDmCfgLayout& store = fixture.store();
+    // Writes come faster than the cycles, many within the same second as a push.
+    for (int value = 1; value <= 200; ++value) {
+        store.GravarPropriedade("FRM", "CONTADOR", QString::number(value));
+        TDmCfgLayout::SinalizarSincroniaThread();
+        std::this_thread::sleep_for(2ms);
+    }
+    TDmCfgLayout::SinalizarSincroniaThread();
+    ASSERT_TRUE(waitUntil([&] { return localCount("SYNC_STATUS <> 0") == 0; }));
+    EXPECT_EQ(serverValue("CONTADOR").toString(), "200");
+}
+
+TEST_F(LayoutSync, DoesNothingWhileAnotherHoldsTheLockAndStopsWithoutWaitingOutASleep) {
+    FileLock other(layoutdb::lockPath());
+    ASSERT_TRUE(other.held());
+    TSyncCfgLayoutThread thread("", "", "", "", "", "", "MARIA", "VENDAS", 1);
+    std::this_thread::sleep_for(2500ms);
+    EXPECT_EQ(thread.Cycles(), 0);
+    FileLock second(layoutdb::lockPath());
+    EXPECT_FALSE(second.held());
+
+    QElapsedTimer stopping;
+    stopping.start();
+    thread.Terminate();
+    EXPECT_LT(stopping.elapsed(), 1000);
+}
+
+TEST_F(LayoutSync, WakesOnlyWhenSignalledAndStopsAtOnceFromItsLongWait) {
+    auto thread = std::make_unique<TSyncCfgLayoutThread>("", "", "", "", "", "", "MARIA", "VENDAS", 1);
+    // With no server the cycle fails and is logged; the thread goes on.
+    ASSERT_TRUE(waitUntil([&] { return thread->Cycles() == 1; }));
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(thread->Cycles(), 1);
+    EXPECT_TRUE(WakeUpEvent::set(layoutdb::wakeUpPath()));
+    ASSERT_TRUE(waitUntil([&] { return thread->Cycles() == 2; }));
+    EXPECT_THAT(fixture.folder.log("SyncForce.log"), HasText(" - ERRO GERAL LOOP: "));
+
+    QElapsedTimer stopping;
+    stopping.start();
+    thread.reset();
+    EXPECT_LT(stopping.elapsed(), 1000);
+    // Nobody waits any more: setting the event does nothing.
+    EXPECT_FALSE(WakeUpEvent::set(layoutdb::wakeUpPath()));
+}
+
+}  // namespace
+}  // namespace novaprox
