@@ -417,7 +417,7 @@ Rule rule(void (*apply)(Kind&)) {
     return rule<Kind, Kind>(apply);
 }
 
-/// The grid and the search panels add their rows here as they come.
+/// One row for each kind that has a rule; a kind without a row is left as it is.
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> table = {
         rule(lookOfEdit),
