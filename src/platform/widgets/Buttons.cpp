@@ -72,6 +72,12 @@ bool ToolButton::hitButton(const QPoint& point) const {
     return contentsRect().contains(point) && QToolButton::hitButton(point);
 }
 
+void ToolButton::keyPressEvent(QKeyEvent* event) {
+    if (!isEnterKey(*event))
+        return ControlOf::keyPressEvent(event);
+    click();
+}
+
 void ToolButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionToolButton option;

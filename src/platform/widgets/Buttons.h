@@ -70,7 +70,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-/// A flat button of a toolbar. It keeps its contents margins free around its face, and a click there misses it.
+/// A flat button of a toolbar; Enter presses it while it has the focus. It keeps its contents margins free around its
+/// face, and a click there misses it.
 class ToolButton : public ControlOf<QToolButton> {
 public:
     explicit ToolButton(const QString& name = {}, const QString& caption = {}, QWidget* parent = nullptr);
@@ -81,6 +82,7 @@ public:
 
 protected:
     bool hitButton(const QPoint& point) const override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
 

@@ -256,6 +256,9 @@ TEST(StandardLook, GivesTheBarsTheirRules) {
     QTest::mouseClick(novo, Qt::LeftButton, {}, novo->rect().center());
     QTest::mouseClick(novo, Qt::LeftButton, {}, QPoint(1, 1));
     EXPECT_EQ(clicks, 1);
+    novo->setFocus();
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST(StandardLook, RestylesControlsInsideContainersButNotThePartsOfAControl) {
