@@ -2,6 +2,7 @@
 
 #include <QMap>
 
+#include "framework/UClassePadrao.h"
 #include "framework/UClassePadraoDAO.h"
 #include "platform/db/ResultSet.h"
 #include "support/TestDatabase.h"
