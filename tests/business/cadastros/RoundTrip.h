@@ -14,27 +14,29 @@ namespace novaprox {
 /// and from the property's default: texts of two letters, whole and fractional numbers and days. Booleans and
 /// enumerations take the value next to the default for an odd seed and the default for an even one, so that two
 /// consecutive seeds differ in every column. `seed` 0 leaves every property at its default.
+inline void fillDistinct(Reflected& objeto, const PropertyInfo& propriedade, int seed, int index) {
+    const int valor = seed == 0 ? 0 : seed * 100 + index + 1;
+    const int tipo = propriedade.type.id();
+    QVariant novo;
+    if (propriedade.type.flags() & QMetaType::IsEnumeration)
+        novo = seed % 2;
+    else if (tipo == QMetaType::Bool)
+        novo = seed % 2 == 1;
+    else if (tipo == QMetaType::Double)
+        novo = seed == 0 ? 0.0 : valor + 0.25;
+    else if (tipo == QMetaType::QString)
+        novo = seed == 0 ? QString() : QString(QChar('A' + valor / 26 % 26)) + QChar('a' + valor % 26);
+    else if (propriedade.type == QMetaType::fromType<DateTime>())
+        novo = QVariant::fromValue(seed == 0 ? DateTime() : DateTime(2000 + seed, 1, 1).addDays(index));
+    else
+        novo = valor;
+    propriedade.set(objeto, novo);
+}
+
 inline void fillDistinct(TClassePadrao& objeto, int seed) {
     const auto& dados = objeto.GetDAO().DicionarioDados().Dados();
-    for (std::size_t index = 0; index < dados.size(); ++index) {
-        const PropertyInfo& propriedade = *dados[index].Propriedade;
-        const int valor = seed == 0 ? 0 : seed * 100 + static_cast<int>(index) + 1;
-        const int tipo = propriedade.type.id();
-        QVariant novo;
-        if (propriedade.type.flags() & QMetaType::IsEnumeration)
-            novo = seed % 2;
-        else if (tipo == QMetaType::Bool)
-            novo = seed % 2 == 1;
-        else if (tipo == QMetaType::Double)
-            novo = seed == 0 ? 0.0 : valor + 0.25;
-        else if (tipo == QMetaType::QString)
-            novo = seed == 0 ? QString() : QString(QChar('A' + valor / 26 % 26)) + QChar('a' + valor % 26);
-        else if (propriedade.type == QMetaType::fromType<DateTime>())
-            novo = QVariant::fromValue(seed == 0 ? DateTime() : DateTime(2000 + seed, 1, 1).addDays(index));
-        else
-            novo = valor;
-        propriedade.set(objeto, novo);
-    }
+    for (std::size_t index = 0; index < dados.size(); ++index)
+        fillDistinct(objeto, *dados[index].Propriedade, seed, static_cast<int>(index));
 }
 
 /// Each mapped property's value as text, by column.
