@@ -49,7 +49,8 @@ inline QMap<QString, QString> storedValues(TClassePadrao& objeto) {
 
 /// Saves two rows of T with distinct values in every column, changes the first, and demands that each reloads as it
 /// was written and the second stays as it was. A third row saved with every value at its default must hold NULL
-/// exactly in the key, the foreign keys and the columns of properties whose name holds "Id".
+/// exactly in the key, the foreign keys and the columns of properties whose name holds "Id". Deleting the first row
+/// leaves the second.
 template <typename T>
 void expectRoundTrip(TestDatabase& db) {
     SCOPED_TRACE(T::Info().name().toStdString());
@@ -74,6 +75,9 @@ void expectRoundTrip(TestDatabase& db) {
     const auto primeiro = carregar(11);
     EXPECT_FALSE(primeiro->IsEmpty);
     EXPECT_EQ(storedValues(*primeiro), alterado);
+    EXPECT_EQ(storedValues(*carregar(12)), vizinho);
+    EXPECT_TRUE(primeiro->GetDAO().Excluir(*primeiro));
+    EXPECT_TRUE(carregar(11)->IsEmpty);
     EXPECT_EQ(storedValues(*carregar(12)), vizinho);
 
     T vazio;
