@@ -157,7 +157,8 @@ bool TClassePadrao::Salvar(DataSet* dataSet) {
     const TDadoDAO& chave = dao.DicionarioDados().GetChavePrimaria();
     const bool chaveSeraGerada =
         chave.Propriedade && TClassePadraoDAO::ChaveVazia(GetPropertyValue(*chave.Propriedade));
-    ClearMsgValidacao();
+    // Like Validar, this renews the messages of each property and keeps the general ones: a general message that a
+    // screen or subclass added still stops the save.
     for (const PropertyInfo* propriedade : tipoClasse_.properties())
         ValidarProperty(*propriedade, chaveSeraGerada && propriedade == chave.Propriedade);
     if (!MensagensValidacao.empty()) {

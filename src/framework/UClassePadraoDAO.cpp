@@ -290,14 +290,19 @@ void TClassePadraoDAO::BuscarLista(const QVariant& valor, TListaPadraoBase& list
 void TClassePadraoDAO::BuscarLista(const QVariantList& valores, TListaPadraoBase& lista, const QStringList& keyFields) {
     const std::unique_ptr<Query> query =
         valores.isEmpty() ? GetQueryBuscar() : GetQueryBuscar(valores, keyFields, false);
-    if (!query || !query->isActive() || query->isEmpty())
+    if (query)
+        BuscarLista(*query, lista);
+}
+
+void TClassePadraoDAO::BuscarLista(Query& query, TListaPadraoBase& lista) {
+    if (!query.isActive() || query.isEmpty())
         return;
-    const std::vector<Field*> campos = dicionario_->fieldsOf(*query);
+    const std::vector<Field*> campos = dicionario_->fieldsOf(query);
     lista.BeginLoading();
     try {
-        for (query->first(); !query->eof(); query->next()) {
+        for (query.first(); !query.eof(); query.next()) {
             std::unique_ptr<TClassePadrao> item = lista.GetInstance();
-            dicionario_->BuscarDados(*item, *query, &campos);
+            dicionario_->BuscarDados(*item, query, &campos);
             item->IsEmpty = false;
             item->OperacaoDetalhe = opdNenhum;
             item->AfterBuscar();

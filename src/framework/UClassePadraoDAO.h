@@ -133,6 +133,8 @@ public:
     void BuscarLista(const QVariant& valor, TListaPadraoBase& lista, const QString& keyField);
     void BuscarLista(const QVariantList& valores, TListaPadraoBase& lista, const QStringList& keyFields);
     void BuscarLista(TListaPadraoBase& lista);
+    /// Fill the list with the rows of an open statement of the DAO's table, for listings that need their own condition.
+    void BuscarLista(Query& query, TListaPadraoBase& lista);
 
     /// Inserts the model's row, drawing a key when it has none, or updates it. False when nothing could be written;
     /// raises the database's error after one generator repair for a key collision.

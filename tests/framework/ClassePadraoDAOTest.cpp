@@ -174,6 +174,16 @@ TEST_F(ClassePadraoDAOTest, ARequiredNameStopsTheSaveButARequiredKeyAboutToBeDra
               "Ocorreram os seguintes erros ao salvar o registro.  Por favor, preencha o campo Nome da amostra.\r\n");
     EXPECT_EQ(linhas(), 0);
     EXPECT_EQ(amostra.salvos, 0);
+
+    // A general message stays until it is cleared, and stops the save as well.
+    amostra.Nome = "Com nome";
+    amostra.AddMsgValidacao("Informe o grupo.");
+    EXPECT_EQ(errorOf([&] { amostra.Salvar(); }),
+              "Ocorreram os seguintes erros ao salvar o registro.  Informe o grupo.\r\n");
+    EXPECT_EQ(linhas(), 0);
+    amostra.ClearMsgValidacao();
+    EXPECT_TRUE(amostra.Salvar());
+    EXPECT_EQ(linhas(), 1);
 }
 
 TEST_F(ClassePadraoDAOTest, KeysFromTheSequenceTableAndGeneratorUtilities) {
