@@ -60,15 +60,21 @@ const TDadoDAO* TDicionarioDadosDAO::GetDado(const QString& nomeCampo) const {
     return found == dicDados_.constEnd() ? nullptr : &dados_[*found];
 }
 
-const TDadoDAO& TDicionarioDadosDAO::GetChavePrimaria() const {
+const TDadoDAO* TDicionarioDadosDAO::FindChavePrimaria() const {
     for (const TDadoDAO& dado : dados_) {
         if (dado.TipoConstraint == tcrChavePrimaria)
-            return dado;
+            return &dado;
     }
     for (const TDadoDAO& dado : dados_) {
         if (dado.NomeCampo == chavePrimaria_ || dado.NomeCampo == "ID")
-            return dado;
+            return &dado;
     }
+    return nullptr;
+}
+
+const TDadoDAO& TDicionarioDadosDAO::GetChavePrimaria() const {
+    if (const TDadoDAO* chave = FindChavePrimaria())
+        return *chave;
     const QString mensagem =
         "Chave primária não encontrada na tabela: " + (nomeTabela_.isEmpty() ? QString("DESCONHECIDA") : nomeTabela_);
     gravaLogMVC(mensagem);
@@ -390,11 +396,8 @@ QString TClassePadraoDAO::GetPropertyName(const QString& nomeCampo) const {
 }
 
 QString TClassePadraoDAO::GetPropertyChavePrimaria() const {
-    try {
-        return dicionario_->GetChavePrimaria().NomePropriedade;
-    } catch (const Exception&) {
-        return {};
-    }
+    const TDadoDAO* chave = dicionario_->FindChavePrimaria();
+    return chave ? chave->NomePropriedade : QString();
 }
 
 int TClassePadraoDAO::GetId() {

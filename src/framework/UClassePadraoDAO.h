@@ -46,6 +46,8 @@ public:
     const TDadoDAO* GetDado(const QString& nomeCampo) const;
     /// The entry marked as the key, else the one of the key column or of "ID". Logs and raises when there is none.
     const TDadoDAO& GetChavePrimaria() const;
+    /// The same entry; null, silently, when there is none.
+    const TDadoDAO* FindChavePrimaria() const;
 
     /// Copies the object into the current row of the dataset, which is being edited.
     void SalvarDados(TClassePadrao& model, DataSet& query) const;

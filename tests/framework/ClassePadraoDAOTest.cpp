@@ -184,6 +184,11 @@ TEST_F(ClassePadraoDAOTest, ARequiredNameStopsTheSaveButARequiredKeyAboutToBeDra
     amostra.ClearMsgValidacao();
     EXPECT_TRUE(amostra.Salvar());
     EXPECT_EQ(linhas(), 1);
+
+    // Nor does the key of a detail row, which is drawn when its master writes it.
+    TClasseAmostraItem item;
+    item.SetInsercao();
+    EXPECT_TRUE(item.SalvarDetalhe());
 }
 
 TEST_F(ClassePadraoDAOTest, KeysFromTheSequenceTableAndGeneratorUtilities) {
