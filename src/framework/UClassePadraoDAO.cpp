@@ -340,17 +340,17 @@ bool TClassePadraoDAO::Salvar(TClassePadrao& model, DataSet* dataSet) {
         return false;
 
     const bool gerarChave = ChaveVazia(valorChave);
-    if (gerarChave) {
-        const int novaChave = GetId();
-        if (novaChave <= 0)
-            return false;
-        model.SetPropertyValue(*chave.Propriedade, novaChave);
-        alvo->append();
-    } else {
-        // With no row of that key, editing appends one: a preset key that the table lacks is inserted.
-        alvo->edit();
-    }
+    const int novaChave = gerarChave ? GetId() : 0;
+    if (gerarChave && novaChave <= 0)
+        return false;
     try {
+        if (gerarChave) {
+            model.SetPropertyValue(*chave.Propriedade, novaChave);
+            alvo->append();
+        } else {
+            // With no row of that key, editing appends one: a preset key that the table lacks is inserted.
+            alvo->edit();
+        }
         dicionario_->SalvarDados(model, *alvo);
         try {
             alvo->post();
