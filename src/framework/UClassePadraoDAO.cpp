@@ -417,11 +417,14 @@ int TClassePadraoDAO::GetMax() {
 }
 
 int TClassePadraoDAO::GetMax(const QString& tabela) {
-    TDbUtil* util = dbUtil();
+    TDbUtil* util = validDbUtil();
     if (!util)
         return 1;
     const std::unique_ptr<Query> query = util->GetQuery("SELECT MAX(ID) AS MAXID FROM " + tabela, true);
-    if (!query || query->isEmpty())
+    // A statement that fails is no empty table: passing it for one would set the generator back to 1.
+    if (!query)
+        throw Exception("Não foi possível ler o maior ID da tabela " + tabela + ".");
+    if (query->isEmpty())
         return 1;
     return query->field("MAXID").asInt() + 1;
 }

@@ -152,7 +152,7 @@ public:
     /// The next key: from the generator, or else from TSEQUENCIAL. 0 without a connection.
     int GetId();
     int GetId(const QString& generator);
-    /// MAX(ID) + 1 of the table; 1 when it is empty.
+    /// MAX(ID) + 1 of the table; 1 when it is empty or there is no connection. Raises when the statement fails.
     int GetMax();
     int GetMax(const QString& tabela);
     /// Sets the generator to GetMax.

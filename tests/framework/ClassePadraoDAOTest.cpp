@@ -204,6 +204,8 @@ TEST_F(ClassePadraoDAOTest, KeysFromTheSequenceTableAndGeneratorUtilities) {
     db.execute("INSERT INTO TAMOSTRA_OBJ (ID, NOME) VALUES (41, 'A')");
     dao.ReindexaGenerator();
     EXPECT_EQ(dao.GetId(), 43);
+    // A table without an ID column is no empty table.
+    EXPECT_EQ(errorOf([&] { dao.GetMax("TAMOSTRA_COD"); }), "Não foi possível ler o maior ID da tabela TAMOSTRA_COD.");
     EXPECT_TRUE(dao.ValidarQuery("SELECT ID FROM TAMOSTRA_OBJ", false));
     EXPECT_FALSE(dao.ValidarQuery("SELECT NADA FROM TAMOSTRA_OBJ", false));
     EXPECT_EQ(errorOf([&] { dao.ValidarQuery("SELECT NADA FROM TAMOSTRA_OBJ", true); }),
