@@ -47,8 +47,10 @@ std::unique_ptr<TClasseCidade> TClasseCidade::CreateFromNomeUF(const QString& ci
 std::unique_ptr<TListaPadrao<TClasseCidade>> TClasseCidade::ListarCidadeUF(const QString& uf) {
     auto lista = std::make_unique<TListaPadrao<TClasseCidade>>();
     TClasseCidadeDAO dao;
-    // CONTAINING takes the text as it is: a "%" or "_" in it is no wildcard.
-    if (std::unique_ptr<Query> query = dao.GetQuery("SELECT * FROM " + dao.NomeTabela + " WHERE UF CONTAINING :P0")) {
+    // CONTAINING takes the text as it is: a "%" or "_" in it is no wildcard. The cast lets a text longer than the
+    // column through, to find nothing, where the column's own type would refuse it.
+    if (std::unique_ptr<Query> query =
+            dao.GetQuery("SELECT * FROM " + dao.NomeTabela + " WHERE UF CONTAINING CAST(:P0 AS VARCHAR(255))")) {
         query->setParam("P0", uf.toUpper());
         query->open();
         dao.BuscarLista(*query, *lista);

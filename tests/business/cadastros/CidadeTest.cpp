@@ -98,7 +98,7 @@ TEST_F(CidadeTest, ListingByStateAndTheTwoJsonDepths) {
     ASSERT_EQ(paulistas->Count(), 2);
     EXPECT_EQ(paulistas->GetItem(0)->OperacaoDetalhe, opdInserido);
     // The state holds the text: a part of a code lists every state that has it, and a wildcard is a plain character.
-    for (const auto& [texto, quantas] : {std::pair{"p", 3}, {"", 4}, {"%", 0}, {"_", 0}})
+    for (const auto& [texto, quantas] : {std::pair{"p", 3}, {"", 4}, {"%", 0}, {"_", 0}, {"spx", 0}})
         EXPECT_EQ(TClasseCidade::ListarCidadeUF(texto)->Count(), quantas) << texto;
 
     TClasseCidade campinas(1);
