@@ -19,6 +19,11 @@
 #include "platform/widgets/StandardDialogs.h"
 #include "platform/widgets/Theme.h"
 #include "ui/ComboPeriodo.h"
+#include "ui/grid/UDBGridPlus.h"
+#include "ui/search/DBLookupPanelSearch.h"
+#include "ui/search/DBPanelSearch.h"
+#include "ui/search/LookupPanelSearch.h"
+#include "ui/search/PanelSearch.h"
 
 namespace novaprox {
 namespace {
@@ -346,6 +351,32 @@ void lookOfComboPeriodo(TComboPeriodo& picker) {
         setFrame(*edit, HotStyle::FlatBold);
 }
 
+void lookOfDBGridPlus(TDBGridPlus& grid) {
+    // The grid paints its own alternate rows over the white background.
+    grid.setEnabled(true);
+    grid.setFocusPolicy(Qt::ClickFocus);
+    setInputColors(grid, Qt::white);
+    setFrame(grid, HotStyle::Flat);
+    grid.setHintsShown(true);
+}
+
+/// A panel whose code is empty starts cleared; the edit where the user types has the bolder frame.
+template <class SearchPanel>
+void lookOfCodePanel(SearchPanel& panel) {
+    if (panel.Cod_EditButton()->text().isEmpty())
+        panel.Clear();
+    setFrame(*panel.Edt_Descricao, HotStyle::Flat);
+    setFrame(*panel.Cod_EditButton(), HotStyle::FlatBold);
+}
+
+template <class SearchPanel>
+void lookOfLookupPanel(SearchPanel& panel) {
+    if (panel.GetCod_EditButton()->text().isEmpty())
+        panel.Clear();
+    setFrame(*panel.Edt_Descricao, HotStyle::Flat);
+    setFrame(*panel.Lkp_EditButton(), HotStyle::FlatBold);
+}
+
 /// The rule of exactly one class.
 struct Rule {
     std::type_index kind;
@@ -402,6 +433,11 @@ const std::vector<Rule>& rules() {
         rule(lookOfSaveDialog),
         rule(lookOfOpenDialog),
         rule(lookOfComboPeriodo),
+        rule(lookOfDBGridPlus),
+        rule(&lookOfCodePanel<TPanelSearch>),
+        rule(&lookOfCodePanel<TDBPanelSearch>),
+        rule(&lookOfLookupPanel<TLookupPanelSearch>),
+        rule(&lookOfLookupPanel<TDBLookupPanelSearch>),
     };
     return table;
 }

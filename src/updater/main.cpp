@@ -3,6 +3,10 @@
 #include "app/Application.h"
 #include "core/SystemRoutines.h"
 #include "core/USistemaInfo.h"
+#include "platform/widgets/Buttons.h"
+#include "platform/widgets/Edits.h"
+#include "updater/forms/UFrmCfgInstalador.h"
+#include "updater/forms/UFrmConfigura.h"
 #include "updater/forms/UFrmNovaprox.h"
 #include "updater/run/DmRunDatabase.h"
 #include "updater/run/UpdateRun.h"
@@ -30,5 +34,26 @@ void encerra(bool forcado) {
 
 int main(int argc, char** argv) {
     Application application(argc, argv);
-    return application.run("Nova Prox", [] { return std::make_unique<TFrmNovaprox>(executaAtualizacao, encerra); });
+    return application.run("Nova Prox", [] {
+        auto window = std::make_unique<TFrmNovaprox>(executaAtualizacao, encerra);
+        window->onConfigurar = [](TFrmNovaprox& principal) {
+            TFrmConfigura dialog(principal.Config, principal.log(), principal.Estado._semaforo);
+            dialog.showModal();
+        };
+        // The window enabled its settings button before it had a dialog to open.
+        window->btnConfigurar->setEnabled(true);
+        window->onModoInstalador = [](QString& cnpj) {
+            TFrmCfgInstalador dialog;
+            dialog.showModal();
+            if (dialog.FrmOk)
+                cnpj = dialog.EdtCNPJ->text();
+            return dialog.FrmOk;
+        };
+        TFrmNovaprox* principal = window.get();
+        window->onSetConfigDB = [principal] { SetConfigDB(principal); };
+        // The settings were read before the dialog could be offered: a machine without an update source asks now.
+        if (window->Config.ServidorAtualizacao.isEmpty())
+            window->ConfNovaprox();
+        return window;
+    });
 }

@@ -8,12 +8,15 @@
 #include <QScrollBar>
 #include <QThread>
 
+#include <cmath>
+
 #include "core/DeploymentSettings.h"
 #include "core/SystemRoutines.h"
 #include "core/USistema.h"
 #include "core/USistemaInfo.h"
 #include "platform/os/Clock.h"
 #include "platform/text/DateFormat.h"
+#include "platform/text/NumberFormat.h"
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/Containers.h"
 #include "platform/widgets/Edits.h"
@@ -36,6 +39,11 @@ QString agora() {
 
 QString agoraCurto() {
     return formatDateTime("dd/mm/yyyy - hh:nn", now());
+}
+
+/// Whole kilobytes with the locale's thousands separator: "1.234 Kb".
+QString kilobytes(qint64 bytes) {
+    return formatFloat("#,##0 Kb", static_cast<double>(bytes / 1024));
 }
 
 ProgressBar* makeBar(const QString& name, QWidget* parent) {
@@ -88,10 +96,22 @@ TFrmNovaprox::TFrmNovaprox(Executor executor, Encerramento encerramento)
     btnConfigurar->setFixedSize(36, 36);
     btnConfigurar->setToolTip("Configurações");
     btnConfigurar->onClick = [this] {
-        if (onConfigurar) {
-            onConfigurar(*this);
+        if (!onConfigurar)
+            return;
+        // The settings are read again and installer mode offered anew, also when the dialog failed.
+        const auto refresh = [this] {
             ConfNovaprox();
+            ChkModoInstalador->setEnabled(ModoInstaladorDisponivel(Config.Servidor));
+            if (!ChkModoInstalador->isEnabled())
+                ChkModoInstalador->setChecked(false);
+        };
+        try {
+            onConfigurar(*this);
+        } catch (...) {
+            refresh();
+            throw;
         }
+        refresh();
     };
 
     mmoLog->setReadOnly(true);
@@ -363,9 +383,17 @@ void TFrmNovaprox::ShowDownloadProgress(qint64 length, qint64 received) {
         downloadPosted_ = false;
         const qint64 length = downloadLength_;
         const qint64 received = downloadReceived_;
-        // The bar counts kilobytes, so that a file of several gigabytes still fits its integer parts.
-        PrgDownload->setTotalParts(length > 0 ? static_cast<int>((length + 1023) / 1024) : 0);
-        PrgDownload->setPartsComplete(static_cast<int>(received / 1024));
+        PrgDownload->setTotalParts(100);
+        if (length <= 0) {
+            PrgDownload->setPartsComplete(0);
+            lblDownload->setText("Baixando: " + kilobytes(received));
+            return;
+        }
+        // Halves to even, as the default rounding mode does.
+        PrgDownload->setPartsComplete(static_cast<int>(std::nearbyint(static_cast<double>(received) * 100 / length)));
+        lblDownload->setText(QString("Baixando: %1 de %2 (%3%)")
+                                 .arg(kilobytes(received), kilobytes(length))
+                                 .arg(PrgDownload->partsComplete()));
     });
 }
 

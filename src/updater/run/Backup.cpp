@@ -113,8 +113,11 @@ bool InstalaArquivo(RunView& view, const QString& staged, const QString& destino
     QString aside;
     if (fileExists(destino)) {
         aside = destino + ".locked_" + timeOfDay();
-        if (!renameFile(destino, aside))
+        if (!renameFile(destino, aside)) {
+            view.AdicionaLog("Falha ao renomear arquivo travado: " + caminho + " (Erro: " + lastSystemError() + ")",
+                             logErro);
             aside.clear();
+        }
     }
     if (renameFile(staged, destino))
         return true;

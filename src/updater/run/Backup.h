@@ -14,8 +14,8 @@ bool BackupArquivo(RunView& view, const QString& arquivo, const QString& caminho
 
 /// Puts a staged file in place of the program-folder file by a rename, so that the file is always whole, old or new.
 /// The new file keeps the old one's mode, and a new ".exe" is made executable. A refused rename is tried three times,
-/// 300 ms apart, then the old file is moved aside to NAME.locked_hhnnss and the rename tried once more; when it still
-/// fails the old file is put back. False after an error line.
+/// 300 ms apart, then the old file is moved aside to NAME.locked_hhnnss (an error line when that is refused too) and
+/// the rename tried once more; when it still fails the old file is put back. False after an error line.
 bool InstalaArquivo(RunView& view, const QString& staged, const QString& destino, const QString& caminho);
 
 /// Deletes what earlier runs left: scripts below Update, ".locked_" files of the program folder, and ".elf",

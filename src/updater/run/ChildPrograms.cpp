@@ -83,8 +83,8 @@ bool RegistraDLL(RunView& view, const QString& arquivo) {
     return registered;
 }
 
-void ExecInstallSGDB() {
-    ExecutaEAguarda(GetPastaUtil() + "FirebirdInstall.exe", {});
+bool ExecInstallSGDB() {
+    return ExecutaEAguarda(GetPastaUtil() + "FirebirdInstall.exe", {});
 }
 
 }  // namespace novaprox

@@ -20,7 +20,7 @@ void ExecutaAtualizadoresBD(RunView& view, RunDatabase& database);
 /// Registers a library through its registration entry point. True when registered or when it has none.
 bool RegistraDLL(RunView& view, const QString& arquivo);
 
-/// Runs the database server installer of the Util folder and waits.
-void ExecInstallSGDB();
+/// Runs the database server installer of the Util folder and waits; false when it could not be started.
+bool ExecInstallSGDB();
 
 }  // namespace novaprox

@@ -25,6 +25,7 @@
 #include "updater/run/Backup.h"
 #include "updater/run/ChildPrograms.h"
 #include "updater/run/Downloader.h"
+#include "updater/run/ModoInstalador.h"
 #include "updater/run/RunDatabase.h"
 #include "updater/run/RunView.h"
 #include "updater/run/VersionsList.h"
@@ -75,6 +76,12 @@ public:
         return jobs_[number].digest;
     }
 
+    /// Whether the digest is there, without waiting.
+    bool ready(size_t number) {
+        const std::scoped_lock lock(mutex_);
+        return jobs_[number].done;
+    }
+
 private:
     struct Job {
         QString file;
@@ -86,7 +93,8 @@ private:
         std::unique_lock lock(mutex_);
         for (;;) {
             added_.wait(lock, [&] { return closing_ || next_ < jobs_.size(); });
-            if (next_ == jobs_.size())
+            // Nobody asks for a digest once the pool closes: what is still queued is dropped.
+            if (closing_ || next_ == jobs_.size())
                 return;
             Job& job = jobs_[next_++];
             lock.unlock();
@@ -192,8 +200,8 @@ void UpdateRun::ConectaServidor() {
             Instala(pass);
         LimpaEstagio(pass);
     }
-    // A file that failed leaves the installation short of what the list says.
-    if (!pass.falhas.isEmpty())
+    // A file that failed, or a step of installer mode, leaves the installation short of what it needs.
+    if (!pass.falhas.isEmpty() || falhaInstalador_)
         FAtualizacaoComSucesso = false;
 
     // 13. Pass end.
@@ -272,42 +280,8 @@ void UpdateRun::BaixaArquivoSuporte(const QString& name, const QString& destinat
 }
 
 void UpdateRun::ModoInstalador() {
-    view_.AdicionaLog("(Modo Instalador) Baixando Base de Dados.", logInfo);
-    view_.SafeSetProgressTotal(RunProgressBar::Arquivos, 3);
-    view_.SafeSetProgressComplete(RunProgressBar::Arquivos, 0);
-    view_.SafeIncProgress(RunProgressBar::Arquivos);
-
-    const QString base = settings_.EnderecoInstalador;
-    const QString archive = GetPastaDados() + "BASE.ZIP";
-    if (downloader_->Download(base + "util/BASE.ZIP", archive, "BASE.ZIP"))
-        Descompacta(view_, archive, GetPastaDados());
-    else
-        view_.AdicionaLog("Falha ao baixar o arquivo: BASE.ZIP", logErro);
-    view_.SafeIncProgress(RunProgressBar::Arquivos);
-
-    const QString installer = GetPastaUtil() + "FirebirdInstall.exe";
-    if (downloader_->Download(base + "util/FirebirdInstall.exe", installer, "FirebirdInstall.exe")) {
-        // The installer runs with the machine's full rights: only the build that the deployment names may run.
-        const QString expected = deployment::SHA256Instalador.value();
-        if (expected.isEmpty()) {
-            QFile::remove(installer);
-            view_.AdicionaLog(deployment::SHA256Instalador.missingMessage(), logErro);
-        } else if (!sameText(Digest::ofFile(Digest::Algorithm::Sha256, installer), expected.trimmed())) {
-            QFile::remove(installer);
-            view_.AdicionaLog("O instalador baixado nao confere com o resumo SHA-256 configurado: FirebirdInstall.exe",
-                              logErro);
-        } else {
-            ExecInstallSGDB();
-            view_.AdicionaLog("Executado arquivo \"FirebirdInstall.exe\"", logInfo);
-        }
-    } else {
-        view_.AdicionaLog("Falha ao baixar o arquivo: FirebirdInstall.exe", logErro);
-    }
-
-    view_.SetConfigDB();
-    if (database_.ValidaConexaoDB(settings_._App, false))
-        database_.GravaEmpresaInstalador();
-    view_.SafeIncProgress(RunProgressBar::Arquivos);
+    if (!ExecutaModoInstalador(settings_, view_, *downloader_, database_))
+        falhaInstalador_ = true;
 }
 
 void UpdateRun::VerificaBancoDados() {
@@ -463,9 +437,26 @@ void UpdateRun::BaixaArquivos(Pass& pass) {
     QDir().mkpath(pass.staging);
     pass.prosseguir = true;
 
-    // Each file is hashed on another core while the next one downloads; the swap waits for every verdict.
+    // Each file is hashed on another core while the next one downloads. Verdicts are taken in the list's order, as
+    // soon as they are there, so that the progress bar moves with the downloads; the swap waits for every one.
     DigestPool digests;
     std::vector<StagedFile> staged;
+    size_t judged = 0;
+    const auto judge = [&](bool wait) {
+        for (; judged < staged.size() && (wait || digests.ready(staged[judged].digest)); ++judged) {
+            StagedFile& file = staged[judged];
+            const DownloadEntry& entry = pass.entries[file.entry];
+            if (digests.digest(file.digest) == entry.versao.md5) {
+                pass.staged.push_back(std::move(file));
+                view_.SafeIncProgress(RunProgressBar::Arquivos);
+                continue;
+            }
+            QFile::remove(file.staged);
+            const QString path = entry.relativePath() + (entry.compactado ? ".zip" : "");
+            pass.falhas += path + ", ";
+            view_.AdicionaLog("Falha ao baixar arquivo staged: " + path, logErro);
+        }
+    };
     downloader_->hashing = false;
     for (size_t k = 0; k < pass.entries.size(); ++k) {
         if (stopRequested()) {
@@ -476,21 +467,12 @@ void UpdateRun::BaixaArquivos(Pass& pass) {
             file->digest = digests.add(file->staged);
             staged.push_back(std::move(*file));
         }
+        judge(false);
     }
     downloader_->hashing = true;
-
-    for (StagedFile& file : staged) {
-        const DownloadEntry& entry = pass.entries[file.entry];
-        if (digests.digest(file.digest) == entry.versao.md5) {
-            pass.staged.push_back(std::move(file));
-            view_.SafeIncProgress(RunProgressBar::Arquivos);
-            continue;
-        }
-        QFile::remove(file.staged);
-        const QString path = entry.relativePath() + (entry.compactado ? ".zip" : "");
-        pass.falhas += path + ", ";
-        view_.AdicionaLog("Falha ao baixar arquivo staged: " + path, logErro);
-    }
+    // A stopped run swaps nothing, so what is still being hashed is of no use.
+    if (pass.prosseguir)
+        judge(true);
 }
 
 std::optional<UpdateRun::StagedFile> UpdateRun::StageEntry(Pass& pass, size_t k) {

@@ -64,6 +64,8 @@ private:
     RunView& view_;
     RunDatabase& database_;
     std::unique_ptr<Downloader> downloader_;
+    /// Installer mode failed a step: the run cannot end as a success.
+    bool falhaInstalador_ = false;
 };
 
 }  // namespace novaprox

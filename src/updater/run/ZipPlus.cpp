@@ -59,10 +59,16 @@ bool TZipPlus::Compactar(const QString& pathZip, const QStringList& listaArquivo
             state.BytesAProcessar += ObterTamanhoArquivo(file);
             files << file;
         }
+        // The library packs the entries in order while it closes the archive; a new name is the next entry.
+        const ZipEntry* packing = nullptr;
         ZipArchive::create(pathZip, files, [&](const ZipEntry& entry, qint64 position) {
+            if (packing == nullptr || packing->name != entry.name) {
+                if (packing != nullptr)
+                    state.BytesProcessados += packing->size;
+                packing = &entry;
+                userInterface().setProgressStatus("Adicionando arquivo: " + entry.name);
+            }
             state.AtualizaProgresso(entry.name, entry.size, position);
-            if (position == entry.size)
-                state.BytesProcessados += entry.size;
         });
         return true;
     } catch (const Exception& error) {

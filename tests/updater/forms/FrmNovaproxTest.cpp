@@ -157,6 +157,41 @@ TEST_F(WindowFixture, ARunShowsWhatTheWorkerReportsAndEndsWithItsOutcome) {
     saveScreenshot(w, "novaprox-after-run");
 }
 
+TEST_F(WindowFixture, TheDownloadShowsItsKilobytesAndPercentage) {
+    struct Case {
+        qint64 length;
+        qint64 received;
+        const char* text;
+        int percent;
+    };
+    const Case cases[] = {
+        {2048000, 1263616, "Baixando: 1.234 Kb de 2.000 Kb (62%)", 62},
+        {1000, 125, "Baixando: 0 Kb de 0 Kb (12%)", 12},
+        {1000, 135, "Baixando: 0 Kb de 0 Kb (14%)", 14},
+        {5368709120, 5368709120, "Baixando: 5.242.880 Kb de 5.242.880 Kb (100%)", 100},
+        {-1, 4096, "Baixando: 4 Kb", 0},
+    };
+    TFrmNovaprox& w = open();
+    QStringList shown;
+    // The synchronous call runs after everything that the worker queued before it.
+    w.onSetConfigDB = [&] {
+        shown << w.lblDownload->text() + " " + QString::number(w.PrgDownload->partsComplete()) + "/" +
+                     QString::number(w.PrgDownload->totalParts());
+    };
+    executor = [&](const TExecucaoAtualizacao& e) {
+        for (const Case& c : cases) {
+            e.view.ShowDownloadProgress(c.length, c.received);
+            e.view.SetConfigDB();
+        }
+        return true;
+    };
+    run();
+    QStringList expected;
+    for (const Case& c : cases)
+        expected << QString(c.text) + " " + QString::number(c.percent) + "/100";
+    EXPECT_EQ(shown, expected);
+}
+
 TEST_F(WindowFixture, ARunThatFailsOrRaisesEndsWithTheFailureLines) {
     TFrmNovaprox& w = open();
     folder.write("Novaprox3.ini", "[NOVAPROX]\r\nSERVIDOR=http://s/\r\nSERV_TERM=1\r\nVERSAO=1\r\n");

@@ -7,7 +7,9 @@
 
 #include "core/Installation.h"
 #include "core/SystemRoutines.h"
+#include "platform/os/Digest.h"
 #include "platform/os/Files.h"
+#include "platform/text/IniFile.h"
 #include "platform/text/Json.h"
 #include "support/HttpServer.h"
 #include "support/TestDatabase.h"
@@ -89,6 +91,7 @@ public:
         display_.xdotool({"mousemove", "--window", window_, QString::number(x), QString::number(y), "click", "1"});
     }
     void clickRunButton() const { click(308, 115); }
+    void clickInstallerMode() const { click(40, 198); }
     void clickClose() const { click(595, 22); }
 
     QString log() const {
@@ -247,6 +250,88 @@ TEST(NovaproxProgramTest, AServerAndThenATerminalAreBroughtUpToDateByTheirWindow
     EXPECT_FALSE(QFile::exists(terminal + "Scripts/2026.12.001.sql"));
     EXPECT_TRUE(QFile::exists(terminal + "midas.dll"));
     EXPECT_TRUE(intranet.requests("/SERVIDOR.ini").isEmpty()) << "the connection file is never fetched";
+}
+
+TEST(NovaproxProgramTest, InstallerModeTurnsAnEmptyFolderIntoAServer) {
+    // The installer writes no port: the database server must be the one of the default port.
+    FirebirdServer firebird("127.0.0.1", 3050);
+    QTemporaryDir baseDir;
+    const QString basePath = baseDir.path() + "/ZRV.FDB";
+    firebird.createDatabase(basePath);
+    {
+        Connection connection(firebird.parameters(basePath));
+        connection.execute(
+            "CREATE TABLE TVERSAO_APP (APLICATIVO VARCHAR(60) NOT NULL PRIMARY KEY, VERSAO_APP VARCHAR(30), "
+            "DT_HR_ATUALIZACAO TIMESTAMP)");
+        connection.execute(
+            "CREATE TABLE TEMPRESAS_GRUPO_EMPRESARIAL (ID INTEGER NOT NULL PRIMARY KEY, NOME_RAZAO VARCHAR(120), "
+            "CNPJ VARCHAR(20))");
+        connection.execute("CREATE TABLE TVERSAO_DB (VERSAO_DB VARCHAR(60) NOT NULL PRIMARY KEY)");
+    }
+
+    VirtualDisplay display;
+    Distribution distribution;
+    const QByteArray installer = "#!/bin/sh\necho ran >> \"$0.ran\"\n";
+    write(distribution.folder.path() + "/update3/util/BASE.ZIP", zipOf({{"ZRV.FDB", readFile(basePath)}}));
+    write(distribution.folder.path() + "/update3/util/FirebirdInstall.exe", installer);
+    HttpServer source(HttpServer::Security::Tls);
+    source.serveFolder(distribution.folder.path());
+    HttpServer webhook(HttpServer::Security::Tls);
+    webhook.on("/api/webhooks/1/token", Reply{{}, "text/plain", 204});
+    HttpServer lookup;
+    lookup.on("/json", Reply::json(R"({"ip":"200.1.2.3"})"));
+    CentralDatabase central;
+
+    // The folder holds the program and its deployment settings, and nothing else.
+    QTemporaryDir serverDir;
+    const QString server = serverDir.path() + "/";
+    write(server + "Implantacao.ini",
+          QString("[IMPLANTACAO]\r\nEnderecoAtualizacao=%1\r\nSenhaPadraoSGBD=%2\r\nSenhaInstalador=instala\r\n"
+                  "SHA256Instalador=%3\r\nServidorCentral=%4\r\nSenhaCentral=%5\r\nEnderecoWebhook=%6\r\n"
+                  "EnderecoIPPublico=%7\r\n")
+              .arg(source.url("/update3/"), FirebirdServer::kPassword,
+                   Digest::ofBytes(Digest::Algorithm::Sha256, installer), CentralDatabase::server().host(),
+                   CentralDatabase::kPassword, webhook.url("/api/webhooks/1/token"), lookup.url())
+              .toUtf8());
+    {
+        Program program(display, server);
+        program.clickInstallerMode();
+        program.clickRunButton();
+        const QString dialog =
+            display.xdotool({"search", "--sync", "--onlyvisible", "--name", "Config. \\(Modo Instalador\\)"});
+        ASSERT_FALSE(dialog.isEmpty()) << "the installer dialog";
+        display.xdotool({"windowfocus", "--sync", dialog.split('\n').value(0)});
+        display.xdotool({"type", "--delay", "20", "11222333000181"});
+        display.xdotool({"key", "Tab"});
+        display.xdotool({"type", "--delay", "20", "instala"});
+        // Enter moves on to "Confirma", and presses it there.
+        display.xdotool({"key", "Return"});
+        display.xdotool({"key", "Return"});
+        const QString log = program.waitForTheRun();
+        // The clean-up of the first pass removes the log's opening lines; a failed step of installer mode would have
+        // failed the run.
+        EXPECT_THAT(log, HasText("Atualizacao concluida com sucesso!"));
+        EXPECT_THAT(log, Not(HasText("Erro: ")));
+        EXPECT_THAT(log, Not(HasText(FirebirdServer::kPassword)));
+        program.clickClose();
+        EXPECT_TRUE(program.waitForExit());
+    }
+    EXPECT_TRUE(QFile::exists(server + "DADOS/ZRV.FDB")) << "the base database is unpacked";
+    EXPECT_EQ(Program::readIfThere(server + "Util/FirebirdInstall.exe.ran"), "ran\n") << "the installer ran once";
+    const IniFile ini(server + "SERVIDOR.ini");
+    int keys = 0;
+    for (const QString& section : ini.sections())
+        keys += ini.keys(section).size();
+    EXPECT_EQ(keys, 13);
+    EXPECT_EQ(ini.readString("RETAGUARDA", "BANCO"), server + "DADOS/ZRV.FDB");
+    EXPECT_EQ(ini.readString("SGBD", "PWD"), FirebirdServer::kPassword);
+    Connection installed(firebird.parameters(server + "DADOS/ZRV.FDB"));
+    const ResultSet company =
+        installed.execute("SELECT NOME_RAZAO, CNPJ FROM TEMPRESAS_GRUPO_EMPRESARIAL WHERE ID = 1");
+    ASSERT_EQ(company.rows.size(), 1u);
+    EXPECT_EQ(company.rows[0][0].toString(), "Informe os Dados Empresariais!");
+    EXPECT_EQ(company.rows[0][1].toString(), "11.222.333/0001-81");
+    EXPECT_EQ(Program::readIfThere(server + "UpdateBD.ran"), "silence ret\n") << "the new database was brought up";
 }
 
 }  // namespace

@@ -104,6 +104,18 @@ TEST_F(BackupTest, ARefusedRenameMovesTheOldFileAsideOrPutsItBack) {
     EXPECT_THAT(QDir(folder.path()).entryList({"*.locked_*"}, QDir::Files), IsEmpty());
 }
 
+TEST_F(BackupTest, AFileThatCannotBeMovedAsideStaysInPlace) {
+    const QString destination = folder.write("ZRV.exe", "v1");
+    const FailingOperations renames("rename", {1, 2, 3, 4, 5});
+
+    EXPECT_FALSE(InstalaArquivo(view, folder.write("Temp/ZRV.exe", "v2"), destination, "ZRV.exe"));
+
+    EXPECT_EQ(folder.read("ZRV.exe"), "v1");
+    EXPECT_THAT(view.log(),
+                ElementsAre(HasText("Erro: Falha ao renomear arquivo travado: ZRV.exe (Erro: "),
+                            HasText("Erro: Erro fatal ao mover/copiar staged file para destino: ZRV.exe (Erro: ")));
+}
+
 TEST_F(BackupTest, TheCleanUpTakesWhatEarlierRunsLeft) {
     for (const char* file : {"a.log", "LOG/2026/03/05/Novaprox.log", "Sub/b.MAP", "c.dat", "d.elf", "e.drc",
                              "Update/V1.SQL", "ZRV.exe.locked_101010", "versao.qbel.1f2e.part"})

@@ -60,6 +60,23 @@ void RecordingRunView::ShowDownloadProgress(qint64 length, qint64 received) {
     progress_ << QString("%1/%2").arg(received).arg(length);
 }
 
+void RecordingRunView::SafeSetProgressComplete(RunProgressBar barra, int completo) {
+    const std::scoped_lock lock(mutex_);
+    if (barra == RunProgressBar::Arquivos)
+        filesComplete_ = completo;
+}
+
+void RecordingRunView::SafeIncProgress(RunProgressBar barra) {
+    const std::scoped_lock lock(mutex_);
+    if (barra == RunProgressBar::Arquivos)
+        ++filesComplete_;
+}
+
+int RecordingRunView::filesComplete() const {
+    const std::scoped_lock lock(mutex_);
+    return filesComplete_;
+}
+
 QStringList RecordingRunView::progress() const {
     const std::scoped_lock lock(mutex_);
     return progress_;

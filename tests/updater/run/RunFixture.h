@@ -33,13 +33,15 @@ public:
     void SafeSetStatus(const QString& texto) override;
     void SafeSetStatusBD(const QString& texto) override;
     void SafeSetProgressTotal(RunProgressBar, int) override {}
-    void SafeSetProgressComplete(RunProgressBar, int) override {}
-    void SafeIncProgress(RunProgressBar) override {}
+    void SafeSetProgressComplete(RunProgressBar barra, int completo) override;
+    void SafeIncProgress(RunProgressBar barra) override;
     void ShowDownloadProgress(qint64 length, qint64 received) override;
     void SetConfigDB() override { ++setConfigCalls; }
 
     /// The progress updates, as "received/length".
     QStringList progress() const;
+    /// The parts complete of the file-count bar.
+    int filesComplete() const;
 
 private:
     mutable std::mutex mutex_;
@@ -47,6 +49,7 @@ private:
     QStringList progress_;
     QString status_;
     QString statusBD_;
+    int filesComplete_ = 0;
 };
 
 /// The database steps of a run, answered as the test sets them and recorded as "Step(argument)".

@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <thread>
+
 #include "RunFixture.h"
 #include "platform/os/Digest.h"
 #include "platform/os/Files.h"
@@ -246,6 +248,29 @@ TEST(UpdateRun, AnExceptionThatEscapesEndsTheRunAsAFailureWithItsMessage) {
     EXPECT_EQ(harness.folder.read("Relatorios/NFe/DANFE.fr3"), "report v1");
 }
 
+TEST(UpdateRun, TheFileCountMovesWithTheDownloads) {
+    RunHarness harness(ttaTerminal);
+    harness.installSupportFiles();
+    harness.state.primeiraPassagem = false;
+    for (const char* name : {"/A.dll", "/B.dll", "/C.dll"})
+        harness.distribution->put(name, name);
+    harness.distribution->publish();
+    int beforeLast = -1;
+    harness.server.intercept([&](const ReceivedRequest& request) -> std::optional<Reply> {
+        // Time for the first file's digest, which is taken while the next file downloads.
+        if (request.path == "/update/B.dll")
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        if (request.path == "/update/C.dll")
+            beforeLast = harness.view->filesComplete();
+        return std::nullopt;
+    });
+
+    ASSERT_TRUE(harness.run());
+
+    EXPECT_GE(beforeLast, 1) << "the first file is verified while the last one is still to come";
+    EXPECT_EQ(harness.view->filesComplete(), 3);
+}
+
 TEST(UpdateRun, AStopRequestDuringTheDownloadsSwapsNothing) {
     RunHarness harness(ttaTerminal);
     harness.installSupportFiles();
@@ -283,7 +308,7 @@ TEST(UpdateRun, InstallerModeLaysDownTheBaseAndRunsOnlyTheInstallerThatTheDeploy
         harness.folder.set(deployment::SHA256Instalador,
                            trusted ? Digest::ofBytes(Digest::Algorithm::Sha256, installer) : QString(64, 'A'));
 
-        EXPECT_TRUE(harness.run());
+        EXPECT_EQ(harness.run(), trusted) << "an installer that was refused fails the run";
 
         EXPECT_EQ(harness.folder.read("DADOS/BASE.FDB"), "database");
         EXPECT_EQ(harness.folder.read("Util/FirebirdInstall.exe.ran"), trusted ? "ran\n" : "") << "once, if at all";

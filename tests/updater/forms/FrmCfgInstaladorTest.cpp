@@ -1,0 +1,121 @@
+#include "core/DeploymentSettings.h"
+#include "platform/widgets/Buttons.h"
+#include "platform/widgets/Control.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Indicators.h"
+#include "support/HttpServer.h"
+#include "support/ProgramFolder.h"
+#include "support/Testing.h"
+#include "support/widgets/Windows.h"
+#include "updater/forms/UFrmCfgInstalador.h"
+
+namespace novaprox {
+namespace {
+
+constexpr const char* kCnpj = "11222333000181";
+
+struct CfgInstaladorTest : testing::Test {
+    ProgramFolder folder;
+    HttpServer registry{HttpServer::Security::Tls};
+
+    CfgInstaladorTest() {
+        folder.set(deployment::SenhaInstalador, "instala");
+        folder.set(deployment::EnderecoReceitaWS, registry.url());
+        folder.set(deployment::TokenReceitaWS, "ab12");
+    }
+
+    /// Shows the dialog for the test's ModalUser; gives FrmOk and the CNPJ text.
+    std::pair<bool, QString> show() {
+        TFrmCfgInstalador dialog;
+        dialog.showModal();
+        return {dialog.FrmOk, dialog.EdtCNPJ->text()};
+    }
+};
+
+TEST_F(CfgInstaladorTest, AValidNumberIsPunctuatedLookedUpAndConfirmedWithTheExactPassword) {
+    registry.on(QString("/v1/cnpj/") + kCnpj, Reply::json(R"({"nome":"ZE COMERCIO LTDA","fantasia":"LOJA DO ZE"})"));
+    ModalUser user;
+    user.then([&](QWidget& window) {
+        auto& form = static_cast<TFrmCfgInstalador&>(window);
+        EXPECT_EQ(focusedName(), "EdtCNPJ");
+        typeText(kCnpj);
+        typeText("\n");
+        EXPECT_EQ(form.LblNome->text(), "ZE COMERCIO LTDA\nLOJA DO ZE");
+        EXPECT_EQ(focusedName(), "EdtCNPJ") << "Enter looks up and stays";
+        typeText("\t");
+        EXPECT_EQ(form.EdtCNPJ->text(), "11.222.333/0001-81");
+        EXPECT_EQ(textColor(form.EdtCNPJ), QColor(Qt::black));
+        form.EdtCNPJ->setFocus();
+        EXPECT_EQ(form.EdtCNPJ->text(), kCnpj) << "bare digits while editing";
+        typeText("\t");
+        typeText("INSTALA");
+        click(*form.BtnOk);
+        EXPECT_TRUE(window.isVisible()) << "letter case counts";
+        form.EdtSenha->clear();
+        form.EdtSenha->setFocus();
+        typeText("instala");
+        saveScreenshot(window, "installer-access");
+        pressKey(Qt::ALT | Qt::Key_C);
+        if (window.isVisible())
+            click(*form.BtnOk);
+    });
+    const auto [ok, cnpj] = show();
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(cnpj, "11.222.333/0001-81");
+    EXPECT_EQ(registry.requests(QString("/v1/cnpj/") + kCnpj).value(0).headers.value("authorization"), "Bearer ab12");
+}
+
+TEST_F(CfgInstaladorTest, AWrongNumberOrNoConfiguredPasswordKeepsTheDialogShut) {
+    struct Case {
+        const char* name;
+        QString typed;
+        QString configuredPassword;
+        bool confirmed;
+        bool red;
+        QString stored;
+    };
+    const std::vector<Case> cases = {
+        {"wrong check digit", "11222333000182", "instala", false, true, ""},
+        {"empty number", "", "instala", false, true, ""},
+        {"no password configured", kCnpj, "", false, false, ""},
+        {"a valid CPF", "52998224725", "instala", true, false, "52998224725"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.set(deployment::SenhaInstalador, c.configuredPassword);
+        ModalUser user;
+        user.then([&](QWidget& window) {
+            auto& form = static_cast<TFrmCfgInstalador&>(window);
+            typeText(c.typed);
+            // Straight to the password and the button: the number is checked although its edit was never left.
+            form.EdtSenha->setText("instala");
+            form.BtnOk->onClick();
+            if (!window.isVisible())
+                return;
+            EXPECT_EQ(textColor(form.EdtCNPJ) == QColor(Qt::red), c.red);
+            pressKey(Qt::Key_Escape);
+        });
+        const auto [ok, cnpj] = show();
+        EXPECT_EQ(ok, c.confirmed);
+        if (ok) {
+            EXPECT_EQ(cnpj, c.stored);
+        }
+    }
+}
+
+TEST_F(CfgInstaladorTest, AnUnreachableRegistryLeavesTheNameAfterItsMessage) {
+    folder.set(deployment::EnderecoReceitaWS, "https://127.0.0.1:1");
+    ModalUser user;
+    user.then([&](QWidget& window) {
+            typeText(kCnpj);
+            typeText("\n");
+            EXPECT_EQ(static_cast<TFrmCfgInstalador&>(window).LblNome->text(), "???");
+            EXPECT_EQ(findWindow("FrmConsReceitaWS"), nullptr) << "the wait window is gone";
+            pressKey(Qt::Key_Escape);
+        })
+        .thenMessage("Não foi possível comunicar com o site: 127.0.0.1");
+    EXPECT_FALSE(show().first);
+}
+
+}  // namespace
+}  // namespace novaprox
