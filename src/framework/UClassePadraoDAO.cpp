@@ -301,6 +301,11 @@ void TClassePadraoDAO::BuscarLista(const QVariantList& valores, TListaPadraoBase
 }
 
 void TClassePadraoDAO::BuscarLista(Query& query, TListaPadraoBase& lista) {
+    // The map reaches the members of its own class only.
+    if (lista.GetClassName() != NomeClasse) {
+        throw Exception(QString("A classe da lista (%1) não é compatível com a classe informada (%2).")
+                            .arg(lista.GetClassName(), NomeClasse));
+    }
     if (!query.isActive() || query.isEmpty())
         return;
     const std::vector<Field*> campos = dicionario_->fieldsOf(query);

@@ -136,6 +136,7 @@ public:
     void BuscarLista(const QVariantList& valores, TListaPadraoBase& lista, const QStringList& keyFields);
     void BuscarLista(TListaPadraoBase& lista);
     /// Fill the list with the rows of an open statement of the DAO's table, for listings that need their own condition.
+    /// Raises for a list of another class.
     void BuscarLista(Query& query, TListaPadraoBase& lista);
 
     /// Inserts the model's row, drawing a key when it has none, or updates it. False when nothing could be written;

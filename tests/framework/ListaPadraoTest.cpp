@@ -1,5 +1,6 @@
 #include "SampleObjects.h"
 #include "platform/Lists.h"
+#include "platform/dataset/Query.h"
 #include "support/DataObjectFixture.h"
 
 namespace novaprox {
@@ -183,6 +184,11 @@ TEST_F(ListaMestreDetalheTest, ListingChecksTheElementClassAndSortsByTheDefaultO
     TListaPadrao<TClasseAmostraItem> errada;
     EXPECT_EQ(errorOf([&] { TClassePadrao::BuscarLista(TClasseAmostra::Info(), errada); }),
               "A classe da lista (TClasseAmostraItem) não é compatível com a classe informada (TClasseAmostra).");
+    TClasseAmostra amostra;
+    const std::unique_ptr<Query> todas = amostra.GetDAO().GetQueryBuscar();
+    ASSERT_NE(todas, nullptr);
+    EXPECT_THROW(amostra.GetDAO().BuscarLista(*todas, errada), Exception) << "the list's own statement is checked too";
+    EXPECT_EQ(errada.Count(), 0);
     TListaPadrao<TClasseAmostra> lista;
     lista.PropriedadeOrdemPadrao = "Nome";
     int eventos = 0;
