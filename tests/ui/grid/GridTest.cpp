@@ -13,6 +13,7 @@
 #include "platform/widgets/Containers.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Lists.h"
+#include "platform/widgets/StandardDialogs.h"
 #include "platform/zip/ZipArchive.h"
 #include "support/TestDatabase.h"
 #include "support/widgets/Windows.h"
@@ -475,6 +476,28 @@ TEST_F(Export, TheDialogWritesTheCheckedFieldsAndSaysWhereOnlyWhenItDid) {
     data.field("B").label = "A B";
     TFrmExportar::CreateFrm(data);
     EXPECT_FALSE(QFile::exists(dir.filePath("x.xml")));
+}
+
+TEST_F(Export, TheSaveDialogIsPresetForTheFormat) {
+    struct Case {
+        TFrmRetorno tipo;
+        const char* filter;
+        const char* fileName;
+    };
+    for (const Case& each : std::vector<Case>{{tfExportXLS, "Excel (*.xlsx)|*.xlsx", "Exportar.xlsx"},
+                                              {tfExportCSV, "CSV (*.csv)|*.csv", "Exportar.csv"},
+                                              {tfExportTXT, "Texto (*.txt)|*.txt", "Exportar.txt"},
+                                              {tfExportHTML, "HTML (*.html)|*.html", "Exportar.html"},
+                                              {tfExportDOC, "Word (*.doc)|*.doc", "Exportar.doc"},
+                                              {tfExportXML, "XML (*.xml)|*.xml", "Exportar.xml"},
+                                              {tfRet1, "Todos", "antes"}}) {
+        SaveDialog dialog("DlgTeste");
+        dialog.filter = "Todos";
+        dialog.fileName = "antes";
+        TFrmExportar::ConfiguraSaveDialog(dialog, each.tipo);
+        EXPECT_EQ(dialog.filter, each.filter) << each.tipo;
+        EXPECT_EQ(dialog.fileName, each.fileName) << each.tipo;
+    }
 }
 
 TEST_F(Export, TheGridReportsAFailedExport) {
