@@ -329,6 +329,27 @@ TEST_F(Grid, TheChooserHidesTheUncheckedColumnsAndSaves) {
     EXPECT_FALSE(layout.values.contains("FRMCLIENTES_QRYCLIENTES|CIDADE_VISIBLE"));
 }
 
+TEST_F(Grid, AHiddenColumnKeepsItsWidth) {
+    Host host(*this);
+    host.grid->AddColumn("ID");
+    host.grid->AddColumn("NOME");
+    host.grid->AddColumn("CIDADE", {}, 90);
+    host.grid->SetColumnVisible(2, false);
+    host.grid->Loaded();
+    host.open();
+    showActive(host.form);
+    EXPECT_EQ(host.grid->ColumnWidth(2), 90);
+    host.grid->SaveAll();
+    EXPECT_EQ(layout.values["FRMCLIENTES_QRYCLIENTES|CIDADE_WIDTH"], "90");
+
+    // Back to the form's own layout, which shows every column of a visible field, at the form's width.
+    ModalUser user;
+    user.then([](QWidget& window) { click(child<Button>(window, "BtnRet")); });
+    click(*host.grid->Botao());
+    ASSERT_TRUE(host.grid->ColumnVisible(2));
+    EXPECT_GE(host.grid->ColumnWidth(2), 40);
+}
+
 TEST(GridChooser, StaysInsideTheWorkAreaAndAnswersOkWhenClosed) {
     TFrmGrdColunas chooser;
     const QRect area = chooser.workArea();
