@@ -323,6 +323,32 @@ TEST_F(SearchForm, KeywordsTypedBeforeAreSuggested) {
     TFCons_Generico::CreateConsulta({}, "Clientes", &query, "NOME", "ID", {}, {});
 }
 
+TEST_F(SearchForm, ADateIsTypedThroughItsMaskAndFiltersOnEnter) {
+    ClientDataSet data;
+    data.addField("NOME", FieldType::Text, 20);
+    data.addField("EMISSAO", FieldType::Date).label = "Emissão";
+    data.open();
+    for (const auto& [nome, dia] : std::vector<std::pair<QString, int>>{{"A", 1}, {"B", 2}, {"C", 1}}) {
+        data.append();
+        data.field("NOME").setValue(nome);
+        data.field("EMISSAO").setValue(QVariant::fromValue(DateTime(2026, 3, dia)));
+        data.post();
+    }
+    user.then([&](QWidget& window) {
+        auto& form = dynamic_cast<TFCons_Generico&>(window);
+        form.Edt_Buscar->setFocus();
+        typeText("01x03");
+        EXPECT_EQ(textColor(form.Edt_Buscar), QColor(Qt::red)) << "no date yet";
+        typeText("2026");
+        EXPECT_EQ(form.Edt_Buscar->text(), "01/03/2026");
+        EXPECT_EQ(textColor(form.Edt_Buscar), QColor(Qt::black));
+        pressKey(Qt::Key_Return);
+        EXPECT_EQ(data.rowCount(), 2);
+        pressKey(Qt::Key_Escape);
+    });
+    TFCons_Generico::CreateConsulta({}, "Notas", &data, "EMISSAO", "NOME", {}, {});
+}
+
 TEST_F(SearchForm, TaxNumbersAreMaskedWhileTyped) {
     ClientDataSet data;
     data.addField("CNPJ_CPF", FieldType::Text, 20).label = "CPF / CNPJ";
