@@ -288,7 +288,7 @@ TEST_F(SearchForm, ClosedModeListsTheStatementsFieldsAndOpensOnTheFirstSearch) {
     db.execute("create table TENTIDADE (ID integer not null primary key, NOME varchar(60))");
     db.execute("insert into TENTIDADE values (1, 'FULANO')");
     db.execute("insert into TENTIDADE values (2, 'BELTRANO')");
-    Query entidades(&db.connection(), "select ID, NOME from TENTIDADE where ID > :MINIMO");
+    Query entidades(&db.connection(), "select ID, NOME from TENTIDADE where ID > :MINIMO order by NOME");
     entidades.setParam("MINIMO", 0);
     TFCons_Generico::ParametrosConsulta = [] { return std::optional(TParametrosConsulta{macDatasetFechado, false}); };
     user.then([&](QWidget& window) {
