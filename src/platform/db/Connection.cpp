@@ -6,6 +6,7 @@
 
 #include "platform/db/Driver.h"
 #include "platform/db/Statement.h"
+#include "platform/db/firebird/FirebirdClient.h"
 
 namespace novaprox {
 namespace {
@@ -35,6 +36,10 @@ bool isToolCommand(const QString& statement) {
 }
 
 }  // namespace
+
+void shutdownDatabaseClients() {
+    firebird::Client::shutdownAll();
+}
 
 Connection::Connection(ConnectionParameters initialParameters) : parameters(std::move(initialParameters)) {}
 

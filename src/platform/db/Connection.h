@@ -112,4 +112,8 @@ private:
     std::map<const void*, std::function<void()>> destructionObservers_;
 };
 
+/// Ends the threads that the database client libraries run, at the end of a program and after every connection and
+/// event alerter is gone.
+void shutdownDatabaseClients();
+
 }  // namespace novaprox

@@ -55,15 +55,34 @@ Client bindAll(void* library) {
     bind(library, "isc_cancel_events", client.cancel_events);
     bind(library, "fb_interpret", client.interpret);
     bind(library, "fb_ping", client.ping, false);
+    bind(library, "fb_shutdown", client.shutdown, false);
     return client;
+}
+
+std::mutex& loadedMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::map<QString, Client>& loadedClients() {
+    static std::map<QString, Client> loaded;
+    return loaded;
 }
 
 }  // namespace
 
+void Client::shutdownAll() {
+    const std::lock_guard guard(loadedMutex());
+    for (const auto& [path, client] : loadedClients()) {
+        // Several names may lead to one library; a second shutdown of it does nothing.
+        if (client.shutdown)
+            client.shutdown(3000, fb_shutrsn_app_stopped);
+    }
+}
+
 const Client& Client::load(const QString& path) {
-    static std::mutex mutex;
-    static std::map<QString, Client> loaded;
-    const std::lock_guard guard(mutex);
+    const std::lock_guard guard(loadedMutex());
+    auto& loaded = loadedClients();
     if (const auto found = loaded.find(path); found != loaded.end())
         return found->second;
 

@@ -34,10 +34,13 @@ struct Client {
     decltype(&::fb_interpret) interpret;
     /// Absent from old libraries; database_info stands in.
     decltype(&::fb_ping) ping = nullptr;
+    decltype(&::fb_shutdown) shutdown = nullptr;
 
     /// The library at `path`. An empty path, or one of the two standard names that cannot be loaded here, gives the
     /// system's own client; any other library that cannot be loaded raises "Cannot load vendor library".
     static const Client& load(const QString& path);
+    /// Ends the threads of every library loaded so far; nothing may use them afterwards.
+    static void shutdownAll();
 };
 
 }  // namespace novaprox::firebird
