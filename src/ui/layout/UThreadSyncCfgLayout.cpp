@@ -71,6 +71,9 @@ TSyncCfgLayoutThread::TSyncCfgLayoutThread(QString dbRemotePath, QString dbServe
       FAppName(std::move(appName)),
       FIdEmpresa(idEmpresa),
       onPulled_(std::move(onPulled)),
+      localParameters_(layoutdb::localParameters()),
+      lockPath_(layoutdb::lockPath()),
+      wakeUpPath_(layoutdb::wakeUpPath()),
       thread_([this] { Execute(); }) {}
 
 TSyncCfgLayoutThread::~TSyncCfgLayoutThread() {
@@ -87,12 +90,12 @@ void TSyncCfgLayoutThread::Execute() {
     logLayout("[THREAD BOOT] O metodo Execute da thread foi acionado.");
     if (!stop_.sleep(startDelay))
         return;
-    event_ = std::make_unique<WakeUpEvent>(layoutdb::wakeUpPath());
+    event_ = std::make_unique<WakeUpEvent>(wakeUpPath_);
     if (!event_->valid())
         event_.reset();
     logSyncForce(" - Thread iniciada");
 
-    Connection local(layoutdb::localParameters());
+    Connection local(localParameters_);
     local.name = "LocalCfgLayoutSync";
     local.options.waitForLocks = true;
     Connection central({{"DriverID", "FB"},
@@ -138,7 +141,7 @@ void TSyncCfgLayoutThread::runPass(Connection& local, Connection& central) {
         layoutdb::prepareLocal(local);
     }
     if (!lock_) {
-        auto lock = std::make_unique<FileLock>(layoutdb::lockPath());
+        auto lock = std::make_unique<FileLock>(lockPath_);
         if (lock->held())
             lock_ = std::move(lock);
     }
