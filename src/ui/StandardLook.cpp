@@ -36,6 +36,9 @@ constexpr QRgb kHotFrame = fromBgr(0x996666);
 constexpr QRgb kSolidCheck = fromBgr(0xFCFCFC);
 constexpr QRgb kPanelGradientStart = fromBgr(0xDCDCDC);
 constexpr QRgb kPanelGradientStop = fromBgr(0x949494);
+constexpr QRgb kGroupBarColor = fromBgr(0xD67563);
+/// The space that the platform leaves around a control that keeps margins.
+constexpr int kControlMargin = 3;
 constexpr const char* kButtonEditHint = "Pressione F10 para consultar.";
 
 enum class HotStyle { Flat, FlatBold, BoldUnlessReadOnly };
@@ -228,9 +231,10 @@ void lookOfDBLookupComboBox(DBLookupComboBox& combo) {
 }
 
 void lookOfDBCheckBox(DBCheckBox& box) {
-    if (!keepsAsIs(box))
+    if (!keepsAsIs(box)) {
         box.wordWrap = false;
-    box.setContentsMargins(2, 2, 2, 2);
+        box.setContentsMargins(kControlMargin, kControlMargin, kControlMargin, kControlMargin);
+    }
     box.adjustSize();
     box.tabOnEnter = true;
     const bool solid = box.tag == kTagSolid;
@@ -283,6 +287,25 @@ void lookOfPanel(Panel& panel) {
     panel.gradientStop = QColor(kPanelGradientStop);
     if (panel.tag == 0)
         setTextColor(&panel, Qt::black);
+}
+
+void lookOfGroupBar(GroupBar& bar) {
+    bar.setColor(QColor(kGroupBarColor));
+    bar.setCursor(Qt::PointingHandCursor);
+}
+
+void lookOfToolbar(Toolbar& bar) {
+    bar.setContentsMargins(0, 0, 0, 0);
+    bar.setCursor(Qt::PointingHandCursor);
+    bar.setCaptionsShown(true);
+    bar.divider = false;
+    bar.update();
+    bar.setHintsShown(true);
+}
+
+void lookOfToolButton(ToolButton& button) {
+    button.setContentsMargins(kControlMargin, kControlMargin, kControlMargin, kControlMargin);
+    button.updateGeometry();
 }
 
 void lookOfLabel(Label& label) {
@@ -394,7 +417,7 @@ Rule rule(void (*apply)(Kind&)) {
     return rule<Kind, Kind>(apply);
 }
 
-/// The grid and the search panels add their rows here as they come.
+/// One row for each kind that has a rule; a kind without a row is left as it is.
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> table = {
         rule(lookOfEdit),
@@ -422,6 +445,9 @@ const std::vector<Rule>& rules() {
         rule<DBRadioGroup>(lookOfRadioGroup),
         rule(lookOfGroupBox),
         rule(lookOfPanel),
+        rule(lookOfGroupBar),
+        rule(lookOfToolbar),
+        rule(lookOfToolButton),
         rule(lookOfLabel),
         rule(lookOfButton),
         rule<GlyphButton>(lookOfDecoratedButton),
