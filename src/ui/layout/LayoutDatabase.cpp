@@ -146,8 +146,15 @@ PulledRows storePulledRows(Connection& local, const ResultSet& rows, bool keepPe
         "DT_HR_CADASTRO, DT_HR_ATUALIZACAO, OPERADOR, SYNC_STATUS) VALUES (:PE_EMP, :PE_CNPJ, :PE_LOGIN, :PE_APP, "
         ":PE_SESSAO, :PE_CHAVE, :PE_VALOR, :PE_CAD, :PE_ATU, :PE_OP, 0)");
     PulledRows pulled;
-    int stored = 0;
+    int seen = 0;
     for (const Row& row : rows.rows) {
+        // Every 50 rows, stored or left alone, the local writers get their turn.
+        if (batchPause.count() > 0 && seen > 0 && seen % 50 == 0) {
+            local.commit();
+            std::this_thread::sleep_for(batchPause);
+            local.startTransaction();
+        }
+        ++seen;
         const QVariantList key = {row[emp], row[cnpj], row[login], row[app], row[sessao], row[chave]};
         if (!row[atualizacao].isNull())
             pulled.newest = std::max(pulled.newest, variantToDateTime(row[atualizacao]));
@@ -163,11 +170,6 @@ PulledRows storePulledRows(Connection& local, const ResultSet& rows, bool keepPe
         }
         store->execute(
             key + QVariantList{value, localTimestamp(row[cadastro]), localTimestamp(row[atualizacao]), row[operador]});
-        if (batchPause.count() > 0 && ++stored % 50 == 0) {
-            local.commit();
-            std::this_thread::sleep_for(batchPause);
-            local.startTransaction();
-        }
     }
     return pulled;
 }

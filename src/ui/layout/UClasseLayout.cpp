@@ -52,7 +52,7 @@ void TCfgPropertyStore::AddProperty(QObject* component, const QString& propName)
     if (!component || propName.trimmed().isEmpty())
         return;
     for (const TPropEntry& entry : props_)
-        if (entry.Component == component && isName(propName, entry.PropName.toLatin1().constData()))
+        if (entry.Component == component && propName.compare(entry.PropName, Qt::CaseInsensitive) == 0)
             return;
     props_.push_back({component, propName});
 }

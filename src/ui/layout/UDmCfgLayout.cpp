@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <QThread>
 
+#include <cstdlib>
 #include <mutex>
 
 #include "core/DeploymentSettings.h"
@@ -73,7 +74,7 @@ constexpr const char* kLoginRows =
 
 /// Reads the cache of a scope from the local database: the first row of each key wins. A failure keeps what was read.
 std::map<QString, QString> readCache(Connection& local, int idEmpresa, const QString& login, const QString& app,
-                                     QString* failure) {
+                                     QString* failure, QString* stack = nullptr) {
     std::map<QString, QString> cache;
     try {
         const bool scoped = idEmpresa > 0 && !app.isEmpty();
@@ -87,8 +88,29 @@ std::map<QString, QString> readCache(Connection& local, int idEmpresa, const QSt
     } catch (const std::exception& error) {
         if (failure)
             *failure = messageOf(error);
+        if (stack)
+            *stack = stackTraceOf(error);
     }
     return cache;
+}
+
+bool endRegistered = false;
+
+/// The store's connections rest on the database libraries' own globals, which die after main returns: the store ends
+/// with the application object, before them, even in a program that never ends it itself.
+void endWithTheApplication() {
+    if (endRegistered)
+        return;
+    endRegistered = true;
+    if (QCoreApplication::instance()) {
+        qAddPostRoutine([] {
+            endRegistered = false;
+            TDmCfgLayout::Destroy();
+        });
+    } else {
+        // Registered after the store opened its connections, so it runs before the globals that they made die.
+        std::atexit([] { TDmCfgLayout::Destroy(); });
+    }
 }
 
 bool isLockFailure(const std::exception& error) {
@@ -110,8 +132,10 @@ void logLayoutAlways(const QString& mensagem, const QString& pilha) {
 // The process's store and its scope
 
 bool TDmCfgLayout::CreateDM() {
-    if (!store)
+    if (!store) {
         store = std::make_unique<TDmCfgLayout>();
+        endWithTheApplication();
+    }
     return store != nullptr;
 }
 
@@ -387,9 +411,10 @@ void TDmCfgLayout::CarregarCacheGlobal() {
     cache_.clear();
     const TEscopoLayout scope = Escopo();
     QString failure;
-    cache_ = readCache(local_, scope.TemEmpresa ? scope.IdEmpresa : 0, loginOf(scope), appName(), &failure);
+    QString stack;
+    cache_ = readCache(local_, scope.TemEmpresa ? scope.IdEmpresa : 0, loginOf(scope), appName(), &failure, &stack);
     if (!failure.isEmpty())
-        logLayout("[CarregarCacheGlobal ERRO] " + failure);
+        logLayout("[CarregarCacheGlobal ERRO] " + failure, stack);
     cacheLoaded_ = true;
     loadingCache_ = false;
 }
@@ -419,10 +444,11 @@ void TDmCfgLayout::CarregarCacheGlobalAsync() {
             connection.options.waitForLocks = true;
             connection.open();
             QString failure;
-            *loaded = readCache(connection, idEmpresa, login, app, &failure);
+            QString stack;
+            *loaded = readCache(connection, idEmpresa, login, app, &failure, &stack);
             ok = failure.isEmpty();
             if (!ok)
-                logLayout("[CarregarCacheGlobalAsync ERRO] " + failure);
+                logLayout("[CarregarCacheGlobalAsync ERRO] " + failure, stack);
         } catch (const std::exception& error) {
             logLayout("[CarregarCacheGlobalAsync ERRO] " + messageOf(error), stackTraceOf(error));
         }
@@ -446,7 +472,8 @@ void TDmCfgLayout::CarregarCacheGlobalAsync() {
 void TDmCfgLayout::OnLayoutChanged() {
     // Another machine's change reaches the local cache through a pull, which then asks for the reload.
     SinalizarSincroniaThread();
-    if (tickCount() - lastLocalSave_.load() <= reloadQuietPeriod.count() && lastLocalSave_.load() >= 0)
+    const qint64 lastSave = lastLocalSave_.load();
+    if (lastSave >= 0 && tickCount() - lastSave < reloadQuietPeriod.count())
         return;
     requestReload();
 }
@@ -564,15 +591,15 @@ void TDmCfgLayout::deleteRows(const QString& sessao, const QString& chave, bool 
         QVariantList values;
         if (scope.IdEmpresa > 0 && !app.isEmpty()) {
             sql =
-                "UPDATE LOCAL_CFG_LAYOUT SET SYNC_STATUS = 2 WHERE ID_EMPRESA = ? AND CNPJ_EMPRESA = ? AND LOGIN = ? "
-                "AND APP_NAME = ? AND SESSAO = ?";
+                "UPDATE LOCAL_CFG_LAYOUT SET SYNC_STATUS = 2 WHERE ID_EMPRESA = :PE_EMP AND CNPJ_EMPRESA = :PE_CNPJ "
+                "AND LOGIN = :PE_LOGIN AND APP_NAME = :PE_APP AND SESSAO = :PE_SESSAO";
             values = {scope.IdEmpresa, scope.CNPJEmpresa, login, app, section};
         } else {
-            sql = "UPDATE LOCAL_CFG_LAYOUT SET SYNC_STATUS = 2 WHERE LOGIN = ? AND SESSAO = ?";
+            sql = "UPDATE LOCAL_CFG_LAYOUT SET SYNC_STATUS = 2 WHERE LOGIN = :PE_LOGIN AND SESSAO = :PE_SESSAO";
             values = {login, section};
         }
         if (!wholeSection) {
-            sql += " AND CHAVE = ?";
+            sql += " AND CHAVE = :PE_CHAVE";
             values << key;
         }
         local_.execute(sql, values);

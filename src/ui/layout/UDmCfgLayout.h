@@ -36,7 +36,8 @@ struct TEscopoLayout {
 /// defaults and writes do nothing. It belongs to the main thread.
 class TDmCfgLayout {
 public:
-    /// Makes the process's store, with the current scope, unless it exists; true when it exists.
+    /// Makes the process's store, with the current scope, unless it exists; true when it exists. A store that nobody
+    /// destroys ends with the application object.
     static bool CreateDM();
     /// Null until CreateDM; Destroy clears it before the store dies.
     static TDmCfgLayout* Instance();

@@ -52,6 +52,28 @@ struct KeyColumns {
     int columns[6];
 };
 
+struct RowFailure {
+    QString message;
+    QString stack;
+};
+
+/// Runs `send` for every row and gives the rows that it took. A row that the server refuses (a name longer than its
+/// column, say) is left for the next cycle, with the first such failure kept, and does not hold the others back.
+template <typename Send>
+std::vector<const Row*> eachRow(const ResultSet& rows, RowFailure& failure, Send send) {
+    std::vector<const Row*> sent;
+    for (const Row& row : rows.rows) {
+        try {
+            send(row);
+            sent.push_back(&row);
+        } catch (const std::exception& error) {
+            if (failure.message.isEmpty())
+                failure = {messageOf(error), stackTraceOf(error)};
+        }
+    }
+    return sent;
+}
+
 constexpr const char* kLocalKey =
     "ID_EMPRESA IS ? AND CNPJ_EMPRESA IS ? AND LOGIN IS ? AND APP_NAME IS ? AND SESSAO IS ? AND CHAVE IS ? AND "
     "DT_HR_ATUALIZACAO IS ?";
@@ -71,6 +93,9 @@ TSyncCfgLayoutThread::TSyncCfgLayoutThread(QString dbRemotePath, QString dbServe
       FAppName(std::move(appName)),
       FIdEmpresa(idEmpresa),
       onPulled_(std::move(onPulled)),
+      localParameters_(layoutdb::localParameters()),
+      lockPath_(layoutdb::lockPath()),
+      wakeUpPath_(layoutdb::wakeUpPath()),
       thread_([this] { Execute(); }) {}
 
 TSyncCfgLayoutThread::~TSyncCfgLayoutThread() {
@@ -87,12 +112,12 @@ void TSyncCfgLayoutThread::Execute() {
     logLayout("[THREAD BOOT] O metodo Execute da thread foi acionado.");
     if (!stop_.sleep(startDelay))
         return;
-    event_ = std::make_unique<WakeUpEvent>(layoutdb::wakeUpPath());
+    event_ = std::make_unique<WakeUpEvent>(wakeUpPath_);
     if (!event_->valid())
         event_.reset();
     logSyncForce(" - Thread iniciada");
 
-    Connection local(layoutdb::localParameters());
+    Connection local(localParameters_);
     local.name = "LocalCfgLayoutSync";
     local.options.waitForLocks = true;
     Connection central({{"DriverID", "FB"},
@@ -138,7 +163,7 @@ void TSyncCfgLayoutThread::runPass(Connection& local, Connection& central) {
         layoutdb::prepareLocal(local);
     }
     if (!lock_) {
-        auto lock = std::make_unique<FileLock>(layoutdb::lockPath());
+        auto lock = std::make_unique<FileLock>(lockPath_);
         if (lock->held())
             lock_ = std::move(lock);
     }
@@ -194,8 +219,9 @@ void TSyncCfgLayoutThread::push(Connection& local, Connection& central) {
             "DT_HR_CADASTRO, DT_HR_ATUALIZACAO, OPERADOR) VALUES (:PE_EMP, :PE_CNPJ, :PE_LOGIN, :PE_APP, :PE_SESSAO, "
             ":PE_CHAVE, :PE_VALOR, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, :PE_OP) MATCHING (ID_EMPRESA, CNPJ_EMPRESA, "
             "LOGIN, APP_NAME, SESSAO, CHAVE)");
-        for (const Row& row : rows.rows)
-            upsert->execute(key.of(row) << row[valor] << row[operador]);
+        RowFailure failure;
+        const std::vector<const Row*> sent = eachRow(
+            rows, failure, [&](const Row& row) { upsert->execute(key.of(row) << row[valor] << row[operador]); });
         upsert.reset();
         central.commit();
 
@@ -205,15 +231,19 @@ void TSyncCfgLayoutThread::push(Connection& local, Connection& central) {
             auto mark =
                 local.prepare(QString("UPDATE LOCAL_CFG_LAYOUT SET SYNC_STATUS = 0 WHERE SYNC_STATUS = 1 AND ") +
                               kLocalKey + " AND VALOR IS ?");
-            for (const Row& row : rows.rows)
-                mark->execute(key.of(row) << row[atualizacao] << row[valor]);
+            for (const Row* row : sent)
+                mark->execute(key.of(*row) << (*row)[atualizacao] << (*row)[valor]);
             mark.reset();
             local.commit();
         } catch (...) {
             rollbackQuietly(local);
             throw;
         }
-        logLayout(QString("[SYNC PUSH OK] %1 registros enviados/atualizados na nuvem.").arg(rows.rows.size()));
+        logLayout(QString("[SYNC PUSH OK] %1 registros enviados/atualizados na nuvem.").arg(sent.size()));
+        if (!failure.message.isEmpty()) {
+            logSyncForce(" - ERRO PUSH: " + failure.message);
+            logLayout("[ERRO SYNC PUSH LAYOUT] " + failure.message, failure.stack);
+        }
     } catch (const std::exception& error) {
         logSyncForce(" - ERRO PUSH: " + messageOf(error));
         logLayout("[ERRO SYNC PUSH LAYOUT] " + messageOf(error), stackTraceOf(error));
@@ -232,23 +262,26 @@ void TSyncCfgLayoutThread::propagateDeletions(Connection& local, Connection& cen
         auto remove = central.prepare(
             "DELETE FROM CFG_LAYOUT WHERE ID_EMPRESA = :PE_EMP AND CNPJ_EMPRESA = :PE_CNPJ AND LOGIN = :PE_LOGIN AND "
             "APP_NAME = :PE_APP AND SESSAO = :PE_SESSAO AND CHAVE = :PE_CHAVE");
-        for (const Row& row : rows.rows)
-            remove->execute(key.of(row));
+        RowFailure failure;
+        const std::vector<const Row*> sent =
+            eachRow(rows, failure, [&](const Row& row) { remove->execute(key.of(row)); });
         remove.reset();
         central.commit();
 
         local.startTransaction();
         try {
             auto forget = local.prepare(QString("DELETE FROM LOCAL_CFG_LAYOUT WHERE SYNC_STATUS = 2 AND ") + kLocalKey);
-            for (const Row& row : rows.rows)
-                forget->execute(key.of(row) << row[atualizacao]);
+            for (const Row* row : sent)
+                forget->execute(key.of(*row) << (*row)[atualizacao]);
             forget.reset();
             local.commit();
         } catch (...) {
             rollbackQuietly(local);
             throw;
         }
-        logLayout(QString("[SYNC DELETE OK] %1 exclusoes propagadas na nuvem.").arg(rows.rows.size()));
+        logLayout(QString("[SYNC DELETE OK] %1 exclusoes propagadas na nuvem.").arg(sent.size()));
+        if (!failure.message.isEmpty())
+            logLayout("[ERRO SYNC DELETE LAYOUT] " + failure.message, failure.stack);
     } catch (const std::exception& error) {
         logLayout("[ERRO SYNC DELETE LAYOUT] " + messageOf(error), stackTraceOf(error));
         rollbackQuietly(central);

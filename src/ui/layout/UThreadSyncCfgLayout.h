@@ -7,6 +7,7 @@
 #include <functional>
 #include <thread>
 
+#include "platform/db/ConnectionParameters.h"
 #include "ui/layout/SyncSignals.h"
 
 namespace novaprox {
@@ -54,6 +55,10 @@ private:
     const QString FAppName;
     const int FIdEmpresa;
     const std::function<void()> onPulled_;
+    /// Those of the data folder at the start: the thread keeps serving the folder that it was started for.
+    const ConnectionParameters localParameters_;
+    const QString lockPath_;
+    const QString wakeUpPath_;
 
     StopSignal stop_;
     std::unique_ptr<WakeUpEvent> event_;

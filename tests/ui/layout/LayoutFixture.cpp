@@ -37,8 +37,10 @@ LayoutFixture::LayoutFixture(const QString& executable, const QString& path, con
 }
 
 LayoutFixture::~LayoutFixture() {
-    TDmCfgLayout::Destroy();
-    TDmCfgLayout::SetEscopo({});
+    if (endsStore) {
+        TDmCfgLayout::Destroy();
+        TDmCfgLayout::SetEscopo({});
+    }
     central_.close();
     local_.close();
     if (ownsDatabase_)

@@ -9,7 +9,7 @@
 namespace novaprox {
 
 /// A program folder whose SERVIDOR.ini points the layout store at a cfg.fdb on the test server that does not exist
-/// yet; the store of the process is destroyed with the fixture.
+/// yet; the store of the process is destroyed with the fixture unless `endsStore` is cleared.
 class LayoutFixture {
 public:
     /// A given `cfgPath` belongs to the caller and stays; a fresh one is removed with the fixture. Without a host the
@@ -29,6 +29,7 @@ public:
 
     ProgramFolder folder;
     const QString cfgPath;
+    bool endsStore = true;
 
 private:
     const bool ownsDatabase_;

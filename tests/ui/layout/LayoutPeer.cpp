@@ -44,6 +44,11 @@ int runLayoutPeer(const QStringList& arguments) {
                        ? 0
                        : 4;
         }
+        if (action == "leave") {
+            store.GravarPropriedade(section, key, value);
+            fixture.endsStore = false;
+            return 0;
+        }
         if (action == "read") {
             std::puts("READY");
             std::fflush(stdout);

@@ -50,5 +50,17 @@ TEST(LayoutBetweenProcesses, ALayoutSavedByOneProgramReachesAnotherThatIsRunning
     QFile::remove(cfgPath);
 }
 
+TEST(LayoutBetweenProcesses, AProgramThatNeverEndsItsStoreStillEndsCleanly) {
+    const QString cfgPath = newCfgPath();
+    QObject owner;
+    QProcess* peer = startPeer({"leave", FirebirdServer::shared().host(),
+                                QString::number(FirebirdServer::shared().port()), cfgPath, "FRM", "K", "V"},
+                               &owner);
+    ASSERT_TRUE(peer->waitForFinished(60000));
+    EXPECT_EQ(peer->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(peer->exitCode(), 0) << peer->readAllStandardError().toStdString();
+    QFile::remove(cfgPath);
+}
+
 }  // namespace
 }  // namespace novaprox

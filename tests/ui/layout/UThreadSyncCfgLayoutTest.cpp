@@ -106,6 +106,27 @@ TEST_F(LayoutSync, ARowRewrittenDuringAPushStaysPendingUntilSent) {
     EXPECT_EQ(serverValue("CONTADOR").toString(), "200");
 }
 
+TEST_F(LayoutSync, ARowThatTheServerRefusesHoldsNoOtherBack) {
+    TDmCfgLayout& store = fixture.store();
+    // The local cache takes any length; the central columns hold 250 characters.
+    const QString tooLong(300, 'X');
+    store.GravarPropriedade("FRM", tooLong, "longa");
+    store.GravarPropriedade("FRM", "CURTA", "1");
+    store.GravarPropriedade("FRM", "APAGADA", "1");
+    TDmCfgLayout::SinalizarSincroniaThread();
+    ASSERT_TRUE(waitUntil([&] { return localCount("SYNC_STATUS = 0") == 2; }));
+    EXPECT_EQ(serverValue("CURTA").toString(), "1");
+    EXPECT_EQ(localCount("SYNC_STATUS = 1 AND CHAVE = ?", {tooLong}), 1);
+    ASSERT_TRUE(waitUntil([&] { return fixture.folder.log("SyncForce.log").contains(" - ERRO PUSH: "); }));
+
+    store.DeletarPropriedade("FRM", tooLong);
+    store.DeletarPropriedade("FRM", "APAGADA");
+    TDmCfgLayout::SinalizarSincroniaThread();
+    ASSERT_TRUE(waitUntil([&] { return localCount("CHAVE = 'APAGADA'") == 0; }));
+    EXPECT_TRUE(serverValue("APAGADA").isNull());
+    EXPECT_EQ(localCount("SYNC_STATUS = 2 AND CHAVE = ?", {tooLong}), 1);
+}
+
 TEST_F(LayoutSync, DoesNothingWhileAnotherHoldsTheLockAndStopsWithoutWaitingOutASleep) {
     FileLock other(layoutdb::lockPath());
     ASSERT_TRUE(other.held());
