@@ -54,6 +54,8 @@ inline constexpr DeploymentSetting CodigoDebug{"CodigoDebug"};
 // Users and companies
 
 // Payment service
+inline constexpr DeploymentSetting EnderecoPixapayProducao{"EnderecoPixapayProducao"};
+inline constexpr DeploymentSetting EnderecoPixapayHomologacao{"EnderecoPixapayHomologacao"};
 
 // Fiscal documents
 inline constexpr DeploymentSetting ArquivoChavePublica{"ArquivoChavePublica"};
