@@ -1,0 +1,121 @@
+#include "business/parametros/UClasseParametro.h"
+
+#include "platform/Exception.h"
+#include "platform/dataset/Query.h"
+
+namespace novaprox {
+
+TClasseParametro::TClasseParametro(const ClassInfo& info, QStringList colunasLinha)
+    : TClassePadrao(info), colunasLinha_(std::move(colunasLinha)) {}
+
+void TClasseParametro::Localizar(const QVariantList& valores, const QStringList& colunas) {
+    colunasLocalizadas_ = colunas;
+    valoresLocalizados_ = valores;
+    GetDAO().Buscar(valores, *this, colunas, nullptr, false);
+}
+
+bool TClasseParametro::linha(QStringList& colunas, QVariantList& valores) {
+    const TDicionarioDadosDAO& mapa = GetDAO().DicionarioDados();
+    const bool localizada = !colunasLocalizadas_.isEmpty();
+    colunas = localizada ? colunasLocalizadas_ : colunasLinha_;
+    valores.clear();
+    for (int index = 0; index < colunas.size(); ++index) {
+        const TDadoDAO* dado = mapa.GetDado(colunas[index]);
+        QVariant valor = dado ? GetPropertyValue(*dado->Propriedade) : QVariant();
+        if (localizada) {
+            // The row keeps the id it was looked up for: an empty id is filled from it rather than drawn.
+            if (TClassePadraoDAO::ChaveVazia(valor)) {
+                valor = valoresLocalizados_.value(index);
+                if (dado && !TClassePadraoDAO::ChaveVazia(valor))
+                    SetPropertyValue(*dado->Propriedade, valor);
+            } else {
+                valor = valoresLocalizados_.value(index);
+            }
+        }
+        if (TClassePadraoDAO::ChaveVazia(valor))
+            return false;
+        valores << valor;
+    }
+    return !colunas.isEmpty();
+}
+
+std::unique_ptr<Query> TClasseParametro::consultaLinha(const QStringList& colunas, const QVariantList& valores) {
+    QStringList condicoes;
+    for (int index = 0; index < colunas.size(); ++index)
+        condicoes << colunas[index] + " = :P" + QString::number(index);
+    std::unique_ptr<Query> query =
+        GetDAO().GetQuery("SELECT * FROM " + GetDAO().NomeTabela + " WHERE " + condicoes.join(" AND "));
+    if (!query)
+        return nullptr;
+    for (int index = 0; index < valores.size(); ++index)
+        query->setParam("P" + QString::number(index), valores[index]);
+    query->open();
+    return query;
+}
+
+bool TClasseParametro::Salvar(DataSet* dataSet) {
+    ClearMsgValidacao();
+    Validar();
+    if (!MensagensValidacao.empty()) {
+        ShowMsgValidacao();
+        return false;
+    }
+    BeforeSalvar();
+    QStringList colunas;
+    QVariantList valores;
+    if (!linha(colunas, valores))
+        return false;
+    std::unique_ptr<Query> query;
+    DataSet* alvo = dataSet;
+    if (!alvo || !alvo->isActive()) {
+        query = consultaLinha(colunas, valores);
+        alvo = query.get();
+    }
+    if (!alvo)
+        return false;
+    if (alvo->isEmpty())
+        alvo->append();
+    else
+        alvo->edit();
+    try {
+        GetDAO().DicionarioDados().SalvarDados(*this, *alvo);
+        // A lookup column that the class does not map still identifies the row that an insert makes.
+        for (int index = 0; index < colunas.size(); ++index) {
+            Field* campo = alvo->findField(colunas[index]);
+            if (campo && !GetDAO().DicionarioDados().GetDado(colunas[index]))
+                campo->setValue(valores[index]);
+        }
+        alvo->post();
+    } catch (const std::exception& error) {
+        if (alvo->isEditing())
+            alvo->cancel();
+        throw Exception(messageOf(error));
+    }
+    AfterSalvar();
+    return true;
+}
+
+bool TClasseParametro::Excluir(DataSet* dataSet) {
+    QStringList colunas;
+    QVariantList valores;
+    if (!linha(colunas, valores))
+        return false;
+    std::unique_ptr<Query> query;
+    DataSet* alvo = dataSet;
+    if (!alvo || !alvo->isActive()) {
+        query = consultaLinha(colunas, valores);
+        alvo = query.get();
+    }
+    if (!alvo)
+        return false;
+    if (alvo->isEmpty())
+        return true;
+    try {
+        alvo->deleteRow();
+    } catch (const std::exception& error) {
+        throw Exception(messageOf(error));
+    }
+    return true;
+}
+
+}  // namespace novaprox
