@@ -23,14 +23,12 @@ bool TClasseParametro::linha(QStringList& colunas, QVariantList& valores) {
         const TDadoDAO* dado = mapa.GetDado(colunas[index]);
         QVariant valor = dado ? GetPropertyValue(*dado->Propriedade) : QVariant();
         if (localizada) {
-            // The row keeps the id it was looked up for: an empty id is filled from it rather than drawn.
-            if (TClassePadraoDAO::ChaveVazia(valor)) {
-                valor = valoresLocalizados_.value(index);
-                if (dado && !TClassePadraoDAO::ChaveVazia(valor))
-                    SetPropertyValue(*dado->Propriedade, valor);
-            } else {
-                valor = valoresLocalizados_.value(index);
-            }
+            // A row that was not there yet is made under the id it was looked up for, never under a drawn one nor
+            // under a construction default; an id that the caller changed moves the row it was loaded from.
+            const bool doLocalizado = IsEmpty || TClassePadraoDAO::ChaveVazia(valor);
+            valor = valoresLocalizados_.value(index);
+            if (dado && doLocalizado && !TClassePadraoDAO::ChaveVazia(valor))
+                SetPropertyValue(*dado->Propriedade, valor);
         }
         if (TClassePadraoDAO::ChaveVazia(valor))
             return false;
@@ -91,6 +89,7 @@ bool TClasseParametro::Salvar(DataSet* dataSet) {
             alvo->cancel();
         throw Exception(messageOf(error));
     }
+    IsEmpty = false;
     AfterSalvar();
     return true;
 }

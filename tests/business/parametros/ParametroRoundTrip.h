@@ -19,6 +19,8 @@ struct ParametroCaso {
     std::function<std::unique_ptr<TClasseParametro>()> novo;
     std::function<std::unique_ptr<TClasseParametro>(int)> carregar;
     QStringList identidade;
+    /// Columns that the save stamps itself, left out of the comparison.
+    QStringList carimbadas = {};
 };
 
 inline QVariant identidadeDe(const ParametroCaso& caso, const QString& coluna, int id) {
@@ -54,6 +56,8 @@ inline QStringList diferencas(TClasseParametro& objeto, const ParametroCaso& cas
     const auto& dados = objeto.GetDAO().DicionarioDados().Dados();
     for (int index = 0; index < static_cast<int>(dados.size()); ++index) {
         const TDadoDAO& dado = dados[index];
+        if (caso.carimbadas.contains(dado.NomeCampo))
+            continue;
         const QVariant esperado = caso.identidade.contains(dado.NomeCampo)
                                       ? identidadeDe(caso, dado.NomeCampo, id)
                                       : valorSemeado(*dado.Propriedade, seed, index);

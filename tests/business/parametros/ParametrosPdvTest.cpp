@@ -11,6 +11,7 @@
 #include "business/parametros/UClasseParamTEF.h"
 #include "business/parametros/UClasseParamTEF_ConvCard.h"
 #include "business/parametros/UClasseParamTefApi.h"
+#include "business/parametros/UClasseParamTerminal.h"
 #include "business/parametros/UClasseParamTotemPDV.h"
 #include "core/TextRoutines.h"
 #include "support/DataObjectFixture.h"
@@ -45,12 +46,17 @@ std::vector<ParametroCaso> casosPdv() {
         porFabrica<TClasseParamTotemPDV, &TClasseParamTotemPDV::CreateByTerminal>("TotemPorTerminal", {"ID_TERMINAL"}),
         porConstrutor<TClasseParamPDV>("PDV", {"ID_EMPRESA"}),
         porConstrutor<TClassePARAM_NFCE>("PARAM_NFCE", {"ID_EMPRESA"}),
+        {"Terminal",
+         [] { return std::make_unique<TClasseParamTerminal>(); },
+         [](int id) { return std::make_unique<TClasseParamTerminal>(id, id + 50); },
+         {"ID_TERMINAL", "ID_EMPRESA"},
+         {"OPERADOR", "DT_HR_ATUALIZACAO"}},
     };
 }
 
 class ParametrosPdvTest : public DataObjectFixture {
 protected:
-    ParametrosPdvTest() : DataObjectFixture({"sequencial", "param_pdv"}) {}
+    ParametrosPdvTest() : DataObjectFixture({"sequencial", "param_pdv", "param_terminal"}) {}
 
     int contar(const QString& sql) { return db.scalar(sql).toInt(); }
 };
@@ -78,13 +84,14 @@ TEST_F(ParametrosPdvTest, EveryClassSavesAndReloadsEachColumnAndLeavesTheNeighbo
     EXPECT_EQ(contar("SELECT COUNT(*) FROM TSEQUENCIAL"), 0);
 }
 
-TEST_F(ParametrosPdvTest, TheTablesMapTwoHundredAndNineColumns) {
+TEST_F(ParametrosPdvTest, TheTablesMapTheirColumns) {
     int colunas = 0;
     for (const ParametroCaso& caso : casosPdv()) {
-        if (QString(caso.nome) != "TotemPorTerminal")
+        if (QString(caso.nome) != "TotemPorTerminal" && QString(caso.nome) != "Terminal")
             colunas += static_cast<int>(caso.novo()->GetDAO().DicionarioDados().Dados().size());
     }
     EXPECT_EQ(colunas, 209);
+    EXPECT_EQ(TClasseParamTerminal().GetDAO().DicionarioDados().Dados().size(), 22U);
 }
 
 TEST_F(ParametrosPdvTest, AnObjectSavesUnderTheIdItWasLookedUpForAndWithoutOneWritesNothing) {
