@@ -90,6 +90,13 @@ bool TClasseParametro::Salvar(DataSet* dataSet) {
         throw Exception(messageOf(error));
     }
     IsEmpty = false;
+    // A row whose id the caller changed now stands under the new one.
+    if (!colunasLocalizadas_.isEmpty()) {
+        for (int index = 0; index < colunas.size(); ++index) {
+            if (const TDadoDAO* dado = GetDAO().DicionarioDados().GetDado(colunas[index]))
+                valoresLocalizados_[index] = GetPropertyValue(*dado->Propriedade);
+        }
+    }
     AfterSalvar();
     return true;
 }

@@ -46,6 +46,8 @@ TEST_F(BalCodBarrasTest, TheQuantityFollowsTheModeAndTheUnit) {
         EXPECT_DOUBLE_EQ(layout.DecodificaQtd(codigo, caso.unidade, caso.preco), caso.quantidade)
             << caso.tipo << " " << caso.unidade;
     }
+    layout.TIPO = static_cast<TTipoVendaUnit>(3);
+    EXPECT_EQ(layout.DecodificaQtd(codigo, "KG", 10), 0);
     // The unit is compared exactly.
     layout.TIPO = tvuPeso;
     EXPECT_DOUBLE_EQ(layout.DecodificaPorPeso(codigo, "kg", 3), 5);
@@ -135,6 +137,15 @@ TEST_F(BalCodBarrasTest, TheExplanationOfEachMode) {
                                                            "* Exemplo : Salgados pesados por contagem/unidade",
                                                            "  -> Qtd no Caixa : 1.500,000 UN",
                                                            "  -> Total        : 1.500,000 UN x Preço/UN do Cadastro"}));
+}
+
+TEST_F(BalCodBarrasTest, WithoutADatabaseNothingIsLoadedOrWritten) {
+    TClasseParamBalCodBarras semBanco(1);
+    EXPECT_TRUE(semBanco.IsEmpty);
+    EXPECT_EQ(semBanco.ID_EMPRESA, 0);
+    semBanco.ID_EMPRESA = 1;
+    EXPECT_FALSE(semBanco.Salvar());
+    EXPECT_FALSE(semBanco.Excluir());
 }
 
 }  // namespace

@@ -104,6 +104,15 @@ TEST_F(ParametrosPdvTest, AnObjectSavesUnderTheIdItWasLookedUpForAndWithoutOneWr
     EXPECT_EQ(gaveta.ID_TERMINAL, 4);
     EXPECT_EQ(TClasseParamGaveta(4).GAV_NUM, 2);
 
+    // An id that the caller changes moves the row, and the object then stands for the moved row.
+    TClasseParamGaveta movida(4);
+    movida.ID_TERMINAL = 5;
+    ASSERT_TRUE(movida.Salvar());
+    movida.GAV_NUM = 6;
+    ASSERT_TRUE(movida.Salvar());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM TPARAM_GAVETA"), 1);
+    EXPECT_EQ(TClasseParamGaveta(5).GAV_NUM, 6);
+
     TClasseParamGaveta semTerminal;
     semTerminal.GAV_NUM = 3;
     EXPECT_FALSE(semTerminal.Salvar());
