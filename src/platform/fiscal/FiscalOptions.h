@@ -38,7 +38,6 @@ enum TTipoImpressaoPagina : int {
     TipMsgEletronica,
     TipNI
 };
-enum TAposEnvioNF : int { taenAbrePDF, taenImp1via, taenImp2via, taenImp3via, taenSemAcao };
 enum TAcaoImprimirDoc : int { AcaoImprimir, AcaoPerguntar, AcaoNaoImprimir };
 
 }  // namespace novaprox
