@@ -114,7 +114,7 @@ void TTabelaGenerica::AdicionaCampo(const QString& nome, const QString& displayL
 void TTabelaGenerica::AdicionaCampoPadraoResult(const TCampo& campo) {
     auto copia = std::make_unique<TCampo>();
     copia->Assign(campo);
-    camposPadraoResult_.push_back(std::move(copia));
+    CamposPadraoResult.push_back(std::move(copia));
 }
 
 TCampo& TTabelaGenerica::GetCampo(int indice) const {
@@ -122,7 +122,7 @@ TCampo& TTabelaGenerica::GetCampo(int indice) const {
 }
 
 TCampo& TTabelaGenerica::GetCampoPadraoResult(int indice) const {
-    return at(camposPadraoResult_, indice);
+    return at(CamposPadraoResult, indice);
 }
 
 TCampo* TTabelaGenerica::GetCampo(const QString& nome) const {
@@ -293,9 +293,11 @@ void TTabelaGenerica::GenericNewRecord(DataSet& dataset) const {
     const TCampo* chave = GetChavePrimaria();
     if (chave && chave->Nome == "ID") {
         int id = 0;
-        // Whatever goes wrong while numbering, the record is still made, with key 0.
+        // Whatever goes wrong while numbering, the record is still made, with key 0. Without a database to ask, the
+        // highest key would read as 0 and the record would take 1.
         try {
-            if (TDbUtil* util = BD ? BD->DBUtil : nullptr)
+            TDbUtil* util = BD ? BD->DBUtil : nullptr;
+            if (util && util->ConexaoValida())
                 id = Generator.isEmpty() ? util->GetID(Nome, "ID") : util->GetGenerator(Generator);
         } catch (const std::exception&) {
             id = 0;

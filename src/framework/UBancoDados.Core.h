@@ -59,7 +59,7 @@ public:
 /// One column of a register table and how screens show it.
 class TCampo {
 public:
-    /// Visible in the consult grid only, an integer, editable.
+    /// Hidden from the editing screen, an integer, editable.
     static std::unique_ptr<TCampo> CreateSimples(const QString& nome, const QString& displayLabel,
                                                  const QString& mascara, bool visivelConsulta);
     /// A key column is made read-only.
@@ -109,12 +109,15 @@ public:
     /// foreign keys are then plain columns and which reaches no database.
     const TBancoDados* BD = nullptr;
 
+    /// Copies of some of the columns, in the order of adding.
+    std::vector<std::unique_ptr<TCampo>> CamposPadraoResult;
+
     void AdicionaCampo(std::unique_ptr<TCampo> campo);
     void AdicionaCampo(const QString& nome, const QString& displayLabel, const QString& mascara);
     /// Appends a copy, without case list and foreign key, to the default result fields.
     void AdicionaCampoPadraoResult(const TCampo& campo);
     int CamposCount() const { return static_cast<int>(campos_.size()); }
-    int CamposPadraoResultCount() const { return static_cast<int>(camposPadraoResult_.size()); }
+    int CamposPadraoResultCount() const { return static_cast<int>(CamposPadraoResult.size()); }
     /// Both raise for a position outside the list.
     TCampo& GetCampo(int indice) const;
     TCampo& GetCampoPadraoResult(int indice) const;
@@ -161,7 +164,6 @@ private:
     void bindQuery(Query& query) const;
 
     std::vector<std::unique_ptr<TCampo>> campos_;
-    std::vector<std::unique_ptr<TCampo>> camposPadraoResult_;
 };
 
 }  // namespace novaprox

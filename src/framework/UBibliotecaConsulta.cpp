@@ -78,8 +78,8 @@ std::unique_ptr<TCampoConsulta> fieldOf(const FieldRow& row) {
     return campo;
 }
 
-const QString kWhere = " WHERE ";
-const QString kAnd = " AND ";
+constexpr const char* kWhere = " WHERE ";
+constexpr const char* kAnd = " AND ";
 
 /// The filter of the documents of one model.
 QString filtroModelo(const QString& modelo) {

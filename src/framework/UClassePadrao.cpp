@@ -151,33 +151,35 @@ TClassePadrao& TClassePadrao::Buscar(const QVariant& valor, const QString& keyFi
     return *this;
 }
 
-bool TClassePadrao::Salvar(DataSet* dataSet) {
-    TClassePadraoDAO& dao = GetDAO();
+bool TClassePadrao::validarParaSalvar() {
     // A required key that the save is about to draw is no reason to refuse it.
-    const TDadoDAO& chave = dao.DicionarioDados().GetChavePrimaria();
-    const bool chaveSeraGerada =
-        chave.Propriedade && TClassePadraoDAO::ChaveVazia(GetPropertyValue(*chave.Propriedade));
-    ClearMsgValidacao();
+    const TDadoDAO* chave = GetDAO().DicionarioDados().FindChavePrimaria();
+    const PropertyInfo* chaveGerada =
+        chave && chave->Propriedade && TClassePadraoDAO::ChaveVazia(GetPropertyValue(*chave->Propriedade))
+            ? chave->Propriedade
+            : nullptr;
+    // Like Validar, this renews the messages of each property and keeps the general ones: a general message that a
+    // screen or subclass added still stops the save.
     for (const PropertyInfo* propriedade : tipoClasse_.properties())
-        ValidarProperty(*propriedade, chaveSeraGerada && propriedade == chave.Propriedade);
-    if (!MensagensValidacao.empty()) {
-        ShowMsgValidacao();
+        ValidarProperty(*propriedade, propriedade == chaveGerada);
+    if (MensagensValidacao.empty())
+        return true;
+    ShowMsgValidacao();
+    return false;
+}
+
+bool TClassePadrao::Salvar(DataSet* dataSet) {
+    if (!validarParaSalvar())
         return false;
-    }
     BeforeSalvar();
-    if (!dao.Salvar(*this, dataSet))
+    if (!GetDAO().Salvar(*this, dataSet))
         return false;
     AfterSalvar();
     return true;
 }
 
 bool TClassePadrao::SalvarDetalhe() {
-    Validar();
-    bool resultado = true;
-    if (!MensagensValidacao.empty()) {
-        ShowMsgValidacao();
-        resultado = false;
-    }
+    const bool resultado = validarParaSalvar();
     BeforeSalvar();
     AfterSalvar();
     return resultado;

@@ -60,15 +60,21 @@ const TDadoDAO* TDicionarioDadosDAO::GetDado(const QString& nomeCampo) const {
     return found == dicDados_.constEnd() ? nullptr : &dados_[*found];
 }
 
-const TDadoDAO& TDicionarioDadosDAO::GetChavePrimaria() const {
+const TDadoDAO* TDicionarioDadosDAO::FindChavePrimaria() const {
     for (const TDadoDAO& dado : dados_) {
         if (dado.TipoConstraint == tcrChavePrimaria)
-            return dado;
+            return &dado;
     }
     for (const TDadoDAO& dado : dados_) {
         if (dado.NomeCampo == chavePrimaria_ || dado.NomeCampo == "ID")
-            return dado;
+            return &dado;
     }
+    return nullptr;
+}
+
+const TDadoDAO& TDicionarioDadosDAO::GetChavePrimaria() const {
+    if (const TDadoDAO* chave = FindChavePrimaria())
+        return *chave;
     const QString mensagem =
         "Chave primária não encontrada na tabela: " + (nomeTabela_.isEmpty() ? QString("DESCONHECIDA") : nomeTabela_);
     gravaLogMVC(mensagem);
@@ -290,14 +296,24 @@ void TClassePadraoDAO::BuscarLista(const QVariant& valor, TListaPadraoBase& list
 void TClassePadraoDAO::BuscarLista(const QVariantList& valores, TListaPadraoBase& lista, const QStringList& keyFields) {
     const std::unique_ptr<Query> query =
         valores.isEmpty() ? GetQueryBuscar() : GetQueryBuscar(valores, keyFields, false);
-    if (!query || !query->isActive() || query->isEmpty())
+    if (query)
+        BuscarLista(*query, lista);
+}
+
+void TClassePadraoDAO::BuscarLista(Query& query, TListaPadraoBase& lista) {
+    // The map reaches the members of its own class only.
+    if (lista.GetClassName() != NomeClasse) {
+        throw Exception(QString("A classe da lista (%1) não é compatível com a classe informada (%2).")
+                            .arg(lista.GetClassName(), NomeClasse));
+    }
+    if (!query.isActive() || query.isEmpty())
         return;
-    const std::vector<Field*> campos = dicionario_->fieldsOf(*query);
+    const std::vector<Field*> campos = dicionario_->fieldsOf(query);
     lista.BeginLoading();
     try {
-        for (query->first(); !query->eof(); query->next()) {
+        for (query.first(); !query.eof(); query.next()) {
             std::unique_ptr<TClassePadrao> item = lista.GetInstance();
-            dicionario_->BuscarDados(*item, *query, &campos);
+            dicionario_->BuscarDados(*item, query, &campos);
             item->IsEmpty = false;
             item->OperacaoDetalhe = opdNenhum;
             item->AfterBuscar();
@@ -329,17 +345,17 @@ bool TClassePadraoDAO::Salvar(TClassePadrao& model, DataSet* dataSet) {
         return false;
 
     const bool gerarChave = ChaveVazia(valorChave);
-    if (gerarChave) {
-        const int novaChave = GetId();
-        if (novaChave <= 0)
-            return false;
-        model.SetPropertyValue(*chave.Propriedade, novaChave);
-        alvo->append();
-    } else {
-        // With no row of that key, editing appends one: a preset key that the table lacks is inserted.
-        alvo->edit();
-    }
+    const int novaChave = gerarChave ? GetId() : 0;
+    if (gerarChave && novaChave <= 0)
+        return false;
     try {
+        if (gerarChave) {
+            model.SetPropertyValue(*chave.Propriedade, novaChave);
+            alvo->append();
+        } else {
+            // With no row of that key, editing appends one: a preset key that the table lacks is inserted.
+            alvo->edit();
+        }
         dicionario_->SalvarDados(model, *alvo);
         try {
             alvo->post();
@@ -385,11 +401,8 @@ QString TClassePadraoDAO::GetPropertyName(const QString& nomeCampo) const {
 }
 
 QString TClassePadraoDAO::GetPropertyChavePrimaria() const {
-    try {
-        return dicionario_->GetChavePrimaria().NomePropriedade;
-    } catch (const Exception&) {
-        return {};
-    }
+    const TDadoDAO* chave = dicionario_->FindChavePrimaria();
+    return chave ? chave->NomePropriedade : QString();
 }
 
 int TClassePadraoDAO::GetId() {
@@ -409,11 +422,14 @@ int TClassePadraoDAO::GetMax() {
 }
 
 int TClassePadraoDAO::GetMax(const QString& tabela) {
-    TDbUtil* util = dbUtil();
+    TDbUtil* util = validDbUtil();
     if (!util)
         return 1;
     const std::unique_ptr<Query> query = util->GetQuery("SELECT MAX(ID) AS MAXID FROM " + tabela, true);
-    if (!query || query->isEmpty())
+    // A statement that fails is no empty table: passing it for one would set the generator back to 1.
+    if (!query)
+        throw Exception("Não foi possível ler o maior ID da tabela " + tabela + ".");
+    if (query->isEmpty())
         return 1;
     return query->field("MAXID").asInt() + 1;
 }

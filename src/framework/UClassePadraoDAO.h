@@ -46,6 +46,8 @@ public:
     const TDadoDAO* GetDado(const QString& nomeCampo) const;
     /// The entry marked as the key, else the one of the key column or of "ID". Logs and raises when there is none.
     const TDadoDAO& GetChavePrimaria() const;
+    /// The same entry; null, silently, when there is none.
+    const TDadoDAO* FindChavePrimaria() const;
 
     /// Copies the object into the current row of the dataset, which is being edited.
     void SalvarDados(TClassePadrao& model, DataSet& query) const;
@@ -133,6 +135,9 @@ public:
     void BuscarLista(const QVariant& valor, TListaPadraoBase& lista, const QString& keyField);
     void BuscarLista(const QVariantList& valores, TListaPadraoBase& lista, const QStringList& keyFields);
     void BuscarLista(TListaPadraoBase& lista);
+    /// Fill the list with the rows of an open statement of the DAO's table, for listings that need their own condition.
+    /// Raises for a list of another class.
+    void BuscarLista(Query& query, TListaPadraoBase& lista);
 
     /// Inserts the model's row, drawing a key when it has none, or updates it. False when nothing could be written;
     /// raises the database's error after one generator repair for a key collision.
@@ -148,7 +153,7 @@ public:
     /// The next key: from the generator, or else from TSEQUENCIAL. 0 without a connection.
     int GetId();
     int GetId(const QString& generator);
-    /// MAX(ID) + 1 of the table; 1 when it is empty.
+    /// MAX(ID) + 1 of the table; 1 when it is empty or there is no connection. Raises when the statement fails.
     int GetMax();
     int GetMax(const QString& tabela);
     /// Sets the generator to GetMax.

@@ -107,6 +107,9 @@ bool TClassePadraoExportarJson::FromJson(const QString& json) {
     if (!parsed || !parsed->is_object())
         return false;
     for (const auto& [chave, valor] : parsed->items()) {
+        // Only the top level is read: a nested object or array is no value of a property.
+        if (valor.is_structured())
+            continue;
         const QString nome = QString::fromStdString(chave);
         const PropertyInfo* alvo = nullptr;
         for (const PropertyInfo* propriedade : model_->TipoClasse().properties()) {

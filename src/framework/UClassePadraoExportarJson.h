@@ -21,7 +21,8 @@ public:
     QString ToJson(int nivelMaximo);
     /// The last text produced.
     const QString& Json() const { return json_; }
-    /// Sets each pair of the text's top-level object to the property with that JSON key, else with that column.
+    /// Sets each plain pair of the text's top-level object to the property with that JSON key, else with that column;
+    /// nested objects and arrays are passed over.
     /// False for a text that is not a JSON object, and for an importer of a list.
     bool FromJson(const QString& json);
 

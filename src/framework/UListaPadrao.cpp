@@ -1,6 +1,7 @@
 #include "framework/UListaPadrao.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "core/ValueRoutines.h"
 #include "framework/UClassePadraoExportar.h"
@@ -169,20 +170,25 @@ void TListaPadraoBase::Clear() {
 void TListaPadraoBase::Ordenar(const QString& propriedade, bool asc) {
     if (propriedade.isEmpty())
         return;
-    std::vector<std::pair<QString, std::unique_ptr<TClassePadrao>>> chaves;
-    chaves.reserve(itens_.size());
-    for (auto& item : itens_) {
-        QString texto;
-        if (item->TemProperty(propriedade))
-            texto = foldedAscii(variantToText(item->GetPropertyValue(propriedade)));
-        chaves.emplace_back(std::move(texto), std::move(item));
+    // Every text is read before any item moves: a value that cannot be read leaves the list as it was.
+    std::vector<QString> textos;
+    textos.reserve(itens_.size());
+    for (const auto& item : itens_) {
+        textos.push_back(item->TemProperty(propriedade)
+                             ? foldedAscii(variantToText(item->GetPropertyValue(propriedade)))
+                             : QString());
     }
-    std::stable_sort(chaves.begin(), chaves.end(), [asc](const auto& a, const auto& b) {
-        const int ordem = QString::compare(a.first, b.first, Qt::CaseSensitive);
-        return asc ? ordem < 0 : ordem > 0;
+    std::vector<std::size_t> ordem(itens_.size());
+    std::iota(ordem.begin(), ordem.end(), std::size_t{0});
+    std::stable_sort(ordem.begin(), ordem.end(), [&textos, asc](std::size_t a, std::size_t b) {
+        const int comparacao = QString::compare(textos[a], textos[b], Qt::CaseSensitive);
+        return asc ? comparacao < 0 : comparacao > 0;
     });
-    for (std::size_t index = 0; index < chaves.size(); ++index)
-        itens_[index] = std::move(chaves[index].second);
+    std::vector<std::unique_ptr<TClassePadrao>> ordenados;
+    ordenados.reserve(itens_.size());
+    for (const std::size_t indice : ordem)
+        ordenados.push_back(std::move(itens_[indice]));
+    itens_ = std::move(ordenados);
     propUltimaOrdenacao_ = propriedade;
     ascUltimaOrdenacao_ = asc;
 }

@@ -19,6 +19,11 @@
 #include "platform/widgets/StandardDialogs.h"
 #include "platform/widgets/Theme.h"
 #include "ui/ComboPeriodo.h"
+#include "ui/grid/UDBGridPlus.h"
+#include "ui/search/DBLookupPanelSearch.h"
+#include "ui/search/DBPanelSearch.h"
+#include "ui/search/LookupPanelSearch.h"
+#include "ui/search/PanelSearch.h"
 
 namespace novaprox {
 namespace {
@@ -31,6 +36,9 @@ constexpr QRgb kHotFrame = fromBgr(0x996666);
 constexpr QRgb kSolidCheck = fromBgr(0xFCFCFC);
 constexpr QRgb kPanelGradientStart = fromBgr(0xDCDCDC);
 constexpr QRgb kPanelGradientStop = fromBgr(0x949494);
+constexpr QRgb kGroupBarColor = fromBgr(0xD67563);
+/// The space that the platform leaves around a control that keeps margins.
+constexpr int kControlMargin = 3;
 constexpr const char* kButtonEditHint = "Pressione F10 para consultar.";
 
 enum class HotStyle { Flat, FlatBold, BoldUnlessReadOnly };
@@ -223,9 +231,10 @@ void lookOfDBLookupComboBox(DBLookupComboBox& combo) {
 }
 
 void lookOfDBCheckBox(DBCheckBox& box) {
-    if (!keepsAsIs(box))
+    if (!keepsAsIs(box)) {
         box.wordWrap = false;
-    box.setContentsMargins(2, 2, 2, 2);
+        box.setContentsMargins(kControlMargin, kControlMargin, kControlMargin, kControlMargin);
+    }
     box.adjustSize();
     box.tabOnEnter = true;
     const bool solid = box.tag == kTagSolid;
@@ -278,6 +287,25 @@ void lookOfPanel(Panel& panel) {
     panel.gradientStop = QColor(kPanelGradientStop);
     if (panel.tag == 0)
         setTextColor(&panel, Qt::black);
+}
+
+void lookOfGroupBar(GroupBar& bar) {
+    bar.setColor(QColor(kGroupBarColor));
+    bar.setCursor(Qt::PointingHandCursor);
+}
+
+void lookOfToolbar(Toolbar& bar) {
+    bar.setContentsMargins(0, 0, 0, 0);
+    bar.setCursor(Qt::PointingHandCursor);
+    bar.setCaptionsShown(true);
+    bar.divider = false;
+    bar.update();
+    bar.setHintsShown(true);
+}
+
+void lookOfToolButton(ToolButton& button) {
+    button.setContentsMargins(kControlMargin, kControlMargin, kControlMargin, kControlMargin);
+    button.updateGeometry();
 }
 
 void lookOfLabel(Label& label) {
@@ -346,6 +374,32 @@ void lookOfComboPeriodo(TComboPeriodo& picker) {
         setFrame(*edit, HotStyle::FlatBold);
 }
 
+void lookOfDBGridPlus(TDBGridPlus& grid) {
+    // The grid paints its own alternate rows over the white background.
+    grid.setEnabled(true);
+    grid.setFocusPolicy(Qt::ClickFocus);
+    setInputColors(grid, Qt::white);
+    setFrame(grid, HotStyle::Flat);
+    grid.setHintsShown(true);
+}
+
+/// A panel whose code is empty starts cleared; the edit where the user types has the bolder frame.
+template <class SearchPanel>
+void lookOfCodePanel(SearchPanel& panel) {
+    if (panel.Cod_EditButton()->text().isEmpty())
+        panel.Clear();
+    setFrame(*panel.Edt_Descricao, HotStyle::Flat);
+    setFrame(*panel.Cod_EditButton(), HotStyle::FlatBold);
+}
+
+template <class SearchPanel>
+void lookOfLookupPanel(SearchPanel& panel) {
+    if (panel.GetCod_EditButton()->text().isEmpty())
+        panel.Clear();
+    setFrame(*panel.Edt_Descricao, HotStyle::Flat);
+    setFrame(*panel.Lkp_EditButton(), HotStyle::FlatBold);
+}
+
 /// The rule of exactly one class.
 struct Rule {
     std::type_index kind;
@@ -363,7 +417,7 @@ Rule rule(void (*apply)(Kind&)) {
     return rule<Kind, Kind>(apply);
 }
 
-/// The grid and the search panels add their rows here as they come.
+/// One row for each kind that has a rule; a kind without a row is left as it is.
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> table = {
         rule(lookOfEdit),
@@ -391,6 +445,9 @@ const std::vector<Rule>& rules() {
         rule<DBRadioGroup>(lookOfRadioGroup),
         rule(lookOfGroupBox),
         rule(lookOfPanel),
+        rule(lookOfGroupBar),
+        rule(lookOfToolbar),
+        rule(lookOfToolButton),
         rule(lookOfLabel),
         rule(lookOfButton),
         rule<GlyphButton>(lookOfDecoratedButton),
@@ -402,6 +459,11 @@ const std::vector<Rule>& rules() {
         rule(lookOfSaveDialog),
         rule(lookOfOpenDialog),
         rule(lookOfComboPeriodo),
+        rule(lookOfDBGridPlus),
+        rule(&lookOfCodePanel<TPanelSearch>),
+        rule(&lookOfCodePanel<TDBPanelSearch>),
+        rule(&lookOfLookupPanel<TLookupPanelSearch>),
+        rule(&lookOfLookupPanel<TDBLookupPanelSearch>),
     };
     return table;
 }

@@ -4,7 +4,6 @@
 #include "core/SystemRoutines.h"
 #include "core/USistemaInfo.h"
 #include "platform/widgets/Buttons.h"
-#include "platform/widgets/Edits.h"
 #include "updater/forms/UFrmCfgInstalador.h"
 #include "updater/forms/UFrmConfigura.h"
 #include "updater/forms/UFrmNovaprox.h"
@@ -42,13 +41,7 @@ int main(int argc, char** argv) {
         };
         // The window enabled its settings button before it had a dialog to open.
         window->btnConfigurar->setEnabled(true);
-        window->onModoInstalador = [](QString& cnpj) {
-            TFrmCfgInstalador dialog;
-            dialog.showModal();
-            if (dialog.FrmOk)
-                cnpj = dialog.EdtCNPJ->text();
-            return dialog.FrmOk;
-        };
+        window->onModoInstalador = TFrmCfgInstalador::Confirma;
         TFrmNovaprox* principal = window.get();
         window->onSetConfigDB = [principal] { SetConfigDB(principal); };
         // The settings were read before the dialog could be offered: a machine without an update source asks now.

@@ -174,6 +174,21 @@ TEST_F(ClassePadraoDAOTest, ARequiredNameStopsTheSaveButARequiredKeyAboutToBeDra
               "Ocorreram os seguintes erros ao salvar o registro.  Por favor, preencha o campo Nome da amostra.\r\n");
     EXPECT_EQ(linhas(), 0);
     EXPECT_EQ(amostra.salvos, 0);
+
+    // A general message stays until it is cleared, and stops the save as well.
+    amostra.Nome = "Com nome";
+    amostra.AddMsgValidacao("Informe o grupo.");
+    EXPECT_EQ(errorOf([&] { amostra.Salvar(); }),
+              "Ocorreram os seguintes erros ao salvar o registro.  Informe o grupo.\r\n");
+    EXPECT_EQ(linhas(), 0);
+    amostra.ClearMsgValidacao();
+    EXPECT_TRUE(amostra.Salvar());
+    EXPECT_EQ(linhas(), 1);
+
+    // Nor does the key of a detail row, which is drawn when its master writes it.
+    TClasseAmostraItem item;
+    item.SetInsercao();
+    EXPECT_TRUE(item.SalvarDetalhe());
 }
 
 TEST_F(ClassePadraoDAOTest, KeysFromTheSequenceTableAndGeneratorUtilities) {
@@ -189,6 +204,8 @@ TEST_F(ClassePadraoDAOTest, KeysFromTheSequenceTableAndGeneratorUtilities) {
     db.execute("INSERT INTO TAMOSTRA_OBJ (ID, NOME) VALUES (41, 'A')");
     dao.ReindexaGenerator();
     EXPECT_EQ(dao.GetId(), 43);
+    // A table without an ID column is no empty table.
+    EXPECT_EQ(errorOf([&] { dao.GetMax("TAMOSTRA_COD"); }), "Não foi possível ler o maior ID da tabela TAMOSTRA_COD.");
     EXPECT_TRUE(dao.ValidarQuery("SELECT ID FROM TAMOSTRA_OBJ", false));
     EXPECT_FALSE(dao.ValidarQuery("SELECT NADA FROM TAMOSTRA_OBJ", false));
     EXPECT_EQ(errorOf([&] { dao.ValidarQuery("SELECT NADA FROM TAMOSTRA_OBJ", true); }),

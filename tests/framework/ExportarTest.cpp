@@ -77,9 +77,11 @@ TEST_F(ExportarTest, ToJsonWritesTheFileWithAByteOrderMark) {
 
 TEST_F(ExportarTest, ImportingSetsByJsonKeyThenByColumnAndIgnoresTheRest) {
     TClasseAmostra destino;
+    destino.Obs = "antes";
     EXPECT_TRUE(destino.Importar().FromJson(R"({"NOME": "Importada", "preco": "3,25", "QUANTIDADE": 4,
-                                                "DESCONHECIDA": "x", "Itens": [1]})"));
+                                                "DESCONHECIDA": "x", "Itens": [1], "OBS": {"NOME": "x"}})"));
     EXPECT_EQ(destino.Nome, "Importada");
+    EXPECT_EQ(destino.Obs, "antes") << "a nested value is not read";
     EXPECT_DOUBLE_EQ(destino.Preco, 3.25);
     EXPECT_EQ(destino.Quantidade, 4);
     EXPECT_FALSE(destino.Importar().FromJson("[1]"));

@@ -1,5 +1,6 @@
 #include "SampleObjects.h"
 #include "platform/Lists.h"
+#include "platform/dataset/Query.h"
 #include "support/DataObjectFixture.h"
 
 namespace novaprox {
@@ -90,6 +91,38 @@ TEST_F(ListaPadraoTest, SortingComparesTexts) {
     EXPECT_EQ(lista.PropUltimaOrdenacao(), "Nome");
 }
 
+/// An object whose derived value cannot be read for one code.
+class TClasseLeituraFalha : public TClassePadrao {
+public:
+    TClasseLeituraFalha() : TClassePadrao(Info()) {}
+    static const ClassInfo& Info() {
+        using C = TClasseLeituraFalha;
+        static const ClassInfo info = describe<C>("TClasseLeituraFalha", &TClassePadrao::Info())
+                                          .field("Codigo", &C::Codigo)
+                                          .getter("Rotulo", &C::Rotulo);
+        return info;
+    }
+    std::shared_ptr<TClassePadraoDAO> GetInstanceDAO() override { return nullptr; }
+    QString Rotulo() const {
+        if (Codigo == 2)
+            throw Exception("ilegível");
+        return QString::number(Codigo);
+    }
+    int Codigo = 0;
+};
+
+TEST(ListaPadraoOrdenacao, ASortThatCannotReadAValueRaisesAndLeavesTheListWhole) {
+    TListaPadrao<TClasseLeituraFalha> lista;
+    for (const int codigo : {3, 2, 1})
+        lista.Adicionar(std::make_unique<TClasseLeituraFalha>())->Codigo = codigo;
+    EXPECT_THROW(lista.Ordenar("Rotulo", true), Exception);
+    ASSERT_EQ(lista.Count(), 3);
+    EXPECT_EQ(lista[0].Codigo, 3);
+    EXPECT_EQ(lista[1].Codigo, 2);
+    EXPECT_EQ(lista[2].Codigo, 1);
+    EXPECT_EQ(lista.PropUltimaOrdenacao(), "");
+}
+
 TEST_F(ListaPadraoTest, SumsSkipDeletedAndCancelledItemsAndObeyTheCondition) {
     adicionar("A", 10);
     adicionar("B", 20);
@@ -151,6 +184,11 @@ TEST_F(ListaMestreDetalheTest, ListingChecksTheElementClassAndSortsByTheDefaultO
     TListaPadrao<TClasseAmostraItem> errada;
     EXPECT_EQ(errorOf([&] { TClassePadrao::BuscarLista(TClasseAmostra::Info(), errada); }),
               "A classe da lista (TClasseAmostraItem) não é compatível com a classe informada (TClasseAmostra).");
+    TClasseAmostra amostra;
+    const std::unique_ptr<Query> todas = amostra.GetDAO().GetQueryBuscar();
+    ASSERT_NE(todas, nullptr);
+    EXPECT_THROW(amostra.GetDAO().BuscarLista(*todas, errada), Exception) << "the list's own statement is checked too";
+    EXPECT_EQ(errada.Count(), 0);
     TListaPadrao<TClasseAmostra> lista;
     lista.PropriedadeOrdemPadrao = "Nome";
     int eventos = 0;

@@ -1,5 +1,7 @@
 #include "business/cadastros/UClasseCidade.h"
 
+#include "platform/dataset/Query.h"
+
 namespace novaprox {
 
 const ClassInfo& TClasseCidade::Info() {
@@ -44,7 +46,15 @@ std::unique_ptr<TClasseCidade> TClasseCidade::CreateFromNomeUF(const QString& ci
 
 std::unique_ptr<TListaPadrao<TClasseCidade>> TClasseCidade::ListarCidadeUF(const QString& uf) {
     auto lista = std::make_unique<TListaPadrao<TClasseCidade>>();
-    TClassePadrao::BuscarLista(Info(), uf.toUpper(), *lista, "UF");
+    TClasseCidadeDAO dao;
+    // CONTAINING takes the text as it is: a "%" or "_" in it is no wildcard. The cast lets a text longer than the
+    // column through, to find nothing, where the column's own type would refuse it.
+    if (std::unique_ptr<Query> query =
+            dao.GetQuery("SELECT * FROM " + dao.NomeTabela + " WHERE UF CONTAINING CAST(:P0 AS VARCHAR(255))")) {
+        query->setParam("P0", uf.toUpper());
+        query->open();
+        dao.BuscarLista(*query, *lista);
+    }
     return lista;
 }
 

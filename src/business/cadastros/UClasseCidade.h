@@ -14,7 +14,7 @@ public:
     static std::unique_ptr<TClasseCidade> CreateFromIBGE(const QString& codigo);
     static std::unique_ptr<TClasseCidade> CreateFromNome(const QString& cidade);
     static std::unique_ptr<TClasseCidade> CreateFromNomeUF(const QString& cidade, const QString& uf);
-    /// The cities whose state contains the text in upper case.
+    /// The cities whose state contains the text in upper case; a blank text lists every city.
     static std::unique_ptr<TListaPadrao<TClasseCidade>> ListarCidadeUF(const QString& uf);
 
     static const ClassInfo& Info();

@@ -25,8 +25,11 @@ void formatTemporal(Field& field, const char* displayFormat, const TDmDicDataSet
 }  // namespace
 
 void ConfiguraDataSet(DataSet& dataSet, bool aplicaDicionario) {
-    // The query options that the family's programs want (every row fetched at once, pessimistic locks, strings trimmed,
-    // only changed columns written) are the only behaviour of our datasets, so only the fields need setting here.
+    // Of the query options that the family's programs want, only the filter's disregard of letter case is a choice of
+    // our datasets; the rest (every row fetched at once, pessimistic locks, strings trimmed, only changed columns
+    // written) is how a query always behaves. Like every option, it is given only while the query is closed.
+    if (Query* query = dynamic_cast<Query*>(&dataSet); query && !query->isActive())
+        query->setFilterIgnoresCase(true);
     const TDmDicDataSet* dictionary = nullptr;
     if (dataSet.isActive() || aplicaDicionario)
         dictionary = &TDmDicDataSet::CreateDM();

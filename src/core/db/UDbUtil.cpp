@@ -104,18 +104,26 @@ std::unique_ptr<Connection> TDbUtil::CreateConnection() {
 bool TDbUtil::SetQuery(Query& query) {
     if (!ConexaoValida())
         return false;
-    query.close();
-    query.connection = Conexao;
-    ConfiguraDataSet(query, true);
+    bindQuery(query);
     return true;
 }
 
 bool TDbUtil::SetQuery(std::unique_ptr<Query>& query, bool createComponent) {
+    // One round trip proves the connection; a second one for the same query would only cost time.
     if (!ConexaoValida())
         return false;
     if (createComponent)
         query = std::make_unique<Query>();
-    return query && SetQuery(*query);
+    if (!query)
+        return false;
+    bindQuery(*query);
+    return true;
+}
+
+void TDbUtil::bindQuery(Query& query) {
+    query.close();
+    query.connection = Conexao;
+    ConfiguraDataSet(query, true);
 }
 
 std::unique_ptr<Query> TDbUtil::GetQuery(const QString& sql, bool openQuery, bool doPrepare) {

@@ -159,6 +159,8 @@ public:
 
 private:
     void PreparaConexao();
+    /// Closes the query, binds it to the connection and gives it the standard set-up.
+    void bindQuery(Query& query);
     /// A bound query with the statement and its values in order, opened; null without a valid connection.
     std::unique_ptr<Query> openQuery(const QString& sql, const QVariantList& values = {});
     /// The first column of the first row, null when there is none; nothing without a valid connection.

@@ -2,6 +2,7 @@
 
 #include "platform/Exception.h"
 #include "platform/dataset/Query.h"
+#include "platform/text/Strings.h"
 #include "platform/text/Variant.h"
 
 namespace novaprox {
@@ -50,7 +51,8 @@ TFirebirdEventListener::~TFirebirdEventListener() = default;
 bool TFirebirdEventListener::IsSameEvent(const QString& eventName) const {
     if (eventName_.isEmpty() || eventName.isEmpty())
         return eventName_.isEmpty() && eventName.isEmpty();
-    return eventName_.compare(eventName, Qt::CaseInsensitive) == 0;
+    // Only ASCII letters are matched without regard to case; "É" and "é" stay different names.
+    return asciiUpper(eventName_) == asciiUpper(eventName);
 }
 
 void TFirebirdEventListener::AddObservableField(std::unique_ptr<TObservableField> field) {

@@ -2,6 +2,9 @@
 
 #include <QKeyEvent>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 
 #include "platform/widgets/Theme.h"
 
@@ -54,12 +57,46 @@ GlyphButton::GlyphButton(const QString& name, const QString& caption, Glyph glyp
     setGlyph(glyph);
 }
 
+ToolButton::ToolButton(const QString& name, const QString& caption, QWidget* parent) : ControlOf(name, parent) {
+    setText(caption);
+    setAutoRaise(true);
+    connect(this, &QToolButton::clicked, this, [this] { fire(onClick); });
+}
+
+QSize ToolButton::sizeHint() const {
+    // The minimum size hint of a tool button is this one too.
+    return QToolButton::sizeHint().grownBy(contentsMargins());
+}
+
+bool ToolButton::hitButton(const QPoint& point) const {
+    return contentsRect().contains(point) && QToolButton::hitButton(point);
+}
+
+void ToolButton::keyPressEvent(QKeyEvent* event) {
+    if (!isEnterKey(*event))
+        return ControlOf::keyPressEvent(event);
+    click();
+}
+
+void ToolButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    option.rect = contentsRect();
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
+}
+
 CheckBox::CheckBox(const QString& name, const QString& caption, QWidget* parent) : ControlOf(name, parent) {
     setText(caption);
     connect(this, &QCheckBox::stateChanged, this, [this] { fire(onChange); });
 }
 
+QSize CheckBox::sizeHint() const {
+    return QCheckBox::sizeHint().grownBy(contentsMargins());
+}
+
 QSize CheckBox::minimumSizeHint() const {
+    // The base answers with the size hint, margins included.
     const QSize oneLine = QCheckBox::minimumSizeHint();
     return wordWrap ? oneLine.boundedTo({120, oneLine.height()}) : oneLine;
 }
@@ -67,9 +104,18 @@ QSize CheckBox::minimumSizeHint() const {
 int CheckBox::heightForWidth(int width) const {
     const int indent =
         style()->pixelMetric(QStyle::PM_IndicatorWidth) + style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
-    const QRect lines =
-        fontMetrics().boundingRect(0, 0, width - indent, 0, Qt::TextWordWrap | Qt::TextShowMnemonic, text());
-    return std::max(sizeHint().height(), lines.height());
+    const QMargins margins = contentsMargins();
+    const QRect lines = fontMetrics().boundingRect(0, 0, width - margins.left() - margins.right() - indent, 0,
+                                                   Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+    return std::max(sizeHint().height(), lines.height() + margins.top() + margins.bottom());
+}
+
+void CheckBox::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.rect = contentsRect();
+    painter.drawControl(QStyle::CE_CheckBox, option);
 }
 
 }  // namespace novaprox

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <optional>
 
@@ -59,9 +60,30 @@ public:
     /// A caption wider than the box runs on to further lines.
     bool wordWrap = false;
 
+    /// Both keep the contents margins free around the box and its caption.
+    QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return wordWrap; }
     int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+/// A flat button of a toolbar; Enter presses it while it has the focus. It keeps its contents margins free around its
+/// face, and a click there misses it.
+class ToolButton : public ControlOf<QToolButton> {
+public:
+    explicit ToolButton(const QString& name = {}, const QString& caption = {}, QWidget* parent = nullptr);
+
+    std::function<void()> onClick;
+
+    QSize sizeHint() const override;
+
+protected:
+    bool hitButton(const QPoint& point) const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 /// A check box that the standard look gives neither a move on Enter nor a frame.

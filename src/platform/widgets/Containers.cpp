@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QRadioButton>
 
+#include "platform/widgets/Buttons.h"
+
 namespace novaprox {
 namespace {
 
@@ -115,6 +117,53 @@ TabSheet* PageControl::addPage(const QString& name, const QString& caption) {
     auto* page = new TabSheet(name, this);
     addTab(page, caption);
     return page;
+}
+
+GroupBar::GroupBar(const QString& name, QWidget* parent) : ControlOf(name, parent) {
+    container = true;
+}
+
+Panel* GroupBar::addGroup(const QString& name, const QString& caption) {
+    auto* group = new novaprox::Panel(name);
+    addItem(group, caption);
+    // The bar's colour shows through the group and through the scroll area that holds it.
+    for (QWidget* holder = group; holder && holder != this; holder = holder->parentWidget())
+        holder->setAutoFillBackground(false);
+    return group;
+}
+
+void GroupBar::paintEvent(QPaintEvent* event) {
+    if (colors().normal.isValid())
+        QPainter(this).fillRect(rect(), colors().normal);
+    QToolBox::paintEvent(event);
+}
+
+Toolbar::Toolbar(const QString& name, QWidget* parent) : ControlOf(name, parent) {
+    container = true;
+    setMovable(false);
+    setFloatable(false);
+}
+
+ToolButton* Toolbar::addButton(const QString& name, const QString& caption) {
+    auto* button = new ToolButton(name, caption, this);
+    button->setToolButtonStyle(toolButtonStyle());
+    // A bar passes its style on only to the buttons that it makes from actions itself.
+    connect(this, &QToolBar::toolButtonStyleChanged, button, &QToolButton::setToolButtonStyle);
+    addWidget(button);
+    return button;
+}
+
+void Toolbar::setCaptionsShown(bool shown) {
+    setToolButtonStyle(shown ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+}
+
+void Toolbar::paintEvent(QPaintEvent* event) {
+    QToolBar::paintEvent(event);
+    if (!divider)
+        return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawLine(0, 0, width() - 1, 0);
 }
 
 }  // namespace novaprox

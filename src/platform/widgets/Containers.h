@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QTabWidget>
+#include <QToolBar>
+#include <QToolBox>
 
 #include "platform/widgets/Control.h"
 
@@ -81,6 +83,39 @@ public:
 
     /// Adds a page and returns it, to be filled.
     TabSheet* addPage(const QString& name, const QString& caption);
+};
+
+/// A column of groups, each a caption over its controls; one group is open at a time. Its colour shows around and
+/// behind the groups.
+class GroupBar : public ControlOf<QToolBox> {
+public:
+    explicit GroupBar(const QString& name = {}, QWidget* parent = nullptr);
+
+    /// Adds a group and returns its surface, to be filled. (Within a frame, `Panel` alone names a frame shape.)
+    novaprox::Panel* addGroup(const QString& name, const QString& caption);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class ToolButton;
+
+/// A row of tool buttons.
+class Toolbar : public ControlOf<QToolBar> {
+public:
+    explicit Toolbar(const QString& name = {}, QWidget* parent = nullptr);
+
+    /// A line along the top edge that sets the bar off from what is above it.
+    bool divider = true;
+
+    /// Adds a button at the end of the row.
+    ToolButton* addButton(const QString& name, const QString& caption);
+    /// Whether the buttons show their captions beside their glyphs, or the glyphs alone.
+    bool captionsShown() const { return toolButtonStyle() == Qt::ToolButtonTextBesideIcon; }
+    void setCaptionsShown(bool shown);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace novaprox

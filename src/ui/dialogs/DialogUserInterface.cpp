@@ -1,8 +1,9 @@
 #include "ui/dialogs/DialogUserInterface.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QThread>
+
+#include <chrono>
 
 #include "ui/dialogs/UFrmCarregando.h"
 #include "ui/dialogs/UFrmMensagem.h"
@@ -13,8 +14,10 @@
 namespace novaprox {
 namespace {
 
+/// A clock that a change of the system's date or time leaves alone.
 qint64 monotonicSeconds() {
-    return QDateTime::currentSecsSinceEpoch();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 /// The wait message, which goes when the notice is destroyed, on whatever thread that happens.

@@ -29,8 +29,12 @@ TFrmCarregando::TFrmCarregando()
     auto* LytContainer = new QVBoxLayout(this);
     LytContainer->setContentsMargins({});
     auto* RtContainer = new Panel("RtContainer", this);
-    RtContainer->setColor(QColor(0, 0, 0, 230));
+    RtContainer->setColor(Qt::black);
     RtContainer->cornerRadius = 8;
+    // The whole rectangle, logo and texts included, lets the desktop show through a little.
+    auto* fadeAll = new QGraphicsOpacityEffect(RtContainer);
+    fadeAll->setOpacity(0.9);
+    RtContainer->setGraphicsEffect(fadeAll);
     LytContainer->addWidget(RtContainer);
 
     auto* imgLogo = new Picture("imgLogo", logoWithName(), {256, 96}, RtContainer);

@@ -1,6 +1,7 @@
 #include "ui/dialogs/UFrmProgresso.h"
 
 #include <QBoxLayout>
+#include <QGraphicsOpacityEffect>
 #include <QScopeGuard>
 
 #include <memory>
@@ -33,8 +34,12 @@ TFrmProgresso::TFrmProgresso()
     auto* LytContainer = new QVBoxLayout(this);
     LytContainer->setContentsMargins({});
     auto* RtContainer = new Panel("RtContainer", this);
-    RtContainer->setColor(QColor(0, 0, 0, 204));
+    RtContainer->setColor(Qt::black);
     RtContainer->cornerRadius = 8;
+    // The whole rectangle, texts, bars and log included, lets the desktop show through a little.
+    auto* fade = new QGraphicsOpacityEffect(RtContainer);
+    fade->setOpacity(0.8);
+    RtContainer->setGraphicsEffect(fade);
     LytContainer->addWidget(RtContainer);
 
     auto* column = new QVBoxLayout(RtContainer);

@@ -68,6 +68,14 @@ TFrmCfgInstalador::TFrmCfgInstalador()
     FrmOk = false;
 }
 
+bool TFrmCfgInstalador::Confirma(QString& cnpj) {
+    TFrmCfgInstalador dialog;
+    dialog.showModal();
+    if (dialog.FrmOk)
+        cnpj = dialog.EdtCNPJ->text();
+    return dialog.FrmOk;
+}
+
 void TFrmCfgInstalador::EdtCNPJExit() {
     EdtCNPJ->setText(FormataCNPJCPF(EdtCNPJ->text()));
     setTextColor(EdtCNPJ, DocumentoInstaladorValido(EdtCNPJ->text()) ? QColor(Qt::black) : QColor(Qt::red));

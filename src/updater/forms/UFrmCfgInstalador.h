@@ -23,6 +23,9 @@ public:
     /// True only after a successful confirmation.
     bool FrmOk = false;
 
+    /// Shows the dialog modally; when it was confirmed, `cnpj` gets the number as the edit holds it.
+    static bool Confirma(QString& cnpj);
+
     /// Shows the number punctuated, in black when valid and red when not.
     void EdtCNPJExit();
     void BtnOkClick();

@@ -131,7 +131,8 @@ QString TDiagnosticoConexao::DicaErro(const QString& mensagem, const QString& po
     if (contem({"UNSUPPORTED ON-DISK STRUCTURE"}))
         return "DICA: O arquivo de banco possui ODS incompativel com o motor Firebird ativo na porta " + porta + ". " +
                "Verifique as portas (3050 para FB 2.5 ou 3053 para FB 5.0).";
-    if (contem({"USADO POR OUTRO PROCESSO", "SHARING VIOLATION"}))
+    // A file that another server instance holds open is refused on this system with the last text.
+    if (contem({"USADO POR OUTRO PROCESSO", "SHARING VIOLATION", "ALREADY OPENED WITH ENGINE INSTANCE"}))
         return "DICA: O arquivo de banco esta em uso exclusivo por outro processo.";
     // A server of version 3 or later refuses a wrong login with the second text; older ones with the first.
     if (contem({"CONNECTION REJECTED BY REMOTE INTERFACE", "USER NAME AND PASSWORD ARE NOT DEFINED"}))

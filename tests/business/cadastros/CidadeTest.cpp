@@ -1,4 +1,5 @@
 #include "business/cadastros/UClasseCidade.h"
+#include "framework/DataSetMVC.h"
 #include "framework/UClassePadraoExportar.h"
 #include "framework/UClassePadraoImportar.h"
 #include "platform/text/Json.h"
@@ -96,6 +97,9 @@ TEST_F(CidadeTest, ListingByStateAndTheTwoJsonDepths) {
     const auto paulistas = TClasseCidade::ListarCidadeUF("sp");
     ASSERT_EQ(paulistas->Count(), 2);
     EXPECT_EQ(paulistas->GetItem(0)->OperacaoDetalhe, opdInserido);
+    // The state holds the text: a part of a code lists every state that has it, and a wildcard is a plain character.
+    for (const auto& [texto, quantas] : {std::pair{"p", 3}, {"", 4}, {"%", 0}, {"_", 0}, {"spx", 0}})
+        EXPECT_EQ(TClasseCidade::ListarCidadeUF(texto)->Count(), quantas) << texto;
 
     TClasseCidade campinas(1);
     const Json raso = *parseJson(campinas.Exportar().ToJson(1).toUtf8());
@@ -111,6 +115,29 @@ TEST_F(CidadeTest, ListingByStateAndTheTwoJsonDepths) {
     TClasseCidade importada;
     EXPECT_TRUE(importada.Importar().FromJson(R"({"CIDADE": "Sorocaba", "OUTRA": "x"})"));
     EXPECT_EQ(importada.Nome, "Sorocaba");
+}
+
+TEST_F(CidadeTest, AListedStateFollowsItsEditsLiveInAGridAndIsSavedBack) {
+    const auto paulistas = TClasseCidade::ListarCidadeUF("SP");
+    TDataSetMVC grade;
+    ASSERT_TRUE(paulistas->Exportar().ToDataset(&grade));
+    ASSERT_EQ(grade.rowCount(), 2);
+    EXPECT_GE(grade.findRow("CIDADE", "Campinas"), 0);
+
+    TClasseCidade* santos = paulistas->FindItem("Id", 2);
+    ASSERT_NE(santos, nullptr);
+    santos->SetEdicao();
+    santos->SetPropertyValue("Nome", "Santos do Mar");
+    grade.Select(santos);
+    EXPECT_EQ(grade.field("CIDADE").asString(), "Santos do Mar");
+    EXPECT_EQ(grade.GetSelected(), santos);
+
+    paulistas->Remover(paulistas->FindItem("Id", 1));
+    EXPECT_EQ(grade.rowCount(), 1);
+    ASSERT_TRUE(paulistas->SalvarTodos());
+    EXPECT_EQ(TClasseCidade(2).Nome, "Santos do Mar");
+    EXPECT_TRUE(TClasseCidade(1).IsEmpty);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TCIDADES").toInt(), 3);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <sys/stat.h>
 
+#include <QDir>
+
 #include "core/DeploymentSettings.h"
 #include "core/db/ConnectionSetup.h"
 #include "core/db/UCfgDB.h"
@@ -42,6 +44,16 @@ TEST_F(CfgDBTest, MissingFileGivesTheDefaultsAndWritesOnlyTheMainDatabasePath) {
     struct stat status {};
     ASSERT_EQ(stat(folder.path("SERVIDOR.ini").toLocal8Bit().constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0640u);
+}
+
+TEST_F(CfgDBTest, ADefaultThatCannotBeWrittenBackStopsTheLoaderWithTheError) {
+    // Even for root, nothing can replace a folder that stands where the file should be.
+    ASSERT_TRUE(QDir().mkpath(folder.path("SERVIDOR.ini")));
+    EXPECT_THROW(cfg.CarregarConfigByINIRetaguarda(), Exception);
+    EXPECT_EQ(cfg.Database, folder.path("DADOS/DADOS.FDB"));
+    EXPECT_EQ(cfg.Server, "") << "the loader stops at the write";
+    EXPECT_TRUE(cfg.CarregarConfigByIniGED()) << "a loader that writes nothing reads the defaults";
+    EXPECT_EQ(cfg.Server, "localhost");
 }
 
 TEST_F(CfgDBTest, TheDefaultPathFindsAFileInAnotherLetterCase) {

@@ -116,6 +116,21 @@ TEST_F(RecoveryTest, ALossInsideATransactionFailsThatTransaction) {
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM T"), 0);
     EXPECT_TRUE(onFurther.ExecSQL("INSERT INTO T VALUES (3)"));
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM T"), 1);
+
+    // Ended by a rollback, the lost transaction is reported the same way, and over.
+    ASSERT_TRUE(onFurther.StartTransaction());
+    onFurther.ExecSQL("INSERT INTO T VALUES (4)");
+    server.kill();
+    server.start();
+    // The connection's check finds the link broken before the statement is sent.
+    EXPECT_FALSE(onFurther.ExecSQL("INSERT INTO T VALUES (5)"));
+    EXPECT_FALSE(onFurther.Rollback());
+    EXPECT_THAT(dbLog(), HasText("Rollback ignorado: transação perdida (invalid transaction handle"));
+    ASSERT_TRUE(onFurther.Connect());
+    ASSERT_TRUE(onFurther.StartTransaction());
+    EXPECT_TRUE(onFurther.ExecSQL("INSERT INTO T VALUES (6)"));
+    EXPECT_TRUE(onFurther.Commit(1));
+    EXPECT_EQ(onFurther.ValorCampoStr("T", "LIST(ID)", "1 = 1"), "3,6");
 }
 
 TEST_F(RecoveryTest, TheMonitorClosesWhatDoesNotAnswerAndReopensItLater) {

@@ -89,5 +89,15 @@ TEST(DataModuleSetup, EveryQueryIsClosedAndConfigured) {
     EXPECT_EQ(second.field("DATA_VENCIMENTO").displayFormat, "dd/MM/yyyy");
 }
 
+TEST(QuerySetup, AClosedQueryFiltersWithoutRegardToCaseAndOtherDataSetsKeepTheirOwnChoice) {
+    Query closed;
+    ConfiguraDataSet(closed, false);
+    EXPECT_TRUE(closed.filterIgnoresCase());
+
+    DataSet memoryTable;
+    ConfiguraDataSet(memoryTable, true);
+    EXPECT_FALSE(memoryTable.filterIgnoresCase());
+}
+
 }  // namespace
 }  // namespace novaprox

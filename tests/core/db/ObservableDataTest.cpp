@@ -82,6 +82,10 @@ TEST_F(EventListenerTest, TheRegistryKeepsOneListenerPerEvent) {
     EXPECT_FALSE(registry.ListenerExists(""));
     EXPECT_TRUE(second->IsSameEvent("EVENTO_A"));
     EXPECT_FALSE(second->IsSameEvent(""));
+    // Only ASCII letters are compared without regard to case.
+    const TFirebirdEventListener accented(&connection, "AÇÃO");
+    EXPECT_TRUE(accented.IsSameEvent("aÇÃo"));
+    EXPECT_FALSE(accented.IsSameEvent("ação"));
 
     post("EVENTO_A");
     ASSERT_TRUE(waitUntil([&] { return calls == 1; }));

@@ -144,6 +144,15 @@ TEST_F(RegisterTablesTest, NewRecordsAreNumberedByGeneratorOrHighestKey) {
         EXPECT_EQ(cds->field(c.key).value(), c.expected);
         cds->cancel();
     }
+
+    // Nor can a new record be numbered once the database is out of reach: it gets 0, not the "highest key" 0 plus 1.
+    const auto cores = bd.Cor->GetQryCad();
+    cores->setParam("PE_ID", QVariant());
+    cores->open();
+    util.Conexao = nullptr;
+    cores->append();
+    EXPECT_EQ(cores->field("ID").value(), QVariant(0));
+    util.Conexao = &connection;
 }
 
 TEST_F(RegisterTablesTest, AFaultOfTheDatabaseReachesTheCaller) {

@@ -184,6 +184,15 @@ TEST(FirebirdDriver, CommitsEachStatementOrLeavesThemToAnExplicitTransaction) {
     connection.close();
     EXPECT_TRUE(hadTransaction);
     EXPECT_EQ(other.execute("SELECT COUNT(*) FROM TAMOSTRA").scalar(), QVariant(qlonglong(3)));
+
+    // Read committed: a transaction sees what others commit while it runs.
+    connection.afterDisconnect = {};
+    connection.open();
+    connection.startTransaction();
+    EXPECT_EQ(database.scalar("SELECT COUNT(*) FROM TAMOSTRA"), QVariant(qlonglong(3)));
+    other.execute("INSERT INTO TAMOSTRA (ID) VALUES (6)");
+    EXPECT_EQ(database.scalar("SELECT COUNT(*) FROM TAMOSTRA"), QVariant(qlonglong(4)));
+    connection.rollback();
 }
 
 TEST(FirebirdDriver, FailsOrWaitsOnALockAsAsked) {

@@ -269,12 +269,18 @@ TEST(DataControls, ACheckBoxWithTheSolidTagKeepsALightBackground) {
     auto* solid = new DBCheckBox("chkSolido", "Sólido", &form);
     solid->tag = kTagSolid;
     auto* plain = new DBCheckBox("chkTransparente", "Transparente", &form);
+    auto* kept = new DBCheckBox("chkLivre", "Livre", &form);
+    kept->tag = kTagKeepAsIs;
+    const QSize bare = plain->sizeHint();
     PadronizaForm(&form);
 
     EXPECT_TRUE(solid->autoFillBackground());
     EXPECT_EQ(solid->palette().color(QPalette::Window), QColor(0xFC, 0xFC, 0xFC));
     EXPECT_FALSE(plain->autoFillBackground());
     EXPECT_TRUE(solid->tabOnEnter);
+    // It sizes itself with a margin of 3 around the box and its caption, unless it keeps its own look.
+    EXPECT_EQ(plain->size(), bare.grownBy({3, 3, 3, 3}));
+    EXPECT_EQ(kept->contentsMargins(), QMargins());
 }
 
 }  // namespace

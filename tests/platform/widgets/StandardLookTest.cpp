@@ -2,6 +2,7 @@
 #include <QBoxLayout>
 #include <QHelpEvent>
 #include <QScreen>
+#include <QtTest/qtestmouse.h>
 
 #include "core/Folders.h"
 #include "platform/text/FormatSettings.h"
@@ -217,6 +218,47 @@ TEST(StandardLook, GivesTheOtherKindsTheirRules) {
     EXPECT_EQ(open->initialFolder, GetPastaApp());
     EXPECT_EQ(save->title, "Salvar Arquivo...");
     EXPECT_EQ(save->initialFolder, GetPastaApp());
+}
+
+TEST(StandardLook, GivesTheBarsTheirRules) {
+    TestForm form;
+    auto* groups = form.add<GroupBar>(0, "gbrMenu");
+    auto* inGroup = new Edit("edtNoGrupo", groups->addGroup("grpCadastros", "Cadastros"));
+    groups->addGroup("grpVendas", "Vendas");
+    auto* bar = form.add<Toolbar>(0, "tlbAcoes");
+    bar->setContentsMargins(4, 4, 4, 4);
+    ToolButton* novo = bar->addButton("btnNovo", "Novo");
+    novo->setIcon(glyphIcon(Glyph::Confirm, Qt::black));
+    bar->addButton("btnSalvar", "Salvar");
+    int clicks = 0;
+    novo->onClick = [&] { ++clicks; };
+    PadronizaForm(&form);
+    form.resize(360, 260);
+    showActive(form);
+    saveScreenshot(form, "standard-look-bars");
+
+    const QColor groupBarBlue(0x63, 0x75, 0xD6);
+    EXPECT_EQ(groups->colors().normal, groupBarBlue);
+    EXPECT_EQ(groups->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_TRUE(inGroup->upperCase()) << "the controls of a group are the form's";
+    const QImage shown = groups->grab().toImage();
+    const QPoint belowTheEdit = inGroup->parentWidget()->mapTo(groups, inGroup->geometry().bottomLeft() + QPoint(2, 8));
+    EXPECT_EQ(shown.pixelColor(belowTheEdit), groupBarBlue) << "behind the open group";
+
+    EXPECT_EQ(bar->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(bar->contentsMargins(), QMargins());
+    EXPECT_FALSE(bar->divider);
+    EXPECT_TRUE(bar->hintsShown());
+    EXPECT_EQ(novo->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    EXPECT_EQ(novo->contentsMargins(), QMargins(3, 3, 3, 3));
+    EXPECT_EQ(novo->sizeHint(), novo->QToolButton::sizeHint().grownBy(novo->contentsMargins()));
+    // The face takes the click; the margin around it does not.
+    QTest::mouseClick(novo, Qt::LeftButton, {}, novo->rect().center());
+    QTest::mouseClick(novo, Qt::LeftButton, {}, QPoint(1, 1));
+    EXPECT_EQ(clicks, 1);
+    novo->setFocus();
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST(StandardLook, RestylesControlsInsideContainersButNotThePartsOfAControl) {

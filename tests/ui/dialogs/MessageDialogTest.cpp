@@ -201,6 +201,9 @@ TEST_F(MessageDialog, SizeFollowsTheText) {
         {"Faltam:\n- nome\n- CPF", {}, {650, 330}, true},
         {QStringList(40, "linha").join('\n'), {}, {750, 0}, true},
         {"Falha.", longDetail, {680, 480}, false},
+        // Two lines that together pass 140 characters read as a list beside a detail, and as centred text without.
+        {QString(75, 'a') + "\n" + QString(75, 'b'), "tabela bloqueada", {680, 480}, true},
+        {QString(75, 'a') + "\n" + QString(75, 'b'), {}, {680, 330}, false},
     };
     for (const Size& sample : sizes) {
         user.then([&](QWidget& dialog) {
@@ -211,7 +214,7 @@ TEST_F(MessageDialog, SizeFollowsTheText) {
                 EXPECT_GT(dialog.height(), 330);
             const auto& label = child<QLabel>(dialog, "lblMensagem");
             EXPECT_EQ(label.alignment().testFlag(Qt::AlignTop), sample.leftAligned) << sample.message.left(20);
-            if (!sample.detail.isEmpty()) {
+            if (sample.detail == longDetail) {
                 const auto& memo = child<QPlainTextEdit>(dialog, "mmoLog");
                 EXPECT_EQ(memo.height(), 160);
                 EXPECT_TRUE(memo.verticalScrollBar()->isVisible());

@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 
 #include <thread>
 
@@ -253,6 +254,20 @@ TEST(DialogUserInterface, ShowsWhatOtherThreadsSayOnTheMainThread) {
     EXPECT_EQ(bar("PbProgressoMaster").value(), 2);
     windows.closeProgress();
     EXPECT_FALSE(findWindow("FrmProgresso"));
+}
+
+TEST(DialogUserInterface, CountsTheIdleSecondsFromTheLastKeyOrClick) {
+    DialogUserInterface windows;
+    Form form("FrmVenda");
+    auto* edit = new Edit("EdtProduto", &form);
+    showActive(form);
+    edit->setFocus();
+    pressKey(Qt::Key_A);
+    EXPECT_EQ(windows.idleSeconds(), 0);
+    QTest::qWait(1100);
+    EXPECT_GE(windows.idleSeconds(), 1);
+    click(*edit);
+    EXPECT_EQ(windows.idleSeconds(), 0);
 }
 
 TEST(DialogUserInterface, AnUnhandledErrorClosesTheProgressAndLoadingWindowsFirst) {

@@ -8,6 +8,7 @@
 #include "support/Testing.h"
 #include "support/widgets/Windows.h"
 #include "updater/forms/UFrmCfgInstalador.h"
+#include "updater/forms/UFrmNovaprox.h"
 
 namespace novaprox {
 namespace {
@@ -115,6 +116,51 @@ TEST_F(CfgInstaladorTest, AnUnreachableRegistryLeavesTheNameAfterItsMessage) {
         })
         .thenMessage("Não foi possível comunicar com o site: 127.0.0.1");
     EXPECT_FALSE(show().first);
+}
+
+TEST_F(CfgInstaladorTest, TheRunButtonAsksForAccessAndACancelTurnsTheModeOffForTheRun) {
+    struct Case {
+        const char* name;
+        std::function<void()> user;
+        bool mode;
+        QString cnpj;
+    };
+    const std::vector<Case> cases = {
+        {"cancelled", [] { pressKey(Qt::Key_Escape); }, false, ""},
+        {"confirmed",
+         [] {
+             EXPECT_EQ(focusedName(), "EdtCNPJ");
+             typeText(kCnpj);
+             typeText("\t");
+             typeText("instala\t");
+             // "&Confirma" and "&Cancelar" share their mnemonic, which therefore only moves the focus.
+             pressKey(Qt::Key_Space);
+         },
+         true, "11.222.333/0001-81"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool mode = !c.mode;
+        QString cnpj = "?";
+        TFrmNovaprox window(
+            [&](const TExecucaoAtualizacao& e) {
+                mode = e.settings.FModoInstalador;
+                cnpj = e.cnpjEmpresa;
+                return true;
+            },
+            [](bool) {});
+        window.onModoInstalador = TFrmCfgInstalador::Confirma;
+        window.show();
+        ASSERT_TRUE(window.ChkModoInstalador->isEnabled()) << "a fresh server";
+        window.ChkModoInstalador->setChecked(true);
+        ModalUser user;
+        user.then([&](QWidget&) { c.user(); });
+        click(*window.btnConectar);
+        window.aguardaFimDaExecucao();
+        EXPECT_EQ(window.ChkModoInstalador->isChecked(), c.mode);
+        EXPECT_EQ(mode, c.mode);
+        EXPECT_EQ(cnpj, c.cnpj);
+    }
 }
 
 }  // namespace

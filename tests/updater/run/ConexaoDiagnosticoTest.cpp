@@ -59,6 +59,21 @@ TEST_F(DiagnosticoTest, TheHintsFireOnTheErrorsThatTheDriverGives) {
     TAlvoConexao missingLibrary = alvo("libfbausente.so");
     TAlvoConexao closedPort = alvo();
     closedPort.Port = "1";
+    // A file that the shared server holds open, asked of another server.
+    database.scalar("SELECT 1 FROM RDB$DATABASE");
+    FirebirdServer other;
+    TAlvoConexao inUse = alvo();
+    inUse.Port = QString::number(other.port());
+    // A file whose header names a structure newer than the server's.
+    TestDatabase newer;
+    {
+        QFile file(newer.path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(18));  // the header page's structure version: 12, with the Firebird flag
+        ASSERT_EQ(file.write(QByteArray::fromHex("0d80")), 2);
+    }
+    TAlvoConexao newerStructure = alvo();
+    newerStructure.Database = newer.path();
     const QString port = QString::number(database.port());
     const std::vector<Case> cases = {
         {"wrong password", wrongPassword,
@@ -66,6 +81,10 @@ TEST_F(DiagnosticoTest, TheHintsFireOnTheErrorsThatTheDriverGives) {
              "."},
         {"missing library", missingLibrary,
          "DICA: A biblioteca client DLL (libfbausente.so) nao foi encontrada na pasta da aplicacao."},
+        {"in use by another server", inUse, "DICA: O arquivo de banco esta em uso exclusivo por outro processo."},
+        {"newer structure", newerStructure,
+         "DICA: O arquivo de banco possui ODS incompativel com o motor Firebird ativo na porta " + port +
+             ". Verifique as portas (3050 para FB 2.5 ou 3053 para FB 5.0)."},
         {"closed port", closedPort, ""},
     };
     for (const Case& c : cases) {

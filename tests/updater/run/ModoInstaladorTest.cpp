@@ -39,6 +39,8 @@ TEST(ModoInstalador, TheBaseGoesBesideTheDatabasesThatExistAndTheInstallerRunsOn
     Installer i;
     auto& [folder, server, view, database, goOn, downloader, settings] = i;
     folder.write("DADOS/ZRV.FDB", "the shop's data");
+    // The deployment names the installer's build; letter case does not count in the digest.
+    folder.set(deployment::SHA256Instalador, Digest::ofBytes(Digest::Algorithm::Sha256, kInstaller).toUpper());
     EXPECT_TRUE(i.run()) << view.log().join('\n');
     EXPECT_EQ(folder.read("DADOS/ZRV.FDB"), "the shop's data") << "never overwritten";
     EXPECT_EQ(folder.read("DADOS/GED.FDB"), "base ged");

@@ -1,0 +1,44 @@
+#include "business/cadastros/UClasseEntidadeDadosBancario.h"
+
+#include "core/USistema.h"
+#include "core/db/UDbUtil.h"
+#include "platform/dataset/Query.h"
+
+namespace novaprox {
+
+const ClassInfo& TClasseEntidadeDadosBancario::Info() {
+    using C = TClasseEntidadeDadosBancario;
+    static const ClassInfo info = describe<C>("TClasseEntidadeDadosBancario", &TClassePadrao::Info())
+                                      .field("Id", &C::Id)
+                                      .field("IdEntidade", &C::IdEntidade)
+                                      .field("CodigoBanco", &C::CodigoBanco)
+                                      .field("Agencia", &C::Agencia)
+                                      .field("Conta", &C::Conta)
+                                      .field("ChavePix", &C::ChavePix)
+                                      .field("TipoChavePix", &C::TipoChavePix);
+    return info;
+}
+
+bool TClasseEntidadeDadosBancario::BuscarPrimeiraConta(int idEntidade) {
+    if (idEntidade <= 0 || !Sistema || !Sistema->DBUtil)
+        return false;
+    std::unique_ptr<Query> query;
+    if (!Sistema->DBUtil->SetQuery(query, true))
+        return false;
+    query->setSql("SELECT FIRST 1 * FROM TENTIDADE_CONTA_BANCARIA WHERE ID_ENTIDADE = :ID_ENTIDADE ORDER BY ID ASC");
+    query->setParam("ID_ENTIDADE", idEntidade);
+    query->open();
+    if (query->isEmpty())
+        return false;
+    Id = query->field("ID").asInt();
+    IdEntidade = query->field("ID_ENTIDADE").asInt();
+    CodigoBanco = query->field("CODIGO_BANCO").asString();
+    Agencia = query->field("AGENCIA").asString();
+    Conta = query->field("CONTA").asString();
+    ChavePix = query->field("CHAVE_PIX").asString();
+    TipoChavePix = query->field("TIPO_CHAVE_PIX").asInt();
+    IsEmpty = false;
+    return true;
+}
+
+}  // namespace novaprox

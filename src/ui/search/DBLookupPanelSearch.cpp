@@ -1,0 +1,240 @@
+#include "ui/search/DBLookupPanelSearch.h"
+
+#include <QAction>
+
+#include "platform/widgets/DataControls.h"
+#include "platform/widgets/Form.h"
+#include "ui/FormHelpers.h"
+
+namespace novaprox {
+
+namespace {
+
+class Writing {
+public:
+    explicit Writing(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
+    ~Writing() { flag_ = before_; }
+    Writing(const Writing&) = delete;
+    Writing& operator=(const Writing&) = delete;
+
+private:
+    bool& flag_;
+    bool before_;
+};
+
+}  // namespace
+
+TDBLookupPanelSearch::TDBLookupPanelSearch(const QString& name, QWidget* parent) : TSearchPanelBase(name, parent) {
+    QuandoBuscar = NOnExit;
+    CriaComponentes();
+    finishConstruction();
+}
+
+void TDBLookupPanelSearch::CriaComponentes() {
+    FLkp_EditButton = new ButtonEdit("FLkp_EditButton", this);
+    FLkp_EditButton->setUpperCase(true);
+    FLkp_EditButton->tabOnEnter = true;
+    FLkp_EditButton->buttonShortcut = QKeySequence(Qt::Key_F10);
+    FLkp_EditButton->setColors({.disabled = QColor(0xFF, 0xFF, 0xD5)});
+    FLkp_EditButton->resize(80, 21);
+    FCod_EditButton = new DBButtonEdit("FCod_EditButton", this);
+    FCod_EditButton->hide();
+    FCod_EditButton->setFocusPolicy(Qt::NoFocus);
+    Edt_Descricao = new Edit("FEdt_Descricao", this);
+    Edt_Descricao->setReadOnly(true);
+    Edt_Descricao->setFocusPolicy(Qt::NoFocus);
+    Edt_Descricao->setColors({.disabled = QColor(0xFF, 0xFF, 0xD5)});
+    FLkp_EditButton->onChange = [this] { lookupChanged(); };
+    FLkp_EditButton->onEnter = [this] { lookupEntered(); };
+    FLkp_EditButton->onExit = [this] { lookupLeft(); };
+    FLkp_EditButton->onKeyPress = [this](QChar& key) { AplicaMascaraTecla(FLkp_EditButton, MaskEdit, key); };
+    FLkp_EditButton->onButtonClick = [this] { search(); };
+    FCod_EditButton->onChange = [this] {
+        if (!writing_)
+            BuscaDescricao(false);
+    };
+    Writing writing(writing_);
+    FCod_EditButton->clear();
+    FLkp_EditButton->clear();
+    Edt_Descricao->clear();
+}
+
+void TDBLookupPanelSearch::PosicionaComponentes() {
+    if (FLkp_EditButton)
+        FLkp_EditButton->resize(FLkp_EditButton->altButton->isVisible() ? 100 : 80, 21);
+    TSearchPanelBase::PosicionaComponentes();
+}
+
+Edit* TDBLookupPanelSearch::hiddenEdit() const {
+    return FCod_EditButton;
+}
+
+void TDBLookupPanelSearch::SetDataSource(DataSet* dataSet) {
+    FCod_EditButton->link.setDataSet(dataSet);
+}
+
+DataSet* TDBLookupPanelSearch::DataSource() const {
+    return FCod_EditButton->link.dataSet();
+}
+
+void TDBLookupPanelSearch::SetDataField(const QString& fieldName) {
+    FCod_EditButton->link.setFieldName(fieldName);
+}
+
+QString TDBLookupPanelSearch::DataField() const {
+    return FCod_EditButton->link.fieldName();
+}
+
+bool TDBLookupPanelSearch::boundEditing() const {
+    DataSet* bound = DataSource();
+    return bound && bound->isActive() && bound->isEditing();
+}
+
+void TDBLookupPanelSearch::SetPreConfiguracao(TPreConfiguracao value) {
+    FPreConfiguracao = value;
+    AplicaPreConfiguracao();
+}
+
+void TDBLookupPanelSearch::AplicaPreConfiguracao() {
+    if (FPreConfiguracao == tpcHistoricoFinanceiro) {
+        FLkp_EditButton->button->setToolTip("Histórico Financeiro");
+        Edt_Descricao->setText("Selecione um histórico financeiro");
+        SetDataSet(nullptr);
+    }
+    processPendingEvents();
+}
+
+bool TDBLookupPanelSearch::ValidaCampoOrigatorio() {
+    if (!Edt_Descricao || !FLkp_EditButton)
+        return true;
+    if (!isEnabled()) {
+        setTextColor(Edt_Descricao, Qt::black);
+        return true;
+    }
+    return validate(*FLkp_EditButton);
+}
+
+void TDBLookupPanelSearch::BuscaDescricao(bool fromLookup) {
+    if (FieldID.isEmpty() || FieldResult.isEmpty() || FieldLookup.isEmpty())
+        return;
+    struct Finally {
+        TDBLookupPanelSearch& panel;
+        ~Finally() {
+            if (panel.dataSet_)
+                try {
+                    panel.dataSet_->close();
+                } catch (...) {
+                }
+            panel.ValidaCampoOrigatorio();
+        }
+    } finally{*this};
+    if (!dataSet_ || !DataSource())
+        return;
+    AbreDataSet(true);
+    if (!dataSet_->isActive())
+        return;
+    Edt_Descricao->clear();
+    Writing writing(writing_);
+    if (fromLookup) {
+        const QString text = FLkp_EditButton->text().trimmed();
+        const bool found = !text.isEmpty() && dataSet_->locate(FieldLookup, text);
+        Field* bound = FCod_EditButton->link.field();
+        if (found) {
+            Edt_Descricao->setText(describe(true));
+            processPendingEvents();
+            if (boundEditing() && bound)
+                bound->setValue(dataSet_->field(FieldID).value());
+        } else if (boundEditing()) {
+            if (bound)
+                bound->clear();
+            Edt_Descricao->clear();
+        }
+        return;
+    }
+    const QString code = FCod_EditButton->text().trimmed();
+    if (code.isEmpty())
+        return;
+    bool number = false;
+    const int key = code.toInt(&number);
+    if (dataSet_->locate(FieldID, number ? key : 0)) {
+        if (Field* lookup = dataSet_->findField(FieldLookup))
+            FLkp_EditButton->setText(lookup->asString());
+        Edt_Descricao->setText(describe(true));
+        processPendingEvents();
+    }
+}
+
+void TDBLookupPanelSearch::lookupChanged() {
+    if (writing_)
+        return;
+    if (QuandoBuscar == NOnChange)
+        BuscaDescricao(true);
+    else if (FLkp_EditButton->text().trimmed().isEmpty())
+        ValidaCampoOrigatorio();
+}
+
+void TDBLookupPanelSearch::lookupEntered() {
+    if (!FLkp_EditButton->isReadOnly())
+        return;
+    lookupLeft();
+    focusNextChild();
+}
+
+void TDBLookupPanelSearch::lookupLeft() {
+    if (QuandoBuscar != NOnExit)
+        return;
+    BuscaDescricao(true);
+    clearFilter();
+    if (!FLkp_EditButton->text().trimmed().isEmpty() && Edt_Descricao->text().trimmed().isEmpty()) {
+        SetAutoBuscar();
+        if (FLkp_EditButton->text().trimmed().isEmpty() || !Edt_Descricao->text().trimmed().isEmpty())
+            return;
+        FLkp_EditButton->setFocus();
+        showError("Código não localizado!");
+    } else if (FCampoObrigatorio) {
+        ValidaCampoOrigatorio();
+    }
+}
+
+void TDBLookupPanelSearch::search() {
+    if (openSearch(FLkp_EditButton, FieldResult, FieldLookup) && QuandoBuscar == NOnExit)
+        BuscaDescricao(true);
+}
+
+void TDBLookupPanelSearch::Clear() {
+    Writing writing(writing_);
+    FCod_EditButton->clear();
+    FLkp_EditButton->clear();
+    Edt_Descricao->clear();
+}
+
+bool TDBLookupPanelSearch::SetAutoBuscar() {
+    if (!dataSet_ || !DataSource() || FLkp_EditButton->altButton->isVisible())
+        return false;
+    AbreDataSet(true);
+    Field* bound = FCod_EditButton->link.field();
+    if (dataSet_->isActive() && dataSet_->rowCount() == 1 && boundEditing() && bound && !bound->readOnly &&
+        !FieldID.isEmpty()) {
+        dataSet_->first();
+        {
+            Writing writing(writing_);
+            bound->setValue(dataSet_->field(FieldID).value());
+        }
+        BuscaDescricao(false);
+    }
+    const bool filled = !FLkp_EditButton->text().trimmed().isEmpty() && !Edt_Descricao->text().trimmed().isEmpty();
+    FLkp_EditButton->setReadOnly(filled);
+    setFocusPolicy(filled ? Qt::NoFocus : Qt::TabFocus);
+    FLkp_EditButton->setFocusPolicy(filled ? Qt::NoFocus : Qt::StrongFocus);
+    return false;
+}
+
+void TDBLookupPanelSearch::SetValue(const QVariant& value) {
+    if (!boundEditing())
+        return;
+    if (Field* field = FCod_EditButton->link.field())
+        field->setValue(value);
+    Atualizar();
+}
+
+}  // namespace novaprox

@@ -1,0 +1,182 @@
+#include "ui/search/LookupPanelSearch.h"
+
+#include "core/TextRoutines.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Form.h"
+#include "ui/FormHelpers.h"
+
+namespace novaprox {
+
+namespace {
+
+/// Sets a flag for as long as it lives, and puts back what it was even when something raises.
+class Writing {
+public:
+    explicit Writing(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
+    ~Writing() { flag_ = before_; }
+    Writing(const Writing&) = delete;
+    Writing& operator=(const Writing&) = delete;
+
+private:
+    bool& flag_;
+    bool before_;
+};
+
+}  // namespace
+
+TLookupPanelSearch::TLookupPanelSearch(const QString& name, QWidget* parent) : TSearchPanelBase(name, parent) {
+    QuandoBuscar = NOnExit;
+    CriaComponentes();
+    finishConstruction();
+}
+
+void TLookupPanelSearch::CriaComponentes() {
+    FLkp_EditButton = new ButtonEdit("FLkp_EditButton", this);
+    FLkp_EditButton->setUpperCase(true);
+    FLkp_EditButton->tabOnEnter = true;
+    FLkp_EditButton->buttonShortcut = QKeySequence(Qt::Key_F10);
+    FLkp_EditButton->setColors({.disabled = QColor(0xFF, 0xFF, 0xD5)});
+    FLkp_EditButton->resize(80, 21);
+    FCod_EditButton = new ButtonEdit("FCod_EditButton", this);
+    FCod_EditButton->hide();
+    Edt_Descricao = new Edit("FEdt_Descricao", this);
+    Edt_Descricao->setReadOnly(true);
+    Edt_Descricao->setFocusPolicy(Qt::NoFocus);
+    Edt_Descricao->setColors({.disabled = QColor(0xFF, 0xFF, 0xD5)});
+    FLkp_EditButton->onChange = [this] { lookupChanged(); };
+    FLkp_EditButton->onExit = [this] { lookupLeft(); };
+    FLkp_EditButton->onKeyPress = [this](QChar& key) { AplicaMascaraTecla(FLkp_EditButton, MaskEdit, key); };
+    FLkp_EditButton->onButtonClick = [this] { search(); };
+    wireCode();
+}
+
+void TLookupPanelSearch::wireCode() {
+    FCod_EditButton->onChange = [this] {
+        if (!writing_)
+            BuscaDescricao(false);
+    };
+}
+
+Edit* TLookupPanelSearch::hiddenEdit() const {
+    return FCod_EditButton;
+}
+
+void TLookupPanelSearch::SetCod_EditButton(ButtonEdit* edit) {
+    if (!edit || edit == FCod_EditButton)
+        return;
+    delete FCod_EditButton;
+    FCod_EditButton = edit;
+    FCod_EditButton->setParent(this);
+    wireCode();
+    PosicionaComponentes();
+}
+
+void TLookupPanelSearch::BuscaDescricao(bool fromLookup) {
+    if (FLkp_EditButton->text().trimmed().isEmpty() && FCod_EditButton->text().trimmed().isEmpty()) {
+        Writing writing(writing_);
+        FLkp_EditButton->clear();
+        Edt_Descricao->clear();
+    }
+    const bool named = !FieldID.isEmpty() && !FieldResult.isEmpty() && !FieldLookup.isEmpty();
+    const bool typed = !FLkp_EditButton->text().trimmed().isEmpty() || !FCod_EditButton->text().trimmed().isEmpty();
+    if (named && typed && dataSet_) {
+        AbreDataSet(true);
+        if (dataSet_->isActive()) {
+            Edt_Descricao->clear();
+            bool found = false;
+            Writing writing(writing_);
+            if (fromLookup) {
+                const QString text = FLkp_EditButton->text().trimmed();
+                found = !text.isEmpty() && dataSet_->locate(FieldLookup, text);
+                if (found)
+                    FCod_EditButton->setText(dataSet_->field(FieldID).asString());
+                else
+                    FCod_EditButton->clear();
+            } else {
+                const QString code = FCod_EditButton->text().trimmed();
+                if (!code.isEmpty()) {
+                    bool number = false;
+                    const int key = code.toInt(&number);
+                    found = dataSet_->locate(FieldID, number ? key : 0);
+                    if (found)
+                        FLkp_EditButton->setText(dataSet_->field(FieldLookup).asString());
+                }
+            }
+            if (found) {
+                Edt_Descricao->setText(describe(false));
+                processPendingEvents();
+            }
+        }
+    }
+    ValidaCampoOrigatorio();
+}
+
+void TLookupPanelSearch::lookupChanged() {
+    if (writing_)
+        return;
+    if (QuandoBuscar == NOnChange)
+        BuscaDescricao(true);
+    else if (FLkp_EditButton->text().trimmed().isEmpty())
+        ValidaCampoOrigatorio();
+}
+
+void TLookupPanelSearch::lookupLeft() {
+    if (QuandoBuscar != NOnExit)
+        return;
+    BuscaDescricao(true);
+    clearFilter();
+    if (FLkp_EditButton->text().trimmed().isEmpty()) {
+        if (FCampoObrigatorio)
+            ValidaCampoOrigatorio();
+        return;
+    }
+    const QString description = Edt_Descricao->text().trimmed();
+    if (!description.isEmpty() && description != "Campo obrigatório!") {
+        if (FCampoObrigatorio)
+            ValidaCampoOrigatorio();
+        return;
+    }
+    FLkp_EditButton->setFocus();
+    FLkp_EditButton->clear();
+    showError("Código não localizado!");
+}
+
+void TLookupPanelSearch::search() {
+    if (openSearch(FLkp_EditButton, FieldResult, FieldLookup) && QuandoBuscar == NOnExit)
+        SetFocus();
+}
+
+void TLookupPanelSearch::Clear() {
+    Writing writing(writing_);
+    FLkp_EditButton->clear();
+    Edt_Descricao->clear();
+}
+
+bool TLookupPanelSearch::SetAutoBuscar() {
+    if (!dataSet_ || FLkp_EditButton->altButton->isVisible())
+        return false;
+    AbreDataSet(true);
+    if (dataSet_->isActive() && dataSet_->rowCount() == 1 && !FieldID.isEmpty()) {
+        dataSet_->first();
+        {
+            Writing writing(writing_);
+            FCod_EditButton->setText(dataSet_->field(FieldID).asString());
+        }
+        BuscaDescricao(false);
+    }
+    const bool filled = !FLkp_EditButton->text().trimmed().isEmpty() && !Edt_Descricao->text().trimmed().isEmpty();
+    FLkp_EditButton->setReadOnly(filled);
+    setFocusPolicy(filled ? Qt::NoFocus : Qt::TabFocus);
+    FLkp_EditButton->setFocusPolicy(filled ? Qt::NoFocus : Qt::StrongFocus);
+    return false;
+}
+
+void TLookupPanelSearch::SetValue(const QVariant& value) {
+    if (value.typeId() == QMetaType::Int && value.toInt() == 0) {
+        FCod_EditButton->clear();
+        Filtro.clear();
+    }
+    FCod_EditButton->setText(value.toString());
+}
+
+}  // namespace novaprox

@@ -1,0 +1,289 @@
+#include <QApplication>
+#include <QHeaderView>
+#include <QTest>
+
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/Query.h"
+#include "platform/widgets/Buttons.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Indicators.h"
+#include "platform/widgets/Lists.h"
+#include "support/TestDatabase.h"
+#include "support/TestSistema.h"
+#include "support/widgets/Windows.h"
+#include "ui/grid/UDBGridPlus.h"
+#include "ui/layout/UDmCfgLayout.h"
+#include "ui/search/UCons_Generico.h"
+
+namespace novaprox {
+namespace {
+
+/// A real table of customers, searched through the form.
+class SearchForm : public testing::Test {
+protected:
+    SearchForm() {
+        db.execute(
+            "create table CLIENTES (ID integer not null primary key, NOME varchar(60), CIDADE varchar(40), "
+            "LIMITE double precision, FAIXA smallint)");
+        const QList<QVariantList> rows = {{1, "SILVA", "SANTOS", 12.0, 300},   {2, "SILVEIRA", "CAMPINAS", 12.5, 1},
+                                          {3, "SOUZA", "SOROCABA", 12.99, 2},  {4, "O'BRIEN", "OSASCO", 13.0, 3},
+                                          {5, "SILOVA", "JUNDIAI", -3.5, 300}, {6, "ANA", "SANTOS", 1234567.0, 4}};
+        for (const QVariantList& row : rows)
+            db.execute("insert into CLIENTES values (?, ?, ?, ?, ?)", row);
+        query.name = "QryClientes";
+        TFCons_Generico::ParametrosConsulta = nullptr;
+    }
+    ~SearchForm() override {
+        TFCons_Generico::ParametrosConsulta = nullptr;
+        // The form's layout started the process's store; it ends with the test, as it ends with a program.
+        TDmCfgLayout::Destroy();
+    }
+
+    /// Picks a field by its name and types a keyword, as the user would.
+    static void search(TFCons_Generico& form, const QString& fieldName, const QString& keyword) {
+        const int item = form.CmbBxCampos->findData(fieldName);
+        ASSERT_GE(item, 0) << fieldName.toStdString();
+        form.CmbBxCampos->setCurrentIndex(item);
+        form.CmbBxCamposSelect();
+        form.Edt_Buscar->setFocus();
+        form.Edt_Buscar->clear();
+        typeText(keyword + "\n");
+    }
+
+    QStringList names() {
+        QStringList found;
+        for (int row = 0; row < query.rowCount(); ++row)
+            found << query.valueAt(row, query.field("NOME").index()).toString();
+        return found;
+    }
+
+    TestSistema sistema;
+    TestDatabase db;
+    Query query{&db.connection(), "select ID, NOME, CIDADE, LIMITE, FAIXA from CLIENTES order by ID"};
+    ModalUser user;
+};
+
+TEST_F(SearchForm, KeywordsFilterByTheFieldsType) {
+    struct Case {
+        const char* field;
+        const char* keyword;
+        QStringList names;
+    };
+    const std::vector<Case> cases = {
+        {"LIMITE", "12", {"SILVA", "SILVEIRA", "SOUZA"}},
+        {"LIMITE", "12,5", {"SILVEIRA"}},
+        {"LIMITE", "12.5", {"SILVEIRA"}},
+        {"LIMITE", "-3", {"SILOVA"}},
+        {"LIMITE", "1234567", {"ANA"}},
+        {"LIMITE", "1,2,3", {}},
+        {"FAIXA", "300", {"SILVA", "SILOVA"}},
+        {"FAIXA", "70000", {}},
+        {"NOME", "SIL*VA", {"SILVA", "SILOVA"}},
+        {"NOME", "o'b", {"O'BRIEN"}},
+        {"NOME", "X' OR 'A' = 'A", {}},
+        {"ID", "99999999999", {}},
+    };
+    std::vector<QStringList> found;
+    user.then([&](QWidget& window) {
+        auto& form = dynamic_cast<TFCons_Generico&>(window);
+        for (const Case& each : cases) {
+            search(form, each.field, each.keyword);
+            found.push_back(names());
+        }
+        search(form, "NOME", "SIL*VA");
+        EXPECT_EQ(query.filter(), "NOME LIKE 'SIL%VA%'");
+        EXPECT_EQ(form.LblRegistros->text(), "2 registros encontrados.");
+        saveScreenshot(form, "search-form");
+        pressKey(Qt::Key_Escape);
+    });
+    TFCons_Generico::CreateConsulta({}, "Clientes", &query, "NOME", "ID", {}, {});
+    ASSERT_EQ(found.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(found[i], cases[i].names) << cases[i].field << " " << cases[i].keyword;
+    EXPECT_FALSE(query.isFiltered());
+    EXPECT_TRUE(query.filter().isEmpty());
+}
+
+TEST_F(SearchForm, AnEmptyKeywordPutsBackTheDataSetsOwnFilter) {
+    query.setFilter("CIDADE = 'SANTOS'");
+    user.then([&](QWidget& window) {
+        auto& form = dynamic_cast<TFCons_Generico&>(window);
+        EXPECT_EQ(names(), QStringList({"SILVA", "ANA"}));
+        search(form, "NOME", "A");
+        EXPECT_EQ(names(), QStringList({"ANA"}));
+        form.Edt_Buscar->clear();
+        EXPECT_EQ(query.filter(), "CIDADE = 'SANTOS'");
+        EXPECT_EQ(names(), QStringList({"SILVA", "ANA"}));
+        pressKey(Qt::Key_Escape);
+    });
+    TFCons_Generico::CreateConsulta({}, "Clientes", &query, "NOME", "ID", {}, {});
+    EXPECT_FALSE(query.isFiltered());
+    EXPECT_TRUE(query.filter().isEmpty());
+}
+
+TEST_F(SearchForm, OneSearchAtATimeAndTheFlagIsReleased) {
+    int opened = 0;
+    user.then([&](QWidget& window) {
+        ++opened;
+        auto& form = dynamic_cast<TFCons_Generico&>(window);
+        EXPECT_EQ(form.Btn_Confirmar->text(), "&OK");
+        EXPECT_FALSE(form.Btn_Cancelar->isVisible());
+        TFCons_Generico::CreateConsulta({}, "Outra", &query, "NOME", "ID", {}, {});
+        pressKey(Qt::Key_Escape);
+    });
+    TFCons_Generico::CreateConsulta({}, "Clientes", &query, "NOME", "ID", {}, {});
+    EXPECT_EQ(opened, 1);
+
+    Edit receiver("EdtCliente");
+    user.then([&](QWidget& window) {
+        auto& form = dynamic_cast<TFCons_Generico&>(window);
+        EXPECT_EQ(form.Btn_Confirmar->text(), "&Confirmar");
+        search(form, "NOME", "SOU");
+        click(*form.Btn_Confirmar);
+    });
+    TFCons_Generico::CreateConsulta(&receiver, "Clientes", &query, "NOME", "ID", {}, {});
+    EXPECT_EQ(receiver.text(), "3");
+    EXPECT_EQ(Sistema->GetSituacaoSemaforo("TFCons_Generico"), tsFechado) << "no flag is left behind";
+
+    // Without a dataset nothing opens.
+    TFCons_Generico::CreateConsulta(&receiver, "Clientes", nullptr, "NOME", "ID", {}, {});
+
+    // A search that fails on opening leaves the way open for the next one.
+    Query broken(&db.connection(), "select NADA from CLIENTES");
+    EXPECT_ANY_THROW(TFCons_Generico::CreateConsulta(&receiver, "Clientes", &broken, "NOME", "ID", {}, {}));
+    user.then([&](QWidget&) { pressKey(Qt::Key_Escape); });
+    TFCons_Generico::CreateConsulta(&receiver, "Clientes", &query, "NOME", "ID", {}, {});
+}
+
+TEST_F(SearchForm, FieldsAreListedByTheirKind) {
+    ClientDataSet data;
+    data.addField("CIDADE", FieldType::Text, 20).label = "Cidade";
+    data.addField("NOME", FieldType::Text, 20).label = "Nome";
+    data.addField("CODIGO", FieldType::Integer).label = "Código";
+    data.addField("UUID_X", FieldType::Text, 20).visible = false;
+    user.then([&](QWidget& window) {
+        auto& form = dynamic_cast<TFCons_Generico&>(window);
+        QStringList labels;
+        for (int i = 0; i < form.CmbBxCampos->count(); ++i)
+            labels << form.CmbBxCampos->itemText(i);
+        EXPECT_EQ(labels, QStringList({"Código", "Nome", "Cidade"}));
+        pressKey(Qt::Key_Escape);
+    });
+    TFCons_Generico::CreateConsulta({}, "Cidades", &data, {}, "CODIGO", {}, {});
+}
+
+TEST_F(SearchForm, AListReceivesEverySelectedRow) {
+    QStringList chosen;
+    user.then([&](QWidget& window) {
+        auto& form = dynamic_cast<TFCons_Generico&>(window);
+        QItemSelectionModel* selection = form.DBGrdConsulta->selectionModel();
+        for (int row : {0, 2, 4})
+            selection->select(form.DBGrdConsulta->model().index(row, 0),
+                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        click(*form.Btn_Confirmar);
+    });
+    TFCons_Generico::CreateConsulta(&chosen, "Clientes", &query, "NOME", "ID", {}, {});
+    EXPECT_EQ(chosen, QStringList({"1", "3", "5"}));
+}
+
+TEST_F(SearchForm, AGridColumnReceivesTheValueInItsField) {
+    ClientDataSet venda;
+    venda.addField("ID_CLIENTE", FieldType::Integer);
+    venda.open();
+    TDBGridPlus grid("GrdVenda");
+    grid.SetKey("TESTE");
+    grid.SetUseDBLayout(false);
+    grid.AddColumn("ID_CLIENTE");
+    grid.SetDataSet(&venda);
+    user.then([&](QWidget& window) {
+        search(dynamic_cast<TFCons_Generico&>(window), "NOME", "OLI");
+        pressKey(Qt::Key_Escape);
+    });
+    user.then([&](QWidget& window) {
+        search(dynamic_cast<TFCons_Generico&>(window), "NOME", "ANA");
+        click(*dynamic_cast<TFCons_Generico&>(window).Btn_Confirmar);
+    });
+    TFCons_Generico::CreateConsulta({&grid, 0}, "Clientes", &query, "NOME", "ID", {}, {});
+    EXPECT_EQ(venda.rowCount(), 0) << "cancelled";
+    TFCons_Generico::CreateConsulta({&grid, 0}, "Clientes", &query, "NOME", "ID", {}, {});
+    EXPECT_EQ(venda.field("ID_CLIENTE").asInt(), 6);
+}
+
+TEST_F(SearchForm, ClosedModeListsTheStatementsFieldsAndOpensOnTheFirstSearch) {
+    db.execute("create table TENTIDADE (ID integer not null primary key, NOME varchar(60))");
+    db.execute("insert into TENTIDADE values (1, 'FULANO')");
+    db.execute("insert into TENTIDADE values (2, 'BELTRANO')");
+    Query entidades(&db.connection(), "select ID, NOME from TENTIDADE where ID > :MINIMO");
+    entidades.setParam("MINIMO", 0);
+    TFCons_Generico::ParametrosConsulta = [] { return std::optional(TParametrosConsulta{macDatasetFechado, false}); };
+    user.then([&](QWidget& window) {
+        auto& form = dynamic_cast<TFCons_Generico&>(window);
+        EXPECT_FALSE(entidades.isActive());
+        ASSERT_EQ(form.CmbBxCampos->count(), 2);
+        search(form, "NOME", "BEL");
+        EXPECT_TRUE(entidades.isActive());
+        EXPECT_EQ(entidades.rowCount(), 1);
+        pressKey(Qt::Key_Escape);
+    });
+    TFCons_Generico::CreateConsulta({}, "Entidades", &entidades, "NOME", "ID", {}, {});
+}
+
+TEST_F(SearchForm, KeywordsTypedBeforeAreSuggested) {
+    TFCons_Generico::ParametrosConsulta = [] { return std::optional(TParametrosConsulta{macDatasetAberto, true}); };
+    user.then([&](QWidget& window) {
+        search(dynamic_cast<TFCons_Generico&>(window), "NOME", "SOU");
+        pressKey(Qt::Key_Escape);
+    });
+    TFCons_Generico::CreateConsulta({}, "Clientes", &query, "NOME", "ID", {}, {});
+    EXPECT_TRUE(sistema.folder.read("AutoComplete.xml").contains("SOU"));
+
+    user.then([&](QWidget& window) {
+        auto& form = dynamic_cast<TFCons_Generico&>(window);
+        form.Edt_Buscar->setFocus();
+        typeText("S");
+        EXPECT_EQ(form.Edt_Buscar->text(), "SOU");
+        EXPECT_EQ(form.Edt_Buscar->selectedText(), "OU");
+        pressKey(Qt::Key_Escape);
+    });
+    TFCons_Generico::CreateConsulta({}, "Clientes", &query, "NOME", "ID", {}, {});
+}
+
+TEST_F(SearchForm, TaxNumbersAreMaskedWhileTyped) {
+    ClientDataSet data;
+    data.addField("CNPJ_CPF", FieldType::Text, 20).label = "CPF / CNPJ";
+    user.then([&](QWidget& window) {
+        auto& form = dynamic_cast<TFCons_Generico&>(window);
+        form.Edt_Buscar->setFocus();
+        typeText("12345678901");
+        EXPECT_EQ(form.Edt_Buscar->text(), "123.456.789-01");
+        typeText("234");
+        EXPECT_EQ(form.Edt_Buscar->text(), "12.345.678/9012-34");
+        pressKey(Qt::Key_Escape);
+    });
+    TFCons_Generico::CreateConsulta({}, "Pessoas", &data, "CNPJ_CPF", "CNPJ_CPF", {}, {});
+}
+
+TEST_F(SearchForm, NumbersAreReadEitherWay) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+        bool decimal;
+    };
+    for (const Case& each : std::vector<Case>{{"1.234,56", 1234.56, true},
+                                              {"1,234.56", 1234.56, true},
+                                              {"12,5", 12.5, true},
+                                              {"12.5", 12.5, true},
+                                              {"1.234.567", 1234567, false},
+                                              {"1,2,3", std::nullopt, false},
+                                              {" ", std::nullopt, false},
+                                              {"abc", std::nullopt, false}}) {
+        bool decimal = false;
+        EXPECT_EQ(TFCons_Generico::ConverteNumero(each.text, &decimal), each.value) << each.text;
+        if (each.value) {
+            EXPECT_EQ(decimal, each.decimal) << each.text;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace novaprox
