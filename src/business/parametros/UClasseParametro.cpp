@@ -1,5 +1,7 @@
 #include "business/parametros/UClasseParametro.h"
 
+#include "core/USistema.h"
+#include "core/db/UDbUtil.h"
 #include "platform/Exception.h"
 #include "platform/dataset/Query.h"
 
@@ -51,6 +53,32 @@ std::unique_ptr<Query> TClasseParametro::consultaLinha(const QStringList& coluna
     return query;
 }
 
+void TClasseParametro::chaveDaLinha(const QStringList& colunas, DataSet& alvo, bool novaLinha) {
+    // Some tables key their rows by a number of the row's own (ID) and are still found by the company or terminal:
+    // an existing row keeps its number, and a new one draws it from the table's counter, as the family's other
+    // programs do. The company and terminal ids are never drawn.
+    const QString coluna = "ID";
+    Field* campo = alvo.findField(coluna);
+    if (!campo || colunas.contains(coluna))
+        return;
+    const TDadoDAO* dado = GetDAO().DicionarioDados().GetDado(coluna);
+    const QVariant atual = dado ? GetPropertyValue(*dado->Propriedade) : campo->value();
+    if (!TClassePadraoDAO::ChaveVazia(atual))
+        return;
+    QVariant valor = campo->value();
+    if (novaLinha) {
+        const int numero =
+            Sistema && Sistema->DBUtil ? Sistema->DBUtil->GetGenSequencial(GetDAO().NomeTabela, coluna, false) : 0;
+        if (numero <= 0)
+            throw Exception("Não foi possível obter o código do registro da tabela " + GetDAO().NomeTabela + ".");
+        valor = numero;
+    }
+    if (dado)
+        SetPropertyValue(*dado->Propriedade, valor);
+    else
+        campo->setValue(valor);
+}
+
 bool TClasseParametro::Salvar(DataSet* dataSet) {
     ClearMsgValidacao();
     Validar();
@@ -71,11 +99,13 @@ bool TClasseParametro::Salvar(DataSet* dataSet) {
     }
     if (!alvo)
         return false;
-    if (alvo->isEmpty())
+    const bool novaLinha = alvo->isEmpty();
+    if (novaLinha)
         alvo->append();
     else
         alvo->edit();
     try {
+        chaveDaLinha(colunas, *alvo, novaLinha);
         GetDAO().DicionarioDados().SalvarDados(*this, *alvo);
         // A lookup column that the class does not map still identifies the row that an insert makes.
         for (int index = 0; index < colunas.size(); ++index) {

@@ -9,8 +9,9 @@
 namespace novaprox {
 
 /// The base of the parameter classes: one object stands for one row of its table, the row it was looked up for.
-/// It saves and deletes that row, found by the lookup's columns and values, and never draws a key: an id that was
-/// empty takes the value it was looked up for, and an object without an id to stand for writes nothing.
+/// It saves and deletes that row, found by the lookup's columns and values. It never draws a company or terminal id:
+/// an id that was empty takes the value it was looked up for, and an object without an id to stand for writes
+/// nothing. Only a key of the row's own (ID) is drawn, for a new row.
 class TClasseParametro : public TClassePadrao {
 public:
     /// Writes the row this object stands for, inserting it when the table lacks it. False when there is no such row
@@ -31,6 +32,8 @@ private:
     /// empty.
     bool linha(QStringList& colunas, QVariantList& valores);
     std::unique_ptr<Query> consultaLinha(const QStringList& colunas, const QVariantList& valores);
+    /// Gives the row its own number (ID) when that is not one of the columns that identify it.
+    void chaveDaLinha(const QStringList& colunas, DataSet& alvo, bool novaLinha);
 
     QStringList colunasLinha_;
     QStringList colunasLocalizadas_;

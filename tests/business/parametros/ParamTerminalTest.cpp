@@ -55,7 +55,7 @@ TEST_F(ParamTerminalTest, TheLocalTerminalIsTheRowOfTheIniFilesPair) {
     ASSERT_TRUE(semLinha->Salvar());
     EXPECT_EQ(TClasseParamTerminal(4, 2).NOME_TERMINAL, "Caixa 4");
     EXPECT_EQ(contar("SELECT COUNT(*) FROM TPARAM_TERMINAL"), 3);
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM TSEQUENCIAL"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM TSEQUENCIAL WHERE TUPLA <> 'ID'"), 0);
 }
 
 TEST_F(ParamTerminalTest, ASaveStampsTheUserAndFillsAnEmptyCompanyWithTheLoggedInOne) {
@@ -163,7 +163,7 @@ TEST_F(ParamTerminalTest, SalvarDetalheSavesTheDevicesWhateverTheValidationSays)
     terminal.NOME_TERMINAL = "Caixa 6";
     EXPECT_TRUE(terminal.SalvarDetalhe());
     EXPECT_EQ(terminal.Operador, "JOSE");
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM TSEQUENCIAL"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM TSEQUENCIAL WHERE TUPLA <> 'ID'"), 0);
 }
 
 }  // namespace

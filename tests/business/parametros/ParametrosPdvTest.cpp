@@ -81,7 +81,7 @@ TEST_F(ParametrosPdvTest, EveryClassSavesAndReloadsEachColumnAndLeavesTheNeighbo
         EXPECT_EQ(diferencas(*caso.carregar(8), caso, 8, 3), QStringList());
         EXPECT_TRUE(caso.carregar(9)->IsEmpty);
     }
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM TSEQUENCIAL"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM TSEQUENCIAL WHERE TUPLA <> 'ID'"), 0);
 }
 
 TEST_F(ParametrosPdvTest, TheTablesMapTheirColumns) {
@@ -149,7 +149,16 @@ TEST_F(ParametrosPdvTest, AnObjectSavesUnderTheIdItWasLookedUpForAndWithoutOneWr
 
     ASSERT_TRUE(nfce.Excluir());
     EXPECT_EQ(contar("SELECT COUNT(*) FROM TPARAM_NFCE"), 1);
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM TSEQUENCIAL"), 0);
+    // A new row draws its own number, and keeps it through the next save of either view.
+    TClassePARAM_NFCE nova(9);
+    ASSERT_TRUE(nova.Salvar());
+    EXPECT_EQ(contar("SELECT ID FROM TPARAM_NFCE WHERE ID_EMPRESA = 9"), 42);
+    TClasseParamPDV pdv(9);
+    pdv.SERIE = 4;
+    ASSERT_TRUE(pdv.Salvar());
+    ASSERT_TRUE(nova.Salvar());
+    EXPECT_EQ(contar("SELECT ID FROM TPARAM_NFCE WHERE ID_EMPRESA = 9 AND SERIE = 1"), 42);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM TSEQUENCIAL WHERE TUPLA <> 'ID'"), 0);
 }
 
 TEST_F(ParametrosPdvTest, ConstructionDefaultsAndDerivedValues) {
