@@ -13,7 +13,15 @@ TClasseParametro::TClasseParametro(const ClassInfo& info, QStringList colunasLin
 void TClasseParametro::Localizar(const QVariantList& valores, const QStringList& colunas) {
     colunasLocalizadas_ = colunas;
     valoresLocalizados_ = valores;
-    GetDAO().Buscar(valores, *this, colunas, nullptr, false);
+    const std::unique_ptr<Query> query = consultaLinha(colunas, valores);
+    if (query && query->isActive() && !query->isEmpty()) {
+        GetDAO().DicionarioDados().BuscarDados(*this, *query);
+        IsEmpty = false;
+    }
+}
+
+QString TClasseParametro::FiltroLinha(const QStringList&) const {
+    return {};
 }
 
 bool TClasseParametro::linha(QStringList& colunas, QVariantList& valores) {
@@ -40,9 +48,14 @@ bool TClasseParametro::linha(QStringList& colunas, QVariantList& valores) {
 }
 
 std::unique_ptr<Query> TClasseParametro::consultaLinha(const QStringList& colunas, const QVariantList& valores) {
+    if (!Sistema || !Sistema->DBUtil || !Sistema->DBUtil->ConexaoValida())
+        return nullptr;
     QStringList condicoes;
     for (int index = 0; index < colunas.size(); ++index)
         condicoes << colunas[index] + " = :P" + QString::number(index);
+    const QString filtro = FiltroLinha(colunas);
+    if (!filtro.isEmpty())
+        condicoes << filtro;
     std::unique_ptr<Query> query =
         GetDAO().GetQuery("SELECT * FROM " + GetDAO().NomeTabela + " WHERE " + condicoes.join(" AND "));
     if (!query)

@@ -26,6 +26,10 @@ protected:
 
     /// Loads the first row whose columns hold the values, and remembers it as the row this object stands for.
     void Localizar(const QVariantList& valores, const QStringList& colunas);
+    /// Whether the object was looked up, and so stands for the row of its lookup.
+    bool Localizado() const { return !colunasLocalizadas_.isEmpty(); }
+    /// A further condition of the row that the columns identify; none here.
+    virtual QString FiltroLinha(const QStringList& colunas) const;
 
 private:
     /// The columns and values of the row, with the empty mapped ids filled from the lookup; false when a value is

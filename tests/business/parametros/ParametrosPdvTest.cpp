@@ -19,17 +19,6 @@
 namespace novaprox {
 namespace {
 
-template <typename T>
-ParametroCaso porConstrutor(const char* nome, QStringList identidade) {
-    return {nome, [] { return std::make_unique<T>(); }, [](int id) { return std::make_unique<T>(id); },
-            std::move(identidade)};
-}
-
-template <typename T, auto Fabrica>
-ParametroCaso porFabrica(const char* nome, QStringList identidade) {
-    return {nome, [] { return std::make_unique<T>(); }, [](int id) { return Fabrica(id); }, std::move(identidade)};
-}
-
 std::vector<ParametroCaso> casosPdv() {
     return {
         porConstrutor<TClasseParamBalanca>("Balanca", {"ID_TERMINAL"}),
@@ -47,7 +36,7 @@ std::vector<ParametroCaso> casosPdv() {
         porConstrutor<TClasseParamPDV>("PDV", {"ID_EMPRESA"}),
         porConstrutor<TClassePARAM_NFCE>("PARAM_NFCE", {"ID_EMPRESA"}),
         {"Terminal",
-         [] { return std::make_unique<TClasseParamTerminal>(); },
+         [](int) { return std::make_unique<TClasseParamTerminal>(); },
          [](int id) { return std::make_unique<TClasseParamTerminal>(id, id + 50); },
          {"ID_TERMINAL", "ID_EMPRESA"},
          {"OPERADOR", "DT_HR_ATUALIZACAO"}},
@@ -67,7 +56,7 @@ TEST_F(ParametrosPdvTest, EveryClassSavesAndReloadsEachColumnAndLeavesTheNeighbo
         db.execute("DELETE FROM TPARAM_NFCE");
         db.execute("DELETE FROM TPARAM_TOTEM_PDV");
         for (const auto& [id, seed] : {std::pair{7, 1}, {8, 2}}) {
-            const auto novo = caso.novo();
+            const auto novo = caso.novo(id);
             semeia(*novo, caso, id, seed);
             ASSERT_TRUE(novo->Salvar());
         }
@@ -88,7 +77,7 @@ TEST_F(ParametrosPdvTest, TheTablesMapTheirColumns) {
     int colunas = 0;
     for (const ParametroCaso& caso : casosPdv()) {
         if (QString(caso.nome) != "TotemPorTerminal" && QString(caso.nome) != "Terminal")
-            colunas += static_cast<int>(caso.novo()->GetDAO().DicionarioDados().Dados().size());
+            colunas += static_cast<int>(caso.novo(0)->GetDAO().DicionarioDados().Dados().size());
     }
     EXPECT_EQ(colunas, 209);
     EXPECT_EQ(TClasseParamTerminal().GetDAO().DicionarioDados().Dados().size(), 22U);
