@@ -139,6 +139,13 @@ TEST_F(ParametrosEmpresaTest, SaveHooksStampTheUserAndTheLoggedInCompany) {
     EXPECT_EQ(salvo.OPERADOR, "ANA");
     EXPECT_FALSE(salvo.DT_HR_ATUALIZACAO.isEmpty());
 
+    // A row being inserted on a screen belongs to the logged-in company.
+    TClasseParamCtrlSup nova;
+    nova.ID_EMPRESA = 9;
+    nova.SetInsercao();
+    EXPECT_EQ(nova.ID_EMPRESA, 4);
+    EXPECT_FALSE(nova.DT_HR_ATUALIZACAO.isEmpty());
+
     TClasseParamEmail email(4);
     email.smtp = "smtp.exemplo";
     ASSERT_TRUE(email.Salvar());
