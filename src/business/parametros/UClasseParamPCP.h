@@ -26,7 +26,7 @@ public:
     std::shared_ptr<TClassePadraoDAO> GetInstanceDAO() override;
     /// Fills an empty company with the logged-in one and stamps the time and the user.
     void BeforeSalvar() override;
-    /// The display masks of decimaisQtdade and decimaisValor.
+    /// The display masks of DECIMAIS_QTDADE and DECIMAIS_VALOR.
     QString maskQtdade() const;
     QString maskValor() const;
     /// The raw-material cost that TIPO_CUSTO_FICHA_TECNICA prefers, falling back to the other one when it is 0.
