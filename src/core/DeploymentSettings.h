@@ -52,6 +52,8 @@ inline constexpr DeploymentSetting EnderecoIPPublico{"EnderecoIPPublico"};
 inline constexpr DeploymentSetting CodigoDebug{"CodigoDebug"};
 
 // Users and companies
+inline constexpr DeploymentSetting MarketplaceAppId{"MarketplaceAppId"};
+inline constexpr DeploymentSetting MarketplaceClientSecret{"MarketplaceClientSecret"};
 
 // Payment service
 inline constexpr DeploymentSetting EnderecoPixapayProducao{"EnderecoPixapayProducao"};

@@ -1,0 +1,170 @@
+#include "business/parametros/UClasseParametro.h"
+
+#include "core/USistema.h"
+#include "core/db/UDbUtil.h"
+#include "platform/Exception.h"
+#include "platform/dataset/Query.h"
+
+namespace novaprox {
+
+TClasseParametro::TClasseParametro(const ClassInfo& info, QStringList colunasLinha)
+    : TClassePadrao(info), colunasLinha_(std::move(colunasLinha)) {}
+
+void TClasseParametro::Localizar(const QVariantList& valores, const QStringList& colunas) {
+    colunasLocalizadas_ = colunas;
+    valoresLocalizados_ = valores;
+    const std::unique_ptr<Query> query = consultaLinha(colunas, valores);
+    if (query && query->isActive() && !query->isEmpty()) {
+        GetDAO().DicionarioDados().BuscarDados(*this, *query);
+        IsEmpty = false;
+    }
+}
+
+QString TClasseParametro::FiltroLinha(const QStringList&) const {
+    return {};
+}
+
+bool TClasseParametro::linha(QStringList& colunas, QVariantList& valores) {
+    const TDicionarioDadosDAO& mapa = GetDAO().DicionarioDados();
+    const bool localizada = !colunasLocalizadas_.isEmpty();
+    colunas = localizada ? colunasLocalizadas_ : colunasLinha_;
+    valores.clear();
+    for (int index = 0; index < colunas.size(); ++index) {
+        const TDadoDAO* dado = mapa.GetDado(colunas[index]);
+        QVariant valor = dado ? GetPropertyValue(*dado->Propriedade) : QVariant();
+        if (localizada) {
+            // A row that was not there yet is made under the id it was looked up for, never under a drawn one nor
+            // under a construction default; an id that the caller changed moves the row it was loaded from.
+            const bool doLocalizado = IsEmpty || TClassePadraoDAO::ChaveVazia(valor);
+            valor = valoresLocalizados_.value(index);
+            if (dado && doLocalizado && !TClassePadraoDAO::ChaveVazia(valor))
+                SetPropertyValue(*dado->Propriedade, valor);
+        }
+        if (TClassePadraoDAO::ChaveVazia(valor))
+            return false;
+        valores << valor;
+    }
+    return !colunas.isEmpty();
+}
+
+std::unique_ptr<Query> TClasseParametro::consultaLinha(const QStringList& colunas, const QVariantList& valores) {
+    if (!Sistema || !Sistema->DBUtil || !Sistema->DBUtil->ConexaoValida())
+        return nullptr;
+    QStringList condicoes;
+    for (int index = 0; index < colunas.size(); ++index)
+        condicoes << colunas[index] + " = :P" + QString::number(index);
+    const QString filtro = FiltroLinha(colunas);
+    if (!filtro.isEmpty())
+        condicoes << filtro;
+    std::unique_ptr<Query> query =
+        GetDAO().GetQuery("SELECT * FROM " + GetDAO().NomeTabela + " WHERE " + condicoes.join(" AND "));
+    if (!query)
+        return nullptr;
+    for (int index = 0; index < valores.size(); ++index)
+        query->setParam("P" + QString::number(index), valores[index]);
+    query->open();
+    return query;
+}
+
+void TClasseParametro::chaveDaLinha(const QStringList& colunas, DataSet& alvo, bool novaLinha) {
+    // Some tables key their rows by a number of the row's own (ID) and are still found by the company or terminal:
+    // an existing row keeps its number, and a new one draws it from the table's counter, as the family's other
+    // programs do. The company and terminal ids are never drawn.
+    const QString coluna = "ID";
+    Field* campo = alvo.findField(coluna);
+    if (!campo || colunas.contains(coluna))
+        return;
+    const TDadoDAO* dado = GetDAO().DicionarioDados().GetDado(coluna);
+    const QVariant atual = dado ? GetPropertyValue(*dado->Propriedade) : campo->value();
+    if (!TClassePadraoDAO::ChaveVazia(atual))
+        return;
+    QVariant valor = campo->value();
+    if (novaLinha) {
+        const int numero =
+            Sistema && Sistema->DBUtil ? Sistema->DBUtil->GetGenSequencial(GetDAO().NomeTabela, coluna, false) : 0;
+        if (numero <= 0)
+            throw Exception("Não foi possível obter o código do registro da tabela " + GetDAO().NomeTabela + ".");
+        valor = numero;
+    }
+    if (dado)
+        SetPropertyValue(*dado->Propriedade, valor);
+    else
+        campo->setValue(valor);
+}
+
+bool TClasseParametro::Salvar(DataSet* dataSet) {
+    ClearMsgValidacao();
+    Validar();
+    if (!MensagensValidacao.empty()) {
+        ShowMsgValidacao();
+        return false;
+    }
+    BeforeSalvar();
+    QStringList colunas;
+    QVariantList valores;
+    if (!linha(colunas, valores))
+        return false;
+    std::unique_ptr<Query> query;
+    DataSet* alvo = dataSet;
+    if (!alvo || !alvo->isActive()) {
+        query = consultaLinha(colunas, valores);
+        alvo = query.get();
+    }
+    if (!alvo)
+        return false;
+    const bool novaLinha = alvo->isEmpty();
+    if (novaLinha)
+        alvo->append();
+    else
+        alvo->edit();
+    try {
+        chaveDaLinha(colunas, *alvo, novaLinha);
+        GetDAO().DicionarioDados().SalvarDados(*this, *alvo);
+        // A lookup column that the class does not map still identifies the row that an insert makes.
+        for (int index = 0; index < colunas.size(); ++index) {
+            Field* campo = alvo->findField(colunas[index]);
+            if (campo && !GetDAO().DicionarioDados().GetDado(colunas[index]))
+                campo->setValue(valores[index]);
+        }
+        alvo->post();
+    } catch (const std::exception& error) {
+        if (alvo->isEditing())
+            alvo->cancel();
+        throw Exception(messageOf(error));
+    }
+    IsEmpty = false;
+    // A row whose id the caller changed now stands under the new one.
+    if (!colunasLocalizadas_.isEmpty()) {
+        for (int index = 0; index < colunas.size(); ++index) {
+            if (const TDadoDAO* dado = GetDAO().DicionarioDados().GetDado(colunas[index]))
+                valoresLocalizados_[index] = GetPropertyValue(*dado->Propriedade);
+        }
+    }
+    AfterSalvar();
+    return true;
+}
+
+bool TClasseParametro::Excluir(DataSet* dataSet) {
+    QStringList colunas;
+    QVariantList valores;
+    if (!linha(colunas, valores))
+        return false;
+    std::unique_ptr<Query> query;
+    DataSet* alvo = dataSet;
+    if (!alvo || !alvo->isActive()) {
+        query = consultaLinha(colunas, valores);
+        alvo = query.get();
+    }
+    if (!alvo)
+        return false;
+    if (alvo->isEmpty())
+        return true;
+    try {
+        alvo->deleteRow();
+    } catch (const std::exception& error) {
+        throw Exception(messageOf(error));
+    }
+    return true;
+}
+
+}  // namespace novaprox

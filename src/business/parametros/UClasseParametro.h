@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QStringList>
+#include <QVariantList>
+
+#include "framework/UClassePadrao.h"
+#include "framework/UClassePadraoDAO.h"
+
+namespace novaprox {
+
+/// The base of the parameter classes: one object stands for one row of its table, the row it was looked up for.
+/// It saves and deletes that row, found by the lookup's columns and values. It never draws a company or terminal id:
+/// an id that was empty takes the value it was looked up for, and an object without an id to stand for writes
+/// nothing. Only a key of the row's own (ID) is drawn, for a new row.
+class TClasseParametro : public TClassePadrao {
+public:
+    /// Writes the row this object stands for, inserting it when the table lacks it. False when there is no such row
+    /// to stand for (an empty id), no connection, or a validation message.
+    bool Salvar(DataSet* dataSet = nullptr) override;
+    /// Deletes the row this object stands for. False when there is none to stand for or no connection.
+    bool Excluir(DataSet* dataSet = nullptr) override;
+
+protected:
+    /// `colunasLinha` are the columns that identify a row of an object that was never looked up.
+    TClasseParametro(const ClassInfo& info, QStringList colunasLinha);
+
+    /// Loads the first row whose columns hold the values, and remembers it as the row this object stands for.
+    void Localizar(const QVariantList& valores, const QStringList& colunas);
+    /// Whether the object was looked up, and so stands for the row of its lookup.
+    bool Localizado() const { return !colunasLocalizadas_.isEmpty(); }
+    /// A further condition of the row that the columns identify; none here.
+    virtual QString FiltroLinha(const QStringList& colunas) const;
+
+private:
+    /// The columns and values of the row, with the empty mapped ids filled from the lookup; false when a value is
+    /// empty.
+    bool linha(QStringList& colunas, QVariantList& valores);
+    std::unique_ptr<Query> consultaLinha(const QStringList& colunas, const QVariantList& valores);
+    /// Gives the row its own number (ID) when that is not one of the columns that identify it.
+    void chaveDaLinha(const QStringList& colunas, DataSet& alvo, bool novaLinha);
+
+    QStringList colunasLinha_;
+    QStringList colunasLocalizadas_;
+    QVariantList valoresLocalizados_;
+};
+
+}  // namespace novaprox
