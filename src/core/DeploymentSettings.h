@@ -52,6 +52,11 @@ inline constexpr DeploymentSetting EnderecoIPPublico{"EnderecoIPPublico"};
 inline constexpr DeploymentSetting CodigoDebug{"CodigoDebug"};
 
 // Users and companies
+// The four alphabets of the password encoding, 64 characters each: the typed characters, then three substitutions.
+inline constexpr DeploymentSetting AlfabetoSenha{"AlfabetoSenha"};
+inline constexpr DeploymentSetting SubstituicaoSenha1{"SubstituicaoSenha1"};
+inline constexpr DeploymentSetting SubstituicaoSenha2{"SubstituicaoSenha2"};
+inline constexpr DeploymentSetting SubstituicaoSenha3{"SubstituicaoSenha3"};
 
 // Payment service
 
