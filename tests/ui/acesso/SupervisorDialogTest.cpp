@@ -1,9 +1,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "business/acesso/UClasseUsuario.h"
+#include "business/acesso/UClasseUsuEmp.h"
+#include "core/USistema.h"
+#include "platform/widgets/Lists.h"
 #include "support/DataObjectFixture.h"
 #include "support/widgets/Windows.h"
+#include "ui/acesso/EmpresasCombo.h"
 #include "ui/acesso/UFrmAcessoSupervisor.h"
 
 namespace novaprox {
@@ -13,7 +16,7 @@ const QString kAlfabeto = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0
 
 class SupervisorDialogTest : public DataObjectFixture {
 protected:
-    SupervisorDialogTest() : DataObjectFixture({"usuarios"}) {
+    SupervisorDialogTest() : DataObjectFixture({"usuarios", "empresas_grupo"}) {
         // With these four, "Senha1" is stored as "Vhqkd4" and "Minha9" as "PlqkdA".
         QString invertido = kAlfabeto;
         std::reverse(invertido.begin(), invertido.end());
@@ -175,6 +178,70 @@ TEST_F(SupervisorDialogTest, LabelsAskForTheLoggedInUsersOwnPassword) {
         typeText("caixa\tMinha9\n\n");
     });
     EXPECT_TRUE(TFrmAcessoSupervisor::AutorizaSupervisor(nullptr, TAut_Etiqueta, {})->TemPermissao);
+}
+
+TEST_F(SupervisorDialogTest, ALoggedInSupervisorIsLetThroughWithoutTheDialog) {
+    // The company object is only looked at for being there.
+    int empresa = 0;
+    Sistema->SetEmpresa(std::shared_ptr<TEmpresa>(reinterpret_cast<TEmpresa*>(&empresa), [](TEmpresa*) {}));
+    Sistema->_LoginUsuarioLogado = "SUPER";
+    EXPECT_TRUE(Sistema->ValidaAcessoSupervisor());
+    Sistema->SetEmpresa(nullptr);
+}
+
+TEST_F(SupervisorDialogTest, ASupervisorsLoginIsAskedForThreeTimesAtMost) {
+    int empresa = 0;
+    Sistema->SetEmpresa(std::shared_ptr<TEmpresa>(reinterpret_cast<TEmpresa*>(&empresa), [](TEmpresa*) {}));
+    Sistema->_LoginUsuarioLogado = "CAIXA";
+    const auto digitar = [](const char* texto) { return [texto](QWidget&) { typeText(texto); }; };
+    {
+        ModalUser user;
+        user.then(digitar("super\tSenha1\n\n"));
+        EXPECT_TRUE(Sistema->ValidaAcessoSupervisor());
+    }
+    {
+        // The stored login is "Chefe": the upper-cased one typed does not find it. An inactive supervisor and a
+        // password of nothing but characters outside the alphabet fail too.
+        ModalUser user;
+        user.then(digitar("chefe\tSenha1\n\n"))
+            .thenMessage("Autenticação inválida. Deseja tentar novamente?")
+            .then(digitar("velho\tSenha1\n\n"))
+            .thenMessage("Autenticação inválida. Deseja tentar novamente?")
+            .then(digitar("vazio\t!!\n\n"))
+            .thenMessage("Número máximo de tentativas atingido.");
+        EXPECT_FALSE(Sistema->ValidaAcessoSupervisor());
+    }
+    {
+        ModalUser user;
+        user.then(digitar("caixa\tMinha9\n\n")).thenMessage("Deseja tentar novamente?", Qt::Key_Escape);
+        EXPECT_FALSE(Sistema->ValidaAcessoSupervisor());
+    }
+    {
+        ModalUser user;
+        user.then([](QWidget&) { pressKey(Qt::Key_Escape); });
+        EXPECT_FALSE(Sistema->ValidaAcessoSupervisor());
+    }
+    Sistema->SetEmpresa(nullptr);
+}
+
+TEST_F(SupervisorDialogTest, TheCompanyListSelectsTheOnlyCompany) {
+    db.execute("INSERT INTO TEMPRESAS_GRUPO_EMPRESARIAL VALUES (4, 'Loja Ltda', 'Loja', '44.444.444/0001-44', 1)");
+    db.execute("INSERT INTO TEMPRESAS_GRUPO_EMPRESARIAL VALUES (5, 'Velha Ltda', 'Velha', '55', 0)");
+    ComboBox combo("CbxEmpresa");
+    combo.addItem("antiga", "9");
+    TClasseUsuEmp uma;
+    SetEmpresas(uma, combo);
+    ASSERT_EQ(combo.count(), 1);
+    EXPECT_EQ(combo.itemText(0), "44.444.444/0001-44   // Loja");
+    EXPECT_EQ(combo.currentIndex(), 0);
+    EXPECT_EQ(combo.value(), "4");
+
+    db.execute("UPDATE TEMPRESAS_GRUPO_EMPRESARIAL SET SITUACAO = 1 WHERE ID = 5");
+    TClasseUsuEmp duas;
+    SetEmpresas(duas, combo);
+    EXPECT_EQ(combo.count(), 2);
+    EXPECT_EQ(combo.currentIndex(), -1);
+    EXPECT_EQ(combo.value(), "");
 }
 
 }  // namespace
