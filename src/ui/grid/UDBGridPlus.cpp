@@ -386,7 +386,16 @@ const TColumn& TDBGridPlus::Column(int position) const {
 }
 
 int TDBGridPlus::ColumnWidth(int position) const {
-    return horizontalHeader()->sectionSize(logical(position));
+    QHeaderView* header = horizontalHeader();
+    const int section = logical(position);
+    if (!header->isSectionHidden(section))
+        return header->sectionSize(section);
+    // A hidden section reports no size; its width is the one it will show again with.
+    const QSignalBlocker quiet(header);
+    header->showSection(section);
+    const int width = header->sectionSize(section);
+    header->hideSection(section);
+    return width;
 }
 
 void TDBGridPlus::SetColumnWidth(int position, int width) {

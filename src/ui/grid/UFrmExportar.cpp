@@ -128,7 +128,8 @@ void TFrmExportar::ConfiguraSaveDialog(SaveDialog& saveDialog, TFrmRetorno tipo)
         saveDialog.defaultExtension = extension;
     };
     switch (tipo) {
-        case tfExportXLS:
+        // The grid writes a workbook for this answer, which must not be named as a text file.
+        case tfExportXLS: preset("Excel (*.xlsx)|*.xlsx", "Exportar.xlsx", "*.xlsx"); break;
         case tfExportCSV: preset("CSV (*.csv)|*.csv", "Exportar.csv", "*.csv"); break;
         case tfExportTXT: preset("Texto (*.txt)|*.txt", "Exportar.txt", "*.txt"); break;
         case tfExportHTML: preset("HTML (*.html)|*.html", "Exportar.html", "*.html"); break;

@@ -181,9 +181,9 @@ void TDBLookupPanelSearch::lookupEntered() {
 }
 
 void TDBLookupPanelSearch::lookupLeft() {
-    if (QuandoBuscar != NOnExit)
-        return;
-    BuscaDescricao(true);
+    // The code typed is judged on leaving in either mode; only the lookup waits for the exit.
+    if (QuandoBuscar == NOnExit)
+        BuscaDescricao(true);
     clearFilter();
     if (!FLkp_EditButton->text().trimmed().isEmpty() && Edt_Descricao->text().trimmed().isEmpty()) {
         SetAutoBuscar();

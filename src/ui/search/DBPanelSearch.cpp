@@ -133,9 +133,11 @@ void TDBPanelSearch::codeEntered() {
 }
 
 void TDBPanelSearch::codeLeft() {
-    if (!dataSet_ || QuandoBuscar != NOnExit)
+    if (!dataSet_)
         return;
-    BuscaDescricao();
+    // The code typed is judged on leaving in either mode; only the lookup waits for the exit.
+    if (QuandoBuscar == NOnExit)
+        BuscaDescricao();
     clearFilter();
     if (!FCod_EditButton->text().trimmed().isEmpty() && Edt_Descricao->text().trimmed().isEmpty()) {
         SetAutoBuscar(false);

@@ -121,9 +121,9 @@ void TLookupPanelSearch::lookupChanged() {
 }
 
 void TLookupPanelSearch::lookupLeft() {
-    if (QuandoBuscar != NOnExit)
-        return;
-    BuscaDescricao(true);
+    // The code typed is judged on leaving in either mode; only the lookup waits for the exit.
+    if (QuandoBuscar == NOnExit)
+        BuscaDescricao(true);
     clearFilter();
     if (FLkp_EditButton->text().trimmed().isEmpty()) {
         if (FCampoObrigatorio)
@@ -172,7 +172,9 @@ bool TLookupPanelSearch::SetAutoBuscar() {
 }
 
 void TLookupPanelSearch::SetValue(const QVariant& value) {
-    if (value.typeId() == QMetaType::Int && value.toInt() == 0) {
+    const bool integer = value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong ||
+                         value.typeId() == QMetaType::UInt || value.typeId() == QMetaType::ULongLong;
+    if (integer && value.toLongLong() == 0) {
         FCod_EditButton->clear();
         Filtro.clear();
     }

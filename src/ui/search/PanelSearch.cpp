@@ -65,9 +65,9 @@ void TPanelSearch::codeChanged() {
 }
 
 void TPanelSearch::codeLeft() {
-    if (QuandoBuscar != NOnExit)
-        return;
-    BuscaDescricao();
+    // The code typed is judged on leaving in either mode; only the lookup waits for the exit.
+    if (QuandoBuscar == NOnExit)
+        BuscaDescricao();
     clearFilter();
     if (!FCod_EditButton->text().trimmed().isEmpty() && Edt_Descricao->text().trimmed().isEmpty()) {
         FCod_EditButton->setFocus();

@@ -13,6 +13,7 @@
 #include "core/TextRoutines.h"
 #include "core/USistema.h"
 #include "dictionary/UDmDicDataSet.h"
+#include "platform/Exception.h"
 #include "platform/dataset/Query.h"
 #include "platform/db/Connection.h"
 #include "platform/widgets/Buttons.h"
@@ -66,7 +67,7 @@ QString quoted(const QString& text) {
 
 /// Logs a failure of the layout, which the user never sees.
 void logFailure(const std::exception& error) {
-    GravaLogArquivo(GetPastaLog() + GetNomeLogExcecao(), QString::fromUtf8(error.what()));
+    GravaLogArquivo(GetPastaLog() + GetNomeLogExcecao(), messageOf(error), stackTraceOf(error));
 }
 
 /// Releases the search's open flag however the search ends.
@@ -162,7 +163,7 @@ TFCons_Generico::TFCons_Generico() : Form("FCons_Generico", "Consulta", Border::
     Edt_Buscar->onChange = [this] { Edt_BuscarChange(); };
     // Cream while the control has the focus.
     for (Control* control : std::initializer_list<Control*>{Edt_Buscar, CmbBxCampos}) {
-        control->onEnter = [control] { control->setColor(QColor(0xF0, 0xFB, 0xFF)); };
+        control->onEnter = [control] { control->setColor(QColor(0xFF, 0xFB, 0xF0)); };
         control->onExit = [control] { control->setColor(Qt::white); };
     }
     DBGrdConsulta->onKeyPress = [this](QChar& key) { DBGrdConsultaKeyPress(key); };
@@ -253,17 +254,25 @@ void TFCons_Generico::CreateConsulta(TReceptorConsulta senderA, TReceptorConsult
 
     form.Btn_Cancelar->setVisible(!senderA.empty());
     form.Btn_Confirmar->setText(senderA.empty() ? "&OK" : "&Confirmar");
-    if (auto* edit = qobject_cast<QLineEdit*>(senderA.control))
+    // Only a plain edit starts empty: a mask, number or date edit keeps its text, and a data-bound one its field.
+    if (auto* edit = dynamic_cast<Edit*>(senderA.control);
+        edit && !dynamic_cast<MaskEdit*>(edit) && !dynamic_cast<NumericEdit*>(edit) && !dynamic_cast<DateEdit*>(edit) &&
+        !dynamic_cast<DBEdit*>(edit) && !dynamic_cast<DBButtonEdit*>(edit))
         edit->clear();
     form.DBGrdConsulta->setSelectionMode(senderA.list ? QAbstractItemView::ExtendedSelection
                                                       : QAbstractItemView::SingleSelection);
 
     form.FFieldDefault = defaultField;
     form.destaqueField_[0] = defaultField;
-    const QStringList destaques = campoDestaque.split(QRegularExpression("[;\\s]"), Qt::SkipEmptyParts);
-    if (!destaques.isEmpty())
+    // Items are parted by ";" and by blanks; an empty item between two ";" keeps its place.
+    QStringList destaques;
+    for (const QString& part : campoDestaque.split(';')) {
+        const QStringList words = part.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+        destaques << (words.isEmpty() ? QStringList{QString()} : words);
+    }
+    if (!destaques.value(0).isEmpty())
         form.destaqueField_[0] = destaques[0];
-    if (destaques.size() > 1)
+    if (!destaques.value(1).isEmpty())
         form.destaqueField_[1] = destaques[1];
     if (!campoInfo.isEmpty()) {
         form.DBMmoInfo->link.setFieldName(campoInfo);
@@ -757,15 +766,17 @@ void TFCons_Generico::RetornaSelecao() {
         if (receiver.list) {
             if (!first)
                 return;
-            const QModelIndexList rows = DBGrdConsulta->selectionModel()->selectedRows();
-            if (rows.size() <= 1) {
+            QModelIndexList rows = DBGrdConsulta->selectionModel()->selectedRows();
+            if (rows.isEmpty()) {
                 *receiver.list << dataSet_->field(fieldName).asString();
                 return;
             }
-            for (const QModelIndex& row : rows) {
-                receiver.list->append(dataSet_->field(fieldName).textOf(
-                    dataSet_->valueAt(row.row(), dataSet_->field(fieldName).index())));
-            }
+            // In the dataset's order, whatever order they were picked in.
+            std::sort(rows.begin(), rows.end(),
+                      [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+            Field& value = dataSet_->field(fieldName);
+            for (const QModelIndex& row : rows)
+                receiver.list->append(value.textOf(dataSet_->valueAt(row.row(), value.index())));
             return;
         }
         Field& value = dataSet_->field(fieldName);

@@ -13,6 +13,7 @@
 #include "platform/widgets/Containers.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Lists.h"
+#include "platform/widgets/StandardDialogs.h"
 #include "platform/zip/ZipArchive.h"
 #include "support/TestDatabase.h"
 #include "support/widgets/Windows.h"
@@ -328,6 +329,27 @@ TEST_F(Grid, TheChooserHidesTheUncheckedColumnsAndSaves) {
     EXPECT_FALSE(layout.values.contains("FRMCLIENTES_QRYCLIENTES|CIDADE_VISIBLE"));
 }
 
+TEST_F(Grid, AHiddenColumnKeepsItsWidth) {
+    Host host(*this);
+    host.grid->AddColumn("ID");
+    host.grid->AddColumn("NOME");
+    host.grid->AddColumn("CIDADE", {}, 90);
+    host.grid->SetColumnVisible(2, false);
+    host.grid->Loaded();
+    host.open();
+    showActive(host.form);
+    EXPECT_EQ(host.grid->ColumnWidth(2), 90);
+    host.grid->SaveAll();
+    EXPECT_EQ(layout.values["FRMCLIENTES_QRYCLIENTES|CIDADE_WIDTH"], "90");
+
+    // Back to the form's own layout, which shows every column of a visible field, at the form's width.
+    ModalUser user;
+    user.then([](QWidget& window) { click(child<Button>(window, "BtnRet")); });
+    click(*host.grid->Botao());
+    ASSERT_TRUE(host.grid->ColumnVisible(2));
+    EXPECT_GE(host.grid->ColumnWidth(2), 40);
+}
+
 TEST(GridChooser, StaysInsideTheWorkAreaAndAnswersOkWhenClosed) {
     TFrmGrdColunas chooser;
     const QRect area = chooser.workArea();
@@ -475,6 +497,28 @@ TEST_F(Export, TheDialogWritesTheCheckedFieldsAndSaysWhereOnlyWhenItDid) {
     data.field("B").label = "A B";
     TFrmExportar::CreateFrm(data);
     EXPECT_FALSE(QFile::exists(dir.filePath("x.xml")));
+}
+
+TEST_F(Export, TheSaveDialogIsPresetForTheFormat) {
+    struct Case {
+        TFrmRetorno tipo;
+        const char* filter;
+        const char* fileName;
+    };
+    for (const Case& each : std::vector<Case>{{tfExportXLS, "Excel (*.xlsx)|*.xlsx", "Exportar.xlsx"},
+                                              {tfExportCSV, "CSV (*.csv)|*.csv", "Exportar.csv"},
+                                              {tfExportTXT, "Texto (*.txt)|*.txt", "Exportar.txt"},
+                                              {tfExportHTML, "HTML (*.html)|*.html", "Exportar.html"},
+                                              {tfExportDOC, "Word (*.doc)|*.doc", "Exportar.doc"},
+                                              {tfExportXML, "XML (*.xml)|*.xml", "Exportar.xml"},
+                                              {tfRet1, "Todos", "antes"}}) {
+        SaveDialog dialog("DlgTeste");
+        dialog.filter = "Todos";
+        dialog.fileName = "antes";
+        TFrmExportar::ConfiguraSaveDialog(dialog, each.tipo);
+        EXPECT_EQ(dialog.filter, each.filter) << each.tipo;
+        EXPECT_EQ(dialog.fileName, each.fileName) << each.tipo;
+    }
 }
 
 TEST_F(Export, TheGridReportsAFailedExport) {

@@ -5,6 +5,7 @@
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/Query.h"
 #include "platform/widgets/Buttons.h"
+#include "platform/widgets/DataControls.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Indicators.h"
 #include "platform/widgets/Lists.h"
@@ -81,6 +82,14 @@ TEST_F(SearchForm, KeywordsFilterByTheFieldsType) {
         {"NOME", "SIL*VA", {"SILVA", "SILOVA"}},
         {"NOME", "o'b", {"O'BRIEN"}},
         {"NOME", "X' OR 'A' = 'A", {}},
+        {"NOME", "%VA", {"SILVA", "SILOVA"}},
+        {"NOME", "') OR (NOME LIKE '", {}},
+        {"NOME", "A' OR NOME IS NOT NULL OR NOME = '", {}},
+        {"NOME", "[NOME]", {}},
+        {"NOME", "S -- ", {}},
+        {"NOME", "S /* ", {}},
+        {"NOME", "\"NOME\"", {}},
+        {"NOME", "''", {}},
         {"ID", "99999999999", {}},
     };
     std::vector<QStringList> found;
@@ -89,6 +98,14 @@ TEST_F(SearchForm, KeywordsFilterByTheFieldsType) {
         for (const Case& each : cases) {
             search(form, each.field, each.keyword);
             found.push_back(names());
+        }
+        // Text pasted into a number field cannot reach the filter's structure either.
+        for (const char* field : {"ID", "LIMITE"}) {
+            search(form, field, "");
+            form.Edt_Buscar->setFocus();
+            form.Edt_Buscar->setText("1) OR (1 = 1");
+            pressKey(Qt::Key_Return);
+            EXPECT_EQ(query.rowCount(), 0) << field;
         }
         search(form, "NOME", "SIL*VA");
         EXPECT_EQ(query.filter(), "NOME LIKE 'SIL%VA%'");
@@ -186,6 +203,64 @@ TEST_F(SearchForm, AListReceivesEverySelectedRow) {
     EXPECT_EQ(chosen, QStringList({"1", "3", "5"}));
 }
 
+TEST_F(SearchForm, ADataBoundReceiverKeepsItsFieldUntilARecordIsChosen) {
+    ClientDataSet venda;
+    venda.addField("ID_CLIENTE", FieldType::Integer);
+    venda.addField("EMISSAO", FieldType::Date);
+    venda.open();
+    venda.append();
+    venda.field("ID_CLIENTE").setValue(4);
+    venda.field("EMISSAO").setValue(QVariant::fromValue(DateTime(2026, 3, 1)));
+    venda.post();
+    DBButtonEdit cliente("EdtCliente");
+    cliente.link.setDataSet(&venda);
+    cliente.link.setFieldName("ID_CLIENTE");
+    DBDateEdit emissao("EdtEmissao");
+    emissao.link.setDataSet(&venda);
+    emissao.link.setFieldName("EMISSAO");
+    Edit plain("EdtNome");
+    plain.setText("ANTES");
+    for (QWidget* receiver : std::initializer_list<QWidget*>{&cliente, &emissao, &plain}) {
+        user.then([&](QWidget&) { pressKey(Qt::Key_Escape); });
+        TFCons_Generico::CreateConsulta(receiver, "Clientes", &query, "NOME", "ID", {}, {});
+    }
+    EXPECT_EQ(venda.state(), DataSetState::Browse);
+    EXPECT_EQ(venda.field("ID_CLIENTE").asInt(), 4);
+    EXPECT_EQ(venda.field("EMISSAO").asDateTime(), DateTime(2026, 3, 1));
+    EXPECT_EQ(plain.text(), "") << "a plain edit starts empty";
+
+    user.then([&](QWidget& window) {
+        search(dynamic_cast<TFCons_Generico&>(window), "NOME", "ANA");
+        click(*dynamic_cast<TFCons_Generico&>(window).Btn_Confirmar);
+    });
+    TFCons_Generico::CreateConsulta(&cliente, "Clientes", &query, "NOME", "ID", {}, {});
+    EXPECT_EQ(venda.field("ID_CLIENTE").asInt(), 6);
+}
+
+TEST_F(SearchForm, TheHighlightsKeepTheirPlaces) {
+    struct Case {
+        const char* campoDestaque;
+        bool first;
+        bool second;
+        const char* firstText;
+    };
+    for (const Case& each : std::vector<Case>{{"", true, false, "ANA"},
+                                              {"CIDADE", true, false, "SANTOS"},
+                                              {";CIDADE", true, true, "ANA"},
+                                              {"CIDADE;NOME", true, true, "SANTOS"},
+                                              {"CIDADE NOME", true, true, "SANTOS"}}) {
+        user.then([&](QWidget& window) {
+            auto& form = dynamic_cast<TFCons_Generico&>(window);
+            search(form, "NOME", "ANA");
+            EXPECT_EQ(form.RzDBLabelDestaque->isVisibleTo(&form), each.first) << each.campoDestaque;
+            EXPECT_EQ(form.RzDBLabelDestaque2->isVisibleTo(&form), each.second) << each.campoDestaque;
+            EXPECT_EQ(form.RzDBLabelDestaque->text(), each.firstText) << each.campoDestaque;
+            pressKey(Qt::Key_Escape);
+        });
+        TFCons_Generico::CreateConsulta({}, "Clientes", &query, "NOME", "ID", each.campoDestaque, {});
+    }
+}
+
 TEST_F(SearchForm, AGridColumnReceivesTheValueInItsField) {
     ClientDataSet venda;
     venda.addField("ID_CLIENTE", FieldType::Integer);
@@ -213,7 +288,7 @@ TEST_F(SearchForm, ClosedModeListsTheStatementsFieldsAndOpensOnTheFirstSearch) {
     db.execute("create table TENTIDADE (ID integer not null primary key, NOME varchar(60))");
     db.execute("insert into TENTIDADE values (1, 'FULANO')");
     db.execute("insert into TENTIDADE values (2, 'BELTRANO')");
-    Query entidades(&db.connection(), "select ID, NOME from TENTIDADE where ID > :MINIMO");
+    Query entidades(&db.connection(), "select ID, NOME from TENTIDADE where ID > :MINIMO order by NOME");
     entidades.setParam("MINIMO", 0);
     TFCons_Generico::ParametrosConsulta = [] { return std::optional(TParametrosConsulta{macDatasetFechado, false}); };
     user.then([&](QWidget& window) {
@@ -246,6 +321,32 @@ TEST_F(SearchForm, KeywordsTypedBeforeAreSuggested) {
         pressKey(Qt::Key_Escape);
     });
     TFCons_Generico::CreateConsulta({}, "Clientes", &query, "NOME", "ID", {}, {});
+}
+
+TEST_F(SearchForm, ADateIsTypedThroughItsMaskAndFiltersOnEnter) {
+    ClientDataSet data;
+    data.addField("NOME", FieldType::Text, 20);
+    data.addField("EMISSAO", FieldType::Date).label = "Emissão";
+    data.open();
+    for (const auto& [nome, dia] : std::vector<std::pair<QString, int>>{{"A", 1}, {"B", 2}, {"C", 1}}) {
+        data.append();
+        data.field("NOME").setValue(nome);
+        data.field("EMISSAO").setValue(QVariant::fromValue(DateTime(2026, 3, dia)));
+        data.post();
+    }
+    user.then([&](QWidget& window) {
+        auto& form = dynamic_cast<TFCons_Generico&>(window);
+        form.Edt_Buscar->setFocus();
+        typeText("01x03");
+        EXPECT_EQ(textColor(form.Edt_Buscar), QColor(Qt::red)) << "no date yet";
+        typeText("2026");
+        EXPECT_EQ(form.Edt_Buscar->text(), "01/03/2026");
+        EXPECT_EQ(textColor(form.Edt_Buscar), QColor(Qt::black));
+        pressKey(Qt::Key_Return);
+        EXPECT_EQ(data.rowCount(), 2);
+        pressKey(Qt::Key_Escape);
+    });
+    TFCons_Generico::CreateConsulta({}, "Notas", &data, "EMISSAO", "NOME", {}, {});
 }
 
 TEST_F(SearchForm, TaxNumbersAreMaskedWhileTyped) {

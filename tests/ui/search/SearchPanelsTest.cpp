@@ -94,6 +94,7 @@ TEST_F(Panels, EachPanelDescribesTheRecordItsOwnWay) {
     panel->SetValue("12A");
     EXPECT_EQ(panel->GetDescricao(), "") << "a key that is no number is not looked up";
     EXPECT_EQ(panel->GetIntValue(), -1);
+    panel->Clear();  // the code edit has the focus, and leaving it with an unknown code would say so
 
     venda.edit();
     dbLookup->SetValue(2);
@@ -134,11 +135,15 @@ TEST_F(Panels, ARequiredPanelShowsWhatIsMissing) {
 }
 
 TEST_F(Panels, AnUnknownCodeIsReported) {
-    panel->QuandoBuscar = NOnExit;
-    user.thenMessage("Código não localizado!");
-    typeAndLeave(*panel->Cod_EditButton(), "7");
-    EXPECT_EQ(focusedName(), "Cod_EditButton");
-    EXPECT_FALSE(produtos.isFiltered());
+    // Whether the lookup runs at each change or on leaving, leaving an unknown code says so.
+    for (Buscar quando : {NOnChange, NOnExit}) {
+        panel->QuandoBuscar = quando;
+        panel->Filtro = "NOME <> 'X'";
+        user.thenMessage("Código não localizado!");
+        typeAndLeave(*panel->Cod_EditButton(), "7");
+        EXPECT_EQ(focusedName(), "Cod_EditButton") << quando;
+        EXPECT_FALSE(produtos.isFiltered()) << quando;
+    }
 }
 
 TEST_F(Panels, OneRecordFillsThePanelByItself) {
