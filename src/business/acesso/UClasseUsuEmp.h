@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "business/acesso/UClasseEmpresasGrupoEmpresarial.h"
 #include "business/acesso/UClasseUsuario.h"
+#include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
 #include "framework/UClassesMVC.h"
 #include "framework/UListaPadrao.h"
 

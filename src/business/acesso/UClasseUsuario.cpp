@@ -1,6 +1,7 @@
 #include "business/acesso/UClasseUsuario.h"
 
 #include "business/acesso/UFuncoes.Criptografia.h"
+#include "business/cadastros/UClassePessoa.h"
 #include "platform/dataset/Query.h"
 
 namespace novaprox {
@@ -29,7 +30,7 @@ const ClassInfo& TClasseUsuario::Info() {
     return info;
 }
 
-TClasseUsuario::TClasseUsuario() : TClassePadrao(Info()) {
+TClasseUsuario::TClasseUsuario() : TClassePadrao(Info()), funcionario_(std::make_shared<TPessoa>()) {
     // The status is required, yet its first value, inactive, is an ordinal 0 that the plain emptiness rule would
     // refuse: any of the three states is filled in.
     AdicionarValidacao("Situacao", "Por favor, preencha o campo %s.",
@@ -76,6 +77,20 @@ std::unique_ptr<Query> TClasseUsuario::DataSet() {
     query->setParam("PE_USUARIO", Login);
     query->open();
     return query;
+}
+
+TPessoa* TClasseUsuario::funcionario() {
+    if (funcionario_ && funcionario_->Codigo == IdEntidade)
+        return funcionario_.get();
+    funcionario_ = TClassePessoa::GetPessoa(QString::number(IdEntidade), QString(), false);
+    if (!funcionario_)
+        funcionario_ = std::make_shared<TPessoa>();
+    return funcionario_.get();
+}
+
+QString TClasseUsuario::getStrUsuario() {
+    const TPessoa* pessoa = funcionario();
+    return pessoa->Codigo != 0 ? pessoa->Nome : Login;
 }
 
 }  // namespace novaprox

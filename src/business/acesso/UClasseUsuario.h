@@ -8,6 +8,7 @@
 namespace novaprox {
 
 class Query;
+class TPessoa;
 
 /// A user of the family's programs (table TUSUARIOS), with the permissions that the programs give it after a login.
 /// `Senha` holds the encoded password, never the typed one.
@@ -48,6 +49,15 @@ public:
     bool VISUALIZAR_DASH_VENDEDOR = false;
 
     TPermissaoUsuario Permissoes;
+
+    /// The user's person, loaded by IdEntidade on first read and again when IdEntidade changes; an empty person
+    /// (code 0) when there is none. Never null.
+    TPessoa* funcionario();
+    /// The person's name, or the login when the user has no person.
+    QString getStrUsuario();
+
+private:
+    std::shared_ptr<TPessoa> funcionario_;
 };
 
 class TClasseUsuarioDAO : public TClassePadraoDAO {

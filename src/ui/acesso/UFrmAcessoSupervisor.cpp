@@ -7,6 +7,7 @@
 
 #include "business/acesso/UClasseUsuario.h"
 #include "business/acesso/UFuncoes.Criptografia.h"
+#include "business/cadastros/UClassePessoa.h"
 #include "core/USistema.h"
 #include "core/db/UDbUtil.h"
 #include "platform/dataset/Query.h"
@@ -23,19 +24,6 @@ TFrmAcessoSupervisor* FrmAcessoSupervisor = nullptr;
 namespace {
 
 const QString kTextoPadrao = "Digite a senha de supervisor:";
-
-/// The code of the user's person: its id when the user names one that the people table holds, else 0.
-int codigoPessoa(const TClasseUsuario& usuario) {
-    if (usuario.IdEntidade == 0 || !Sistema->DBUtil)
-        return 0;
-    std::unique_ptr<Query> query;
-    if (!Sistema->DBUtil->SetQuery(query, true))
-        return 0;
-    query->setSql("SELECT ID FROM TENTIDADE WHERE ID = :ID");
-    query->setParam("ID", usuario.IdEntidade);
-    query->open();
-    return query->isEmpty() ? 0 : query->field("ID").asInt();
-}
 
 /// The answer given by the logged-in user, who needs no dialog: permission only for a person of positive code.
 std::unique_ptr<TAutorizaSupervisor> doUsuarioLogado(const TClasseUsuario& usuario, int codigo) {
@@ -137,7 +125,7 @@ bool TFrmAcessoSupervisor::ShowFrm(QString& usuario, QString& senha) {
 std::unique_ptr<TAutorizaSupervisor> TFrmAcessoSupervisor::AutorizaSupervisor(TClasseUsuario* UsuarioLogado,
                                                                               TTipo_autorizacaoERP vTipo_autorizacaoERP,
                                                                               const QString& vLabel) {
-    const int codigo = UsuarioLogado ? codigoPessoa(*UsuarioLogado) : 0;
+    const int codigo = UsuarioLogado ? UsuarioLogado->funcionario()->Codigo : 0;
     const bool temPessoa = codigo != 0;
     if (UsuarioLogado && temPessoa) {
         if (UsuarioLogado->nivel == nuSupervisor && vTipo_autorizacaoERP != TAut_Etiqueta)

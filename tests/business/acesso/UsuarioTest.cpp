@@ -1,6 +1,7 @@
 #include "../cadastros/RoundTrip.h"
 #include "business/acesso/UClasseUsuEmp.h"
 #include "business/acesso/UFuncoes.Criptografia.h"
+#include "business/cadastros/UClassePessoa.h"
 #include "core/USistema.h"
 #include "platform/dataset/Query.h"
 #include "support/DataObjectFixture.h"
@@ -25,20 +26,23 @@ void definirAlfabetos(const ProgramFolder& folder) {
 
 class UsuarioTest : public DataObjectFixture {
 protected:
-    UsuarioTest() : DataObjectFixture({"usuarios", "empresas_grupo"}) {
+    UsuarioTest()
+        : DataObjectFixture(
+              {"paises", "cidades", "enderecos_contatos", "entidades_auxiliares", "pessoas", "empresas", "usuarios"}) {
         definirAlfabetos(sistema.folder);
+        db.execute("INSERT INTO TENTIDADE (ID, NOME_RAZAO, CNPJ_CPF) VALUES (70, 'Ana Lima', '123.456.789-09')");
+        db.execute("INSERT INTO TENTIDADE (ID, NOME_RAZAO, CNPJ_CPF) VALUES (71, 'Bia Reis', '987.654.321-00')");
         db.execute(
-            "CREATE TABLE TENTIDADE (ID INTEGER NOT NULL PRIMARY KEY, NOME_RAZAO VARCHAR(100), "
-            "CNPJ_CPF VARCHAR(20))");
-        db.execute("INSERT INTO TENTIDADE VALUES (70, 'Ana Lima', '123.456.789-09')");
-        db.execute(
-            "INSERT INTO TEMPRESAS_GRUPO_EMPRESARIAL VALUES (1, 'Loja Um Ltda', 'Loja Um', "
+            "INSERT INTO TEMPRESAS_GRUPO_EMPRESARIAL (ID, NOME_RAZAO, NOME_FANTASIA, CNPJ, SITUACAO) VALUES (1, 'Loja "
+            "Um Ltda', 'Loja Um', "
             "'11.111.111/0001-11', 1)");
         db.execute(
-            "INSERT INTO TEMPRESAS_GRUPO_EMPRESARIAL VALUES (2, 'Loja Dois Ltda', 'Loja Dois', "
+            "INSERT INTO TEMPRESAS_GRUPO_EMPRESARIAL (ID, NOME_RAZAO, NOME_FANTASIA, CNPJ, SITUACAO) VALUES (2, 'Loja "
+            "Dois Ltda', 'Loja Dois', "
             "'22.222.222/0001-22', 1)");
         db.execute(
-            "INSERT INTO TEMPRESAS_GRUPO_EMPRESARIAL VALUES (3, 'Loja Tres Ltda', 'Loja Tres', "
+            "INSERT INTO TEMPRESAS_GRUPO_EMPRESARIAL (ID, NOME_RAZAO, NOME_FANTASIA, CNPJ, SITUACAO) VALUES (3, 'Loja "
+            "Tres Ltda', 'Loja Tres', "
             "'33.333.333/0001-33', 0)");
         // "Senha1" is stored as "Vhqkd4"; "Senha!1" encodes to the same, the "!" being outside the alphabet.
         db.execute(
@@ -58,7 +62,6 @@ TEST_F(UsuarioTest, EveryColumnIsSavedAndReloadedWithoutTouchingTheNextRow) {
     db.execute("DELETE FROM TEMPRESAS_GRUPO_EMPRESARIAL");
     expectRoundTrip<TClasseUsuario>(db);
     expectRoundTrip<TClasseUsuEmp>(db);
-    expectRoundTrip<TClasseEmpresasGrupoEmpresarial>(db);
 }
 
 TEST_F(UsuarioTest, PasswordsEncodeThroughTheThreeSubstitutions) {
@@ -197,6 +200,24 @@ TEST_F(UsuarioTest, TheDataSetJoinsTheUsersPerson) {
     EXPECT_EQ(query->field("ID_ENTIDADE").asInt(), 70);
     TClasseUsuario sem;
     EXPECT_EQ(sem.DataSet()->rowCount(), 0);
+}
+
+TEST_F(UsuarioTest, TheUsersPersonFollowsItsIdAndIsNeverMissing) {
+    TClasseUsuario ana(5);
+    EXPECT_EQ(ana.funcionario()->Codigo, 70);
+    EXPECT_EQ(ana.getStrUsuario(), "Ana Lima");
+    EXPECT_EQ(ana.funcionario(), ana.funcionario());
+    ana.IdEntidade = 71;
+    EXPECT_EQ(ana.getStrUsuario(), "Bia Reis");
+    for (const int semPessoa : {0, 99, -3}) {
+        ana.IdEntidade = semPessoa;
+        ASSERT_NE(ana.funcionario(), nullptr);
+        EXPECT_EQ(ana.funcionario()->Codigo, 0) << semPessoa;
+        EXPECT_EQ(ana.getStrUsuario(), "ana");
+    }
+    TClasseUsuario vazio;
+    EXPECT_EQ(vazio.funcionario()->Codigo, 0);
+    EXPECT_EQ(vazio.getStrUsuario(), "");
 }
 
 TEST_F(UsuarioTest, TheContextMakesItsLinkOnFirstUse) {

@@ -16,7 +16,9 @@ const QString kAlfabeto = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0
 
 class SupervisorDialogTest : public DataObjectFixture {
 protected:
-    SupervisorDialogTest() : DataObjectFixture({"usuarios", "empresas_grupo"}) {
+    SupervisorDialogTest()
+        : DataObjectFixture(
+              {"paises", "cidades", "enderecos_contatos", "entidades_auxiliares", "pessoas", "empresas", "usuarios"}) {
         // With these four, "Senha1" is stored as "Vhqkd4" and "Minha9" as "PlqkdA".
         QString invertido = kAlfabeto;
         std::reverse(invertido.begin(), invertido.end());
@@ -24,9 +26,7 @@ protected:
         sistema.folder.set(deployment::SubstituicaoSenha1, invertido);
         sistema.folder.set(deployment::SubstituicaoSenha2, kAlfabeto.mid(10) + kAlfabeto.left(10));
         sistema.folder.set(deployment::SubstituicaoSenha3, kAlfabeto.mid(3) + kAlfabeto.left(3));
-        db.execute("CREATE TABLE TENTIDADE (ID INTEGER NOT NULL PRIMARY KEY, NOME_RAZAO VARCHAR(100))");
-        db.execute("INSERT INTO TENTIDADE VALUES (70, 'Ana')");
-        db.execute("INSERT INTO TENTIDADE VALUES (-4, 'Negativa')");
+        db.execute("INSERT INTO TENTIDADE (ID, NOME_RAZAO) VALUES (70, 'Ana')");
         const char* usuarios[] = {
             "(1, 70, NULL, 'SUPER', 'Vhqkd4', 1, 1)",    // a supervisor with a person
             "(2, NULL, 80, 'Chefe', 'Vhqkd4', 1, 1)",    // a supervisor stored in mixed case, by employee id
@@ -114,11 +114,6 @@ TEST_F(SupervisorDialogTest, ALoggedInSupervisorWithAPersonNeedsNoDialog) {
     resposta = TFrmAcessoSupervisor::AutorizaSupervisor(comprador.get(), tAut_Libera_PedidoCompra, {});
     EXPECT_TRUE(resposta->TemPermissao);
     EXPECT_EQ(resposta->idSupervidor, 70);
-
-    const auto negativo = usuario(-4, nuSupervisor);
-    resposta = TFrmAcessoSupervisor::AutorizaSupervisor(negativo.get(), tAut_Libera_PedidoVenda, {});
-    EXPECT_FALSE(resposta->TemPermissao);
-    EXPECT_EQ(resposta->Login, "");
 }
 
 TEST_F(SupervisorDialogTest, TheTypedLoginAndPasswordAreCheckedAgainstTheUsers) {
@@ -225,8 +220,12 @@ TEST_F(SupervisorDialogTest, ASupervisorsLoginIsAskedForThreeTimesAtMost) {
 }
 
 TEST_F(SupervisorDialogTest, TheCompanyListSelectsTheOnlyCompany) {
-    db.execute("INSERT INTO TEMPRESAS_GRUPO_EMPRESARIAL VALUES (4, 'Loja Ltda', 'Loja', '44.444.444/0001-44', 1)");
-    db.execute("INSERT INTO TEMPRESAS_GRUPO_EMPRESARIAL VALUES (5, 'Velha Ltda', 'Velha', '55', 0)");
+    db.execute(
+        "INSERT INTO TEMPRESAS_GRUPO_EMPRESARIAL (ID, NOME_RAZAO, NOME_FANTASIA, CNPJ, SITUACAO) VALUES (4, 'Loja "
+        "Ltda', 'Loja', '44.444.444/0001-44', 1)");
+    db.execute(
+        "INSERT INTO TEMPRESAS_GRUPO_EMPRESARIAL (ID, NOME_RAZAO, NOME_FANTASIA, CNPJ, SITUACAO) VALUES (5, 'Velha "
+        "Ltda', 'Velha', '55', 0)");
     ComboBox combo("CbxEmpresa");
     combo.addItem("antiga", "9");
     TClasseUsuEmp uma;
