@@ -54,6 +54,11 @@ inline constexpr DeploymentSetting CodigoDebug{"CodigoDebug"};
 // Users and companies
 inline constexpr DeploymentSetting MarketplaceAppId{"MarketplaceAppId"};
 inline constexpr DeploymentSetting MarketplaceClientSecret{"MarketplaceClientSecret"};
+// The four alphabets of the password encoding, 64 characters each: the typed characters, then three substitutions.
+inline constexpr DeploymentSetting AlfabetoSenha{"AlfabetoSenha"};
+inline constexpr DeploymentSetting SubstituicaoSenha1{"SubstituicaoSenha1"};
+inline constexpr DeploymentSetting SubstituicaoSenha2{"SubstituicaoSenha2"};
+inline constexpr DeploymentSetting SubstituicaoSenha3{"SubstituicaoSenha3"};
 
 // Payment service
 inline constexpr DeploymentSetting EnderecoPixapayProducao{"EnderecoPixapayProducao"};
