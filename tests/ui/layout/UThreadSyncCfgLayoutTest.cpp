@@ -82,6 +82,8 @@ TEST_F(LayoutSync, PullsOtherMachinesRowsButKeepsPendingLocalWrites) {
         "VALOR, OPERADOR, SYNC_STATUS) VALUES (1, '12345678000199', 'MARIA', 'VENDAS', 'FRM', "
         "'DISPUTADA', 'local', 'maria', 1)");
     held.reset();
+    // A cycle that met the lock sleeps until it is woken.
+    TDmCfgLayout::SinalizarSincroniaThread();
     ASSERT_TRUE(waitUntil([&] { return store.LerPropriedade("FRM", "DE_FORA", "-") == "fora"; }));
     ASSERT_TRUE(waitUntil([&] { return serverValue("DISPUTADA").toString() == "local"; }));
     EXPECT_EQ(store.LerPropriedade("FRM", "DE_OUTRO", "-"), "-");
