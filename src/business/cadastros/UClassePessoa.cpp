@@ -296,7 +296,9 @@ bool TPessoa::EhContribuinte() const {
 }
 
 QString TPessoa::Fone() const {
-    if (ContatoTelefone)
+    // A lookup always holds both contacts, empty when the entity has no such row, so the mobile stands in
+    // whenever the telephone carries no number.
+    if (ContatoTelefone && !ContatoTelefone->Fone.trimmed().isEmpty())
         return ContatoTelefone->Fone;
     if (ContatoCelular)
         return ContatoCelular->Fone;

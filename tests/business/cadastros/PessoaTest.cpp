@@ -179,6 +179,15 @@ TEST_F(PessoaTest, EveryColumnOfTheEntityIsReadIntoItsPropertyAndTheNextRowKeeps
     EXPECT_EQ(vizinho->TipoTributacaoEntidade, Trib_NaoContribuinte);
 }
 
+TEST_F(PessoaTest, ThePhoneFallsBackToTheMobileWhenTheEntityHasNoTelephone) {
+    entidade(6, "123.456.789-01");
+    contato(1, 6, conCelular, "(19) 99999-0000", "");
+    const std::shared_ptr<TPessoa> pessoa = TClassePessoa::GetPessoa(6, false);
+    ASSERT_TRUE(pessoa->ContatoTelefone);
+    EXPECT_TRUE(pessoa->ContatoTelefone->IsEmpty);
+    EXPECT_EQ(pessoa->Fone(), "(19) 99999-0000");
+}
+
 TEST_F(PessoaTest, ASummarisedLookupLeavesAddressesContactsAndDefaultsEmpty) {
     db.execute(
         "INSERT INTO TENTIDADE (ID, NOME_RAZAO, CNPJ_CPF, ID_TABELA_PRECO, ID_MARCADOR) "
