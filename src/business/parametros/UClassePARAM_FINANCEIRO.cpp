@@ -1,5 +1,8 @@
 #include "business/parametros/UClassePARAM_FINANCEIRO.h"
 
+#include "business/financeiro/UClasseConta.h"
+#include "business/financeiro/UClasseTipoPagamento.h"
+
 namespace novaprox {
 
 const ClassInfo& TClassePARAM_FINANCEIRO::Info() {
@@ -74,6 +77,30 @@ const ClassInfo& TClassePARAM_FINANCEIRO::Info() {
 
 TClassePARAM_FINANCEIRO::TClassePARAM_FINANCEIRO(int idEmpresa) : TClassePARAM_FINANCEIRO() {
     Localizar({idEmpresa}, {"ID_EMPRESA"});
+}
+
+TClassePARAM_FINANCEIRO::TClassePARAM_FINANCEIRO() : TClasseParametro(Info(), {"ID_EMPRESA"}) {}
+
+TClassePARAM_FINANCEIRO::~TClassePARAM_FINANCEIRO() = default;
+
+namespace {
+
+// The held object while it still stands for the id; otherwise a new one, loaded when there is an id to load.
+template <typename Objeto>
+Objeto& objetoDoId(std::unique_ptr<Objeto>& held, int id) {
+    if (!held || held->Id != id)
+        held = id > 0 ? std::make_unique<Objeto>(id) : std::make_unique<Objeto>();
+    return *held;
+}
+
+}  // namespace
+
+TClasseTipoPagamento& TClassePARAM_FINANCEIRO::tipoPgtoCredito() {
+    return objetoDoId(tipoPgtoCredito_, ID_TIPO_PGTO_CREDITO);
+}
+
+TClasseConta& TClassePARAM_FINANCEIRO::ContaPixaPay() {
+    return objetoDoId(contaPixaPay_, ID_CONTA_PIXAPAY);
 }
 
 std::shared_ptr<TClassePadraoDAO> TClassePARAM_FINANCEIRO::GetInstanceDAO() {

@@ -8,13 +8,23 @@
 
 namespace novaprox {
 
+class TClasseConta;
+class TClasseTipoPagamento;
+
 /// The company's finance settings (table TPARAM_FINANCEIRO, read by ID_EMPRESA; its key ID is not mapped).
 class TClassePARAM_FINANCEIRO : public TClasseParametro {
 public:
-    TClassePARAM_FINANCEIRO() : TClasseParametro(Info(), {"ID_EMPRESA"}) {}
+    TClassePARAM_FINANCEIRO();
     explicit TClassePARAM_FINANCEIRO(int idEmpresa);
     static const ClassInfo& Info();
+    ~TClassePARAM_FINANCEIRO() override;
     std::shared_ptr<TClassePadraoDAO> GetInstanceDAO() override;
+
+    /// The payment type of ID_TIPO_PGTO_CREDITO, kept while that id stays and owned by this object; an empty one
+    /// without an id.
+    TClasseTipoPagamento& tipoPgtoCredito();
+    /// The account of ID_CONTA_PIXAPAY, kept and owned the same way.
+    TClasseConta& ContaPixaPay();
 
     double juros = 0;
     double multa = 0;
@@ -74,6 +84,10 @@ public:
     TTipoControlePortador TIPO_CONTROLE_PORTADOR = tcpManual;
     TLogico IMP_PAGTOS_CAIXA_CONSOL = tlNao;
     int modoConciliacaoRecebimento = 0;
+
+private:
+    std::unique_ptr<TClasseTipoPagamento> tipoPgtoCredito_;
+    std::unique_ptr<TClasseConta> contaPixaPay_;
 };
 
 class TDAOClassePARAM_FINANCEIRO : public TClassePadraoDAO {

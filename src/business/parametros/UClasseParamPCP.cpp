@@ -1,5 +1,6 @@
 #include "business/parametros/UClasseParamPCP.h"
 
+#include "business/cadastros/UClasseProduto.h"
 #include "core/TextRoutines.h"
 #include "core/USistema.h"
 #include "platform/os/Clock.h"
@@ -79,6 +80,11 @@ double TClasseParamPCP::ObterCustoMateriaPrima(double ACusto, double ACustoMedio
     if (TIPO_CUSTO_FICHA_TECNICA == tcftCusto)
         return ACusto > 0 ? ACusto : (ACustoMedio > 0 ? ACustoMedio : ACusto);
     return ACustoMedio > 0 ? ACustoMedio : (ACusto > 0 ? ACusto : ACustoMedio);
+}
+
+double TClasseParamPCP::ObterCustoMateriaPrima(const Reflected* AProduto) const {
+    const auto* produto = dynamic_cast<const TProdutos*>(AProduto);
+    return produto ? ObterCustoMateriaPrima(produto->custo, produto->CustoMedio) : 0;
 }
 
 std::vector<TOpcaoComboBox> TClasseParamPCP::GetListDecimais() {

@@ -31,6 +31,8 @@ public:
     QString maskValor() const;
     /// The raw-material cost that TIPO_CUSTO_FICHA_TECNICA prefers, falling back to the other one when it is 0.
     double ObterCustoMateriaPrima(double ACusto, double ACustoMedio) const;
+    /// The same choice over a product's cost and average cost; 0 for anything that is not a product.
+    double ObterCustoMateriaPrima(const Reflected* AProduto) const;
 
     int ID_EMPRESA = 0;
     bool PC_LUCRO_VENDA = false;

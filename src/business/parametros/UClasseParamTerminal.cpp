@@ -1,5 +1,6 @@
 #include "business/parametros/UClasseParamTerminal.h"
 
+#include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
 #include "core/USistema.h"
 #include "core/db/UCfgDB.h"
 #include "platform/os/Clock.h"
@@ -179,6 +180,11 @@ TClasseParamTotemPDV* TClasseParamTerminal::GetParamTotemPDV() {
     return obter(totemPdv_, ID_TERMINAL, [this] { return TClasseParamTotemPDV::CreateByTerminal(ID_TERMINAL); });
 }
 
+TClasseEmpresasGrupoEmpresarial* TClasseParamTerminal::GetEmpresa() {
+    return obter(empresa_, ID_EMPRESA,
+                 [this] { return std::make_unique<TClasseEmpresasGrupoEmpresarial>(ID_EMPRESA); });
+}
+
 void TClasseParamTerminal::SetParamBalanca(std::unique_ptr<TClasseParamBalanca> objeto) {
     balanca_.id = objeto ? objeto->ID_TERMINAL : 0;
     balanca_.objeto = std::move(objeto);
@@ -237,6 +243,11 @@ void TClasseParamTerminal::SetParamPDV(std::unique_ptr<TClasseParamPDV> objeto) 
 void TClasseParamTerminal::SetParamTotemPDV(std::unique_ptr<TClasseParamTotemPDV> objeto) {
     totemPdv_.id = objeto ? objeto->ID_TERMINAL : 0;
     totemPdv_.objeto = std::move(objeto);
+}
+
+void TClasseParamTerminal::SetEmpresa(std::unique_ptr<TClasseEmpresasGrupoEmpresarial> objeto) {
+    empresa_.id = objeto ? objeto->IDd : 0;
+    empresa_.objeto = std::move(objeto);
 }
 
 bool TClasseParamTerminal::SalvarDetalhe() {

@@ -19,6 +19,8 @@
 
 namespace novaprox {
 
+class TClasseEmpresasGrupoEmpresarial;
+
 /// The parameter row of one workstation (table TPARAM_TERMINAL, one row per terminal and company), and the parameter
 /// objects of its devices and of its company's point of sale, each made on first use and owned by it.
 class TClasseParamTerminal : public TClasseParametro {
@@ -83,6 +85,8 @@ public:
     TClasseParamSAT* GetParamSAT();
     TClasseParamPDV* GetParamPDV();
     TClasseParamTotemPDV* GetParamTotemPDV();
+    /// The company row of ID_EMPRESA.
+    TClasseEmpresasGrupoEmpresarial* GetEmpresa();
 
     // Each takes the object as the held one, standing for the id that it holds.
     void SetParamBalanca(std::unique_ptr<TClasseParamBalanca> objeto);
@@ -97,6 +101,7 @@ public:
     void SetParamSAT(std::unique_ptr<TClasseParamSAT> objeto);
     void SetParamPDV(std::unique_ptr<TClasseParamPDV> objeto);
     void SetParamTotemPDV(std::unique_ptr<TClasseParamTotemPDV> objeto);
+    void SetEmpresa(std::unique_ptr<TClasseEmpresasGrupoEmpresarial> objeto);
 
     /// Validates and runs the save hooks of the terminal row without writing it, then saves every device object;
     /// those saves run whatever the validation said. The result is the validation's.
@@ -123,6 +128,7 @@ private:
     Held<TClasseParamSAT> sat_;
     Held<TClasseParamPDV> pdv_;
     Held<TClasseParamTotemPDV> totemPdv_;
+    Held<TClasseEmpresasGrupoEmpresarial> empresa_;
 };
 
 class TDAOClasseParamTerminal : public TClassePadraoDAO {

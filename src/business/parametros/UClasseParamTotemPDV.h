@@ -12,7 +12,7 @@ public:
     static std::unique_ptr<TClasseParamTotemPDV> CreateByTerminal(int idTerminal);
     static const ClassInfo& Info();
     std::shared_ptr<TClassePadraoDAO> GetInstanceDAO() override;
-    /// Reads the company's row again.
+    /// Reads the row again: the terminal's when it was looked up by terminal, else the company's.
     void AtualizarDados();
 
     int ID_TERMINAL = 0;
@@ -25,6 +25,9 @@ public:
     bool AGRUPAR_ITENS_PEDIDO = false;
     int LIMITE_REG_POR_GRUPO = 30;
     int TEMPO_STANDBY = 5;
+
+private:
+    bool porTerminal_ = false;
 };
 
 class TDAOClasseParamTotemPDV : public TClassePadraoDAO {

@@ -1,3 +1,4 @@
+#include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
 #include "business/parametros/UClasseParamTerminal.h"
 #include "core/USistema.h"
 #include "core/db/UCfgDB.h"
@@ -164,6 +165,23 @@ TEST_F(ParamTerminalTest, SalvarDetalheSavesTheDevicesWhateverTheValidationSays)
     EXPECT_TRUE(terminal.SalvarDetalhe());
     EXPECT_EQ(terminal.Operador, "JOSE");
     EXPECT_EQ(contar("SELECT COUNT(*) FROM TSEQUENCIAL WHERE TUPLA <> 'ID'"), 0);
+}
+
+class ParamTerminalEmpresaTest : public DataObjectFixture {
+protected:
+    ParamTerminalEmpresaTest() : DataObjectFixture({"paises", "cidades", "empresas"}) {}
+};
+
+TEST_F(ParamTerminalEmpresaTest, TheCompanyRowFollowsTheTerminalsCompany) {
+    db.execute("INSERT INTO TEMPRESAS_GRUPO_EMPRESARIAL (ID, NOME_FANTASIA) VALUES (2, 'LOJA DOIS')");
+    db.execute("INSERT INTO TEMPRESAS_GRUPO_EMPRESARIAL (ID, NOME_FANTASIA) VALUES (3, 'LOJA TRES')");
+    TClasseParamTerminal terminal;
+    terminal.ID_EMPRESA = 2;
+    TClasseEmpresasGrupoEmpresarial* empresa = terminal.GetEmpresa();
+    EXPECT_EQ(empresa->NomeFantasia, "LOJA DOIS");
+    EXPECT_EQ(terminal.GetEmpresa(), empresa);
+    terminal.ID_EMPRESA = 3;
+    EXPECT_EQ(terminal.GetEmpresa()->NomeFantasia, "LOJA TRES");
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include "business/cadastros/UClasseProduto.h"
+#include "business/financeiro/UClasseConta.h"
+#include "business/financeiro/UClasseTipoPagamento.h"
 #include "business/parametros/ParametroRoundTrip.h"
 #include "business/parametros/UClassePARAM_COMPRAS.h"
 #include "business/parametros/UClassePARAM_DAV.h"
@@ -213,6 +216,13 @@ TEST_F(ParametrosEmpresaTest, DefaultsAndDerivedValues) {
     EXPECT_EQ(TClasseParamPCP::GetListTipoProducao()[0].Value, "1");
     EXPECT_EQ(TClasseParamPCP::GetListTipoQuebra()[1].Descricao, "Baixo para cima");
     EXPECT_EQ(TClasseParamPCP::GetListMetodoPlanejamentoProd()[0].Descricao, "Por Pedido de Venda");
+    TProdutos produto;
+    produto.custo = 3;
+    produto.CustoMedio = 12.5;
+    pcp.TIPO_CUSTO_FICHA_TECNICA = tcftCusto;
+    EXPECT_DOUBLE_EQ(pcp.ObterCustoMateriaPrima(&produto), 3);
+    EXPECT_DOUBLE_EQ(pcp.ObterCustoMateriaPrima(nullptr), 0);
+    EXPECT_DOUBLE_EQ(pcp.ObterCustoMateriaPrima(&pcp), 0);
 
     TClassePARAM_COMPRAS compras;
     compras.decimaisValor = 3;
@@ -249,6 +259,30 @@ TEST_F(ParametrosEmpresaTest, TheIntegrationsTakeTheInstallationsMarketplaceAppl
     EXPECT_EQ(propria.ID, 50);
     EXPECT_EQ(db.scalar("SELECT ML_CLIENT_SECRET FROM TPARAM_INTEGRACAO WHERE ID_EMPRESA = 2"), QVariant());
     EXPECT_EQ(contar("SELECT COUNT(*) FROM TPARAM_INTEGRACAO"), 2);
+}
+
+class ParametrosFinanceiroTest : public DataObjectFixture {
+protected:
+    ParametrosFinanceiroTest() : DataObjectFixture({"param_empresa", "pagamentos", "contas"}) {}
+};
+
+TEST_F(ParametrosFinanceiroTest, ThePaymentTypeAndAccountFollowTheirIds) {
+    db.execute("INSERT INTO TTIPO_PAGAMENTO (ID, DESCRICAO) VALUES (4, 'CREDITO LOJA')");
+    db.execute("INSERT INTO TTIPO_PAGAMENTO (ID, DESCRICAO) VALUES (5, 'VALE')");
+    db.execute("INSERT INTO TCONTAS (ID, ID_EMPRESA, DESCRICAO, TIPO_COBRANCA) VALUES (8, 1, 'PIX', 1)");
+    TClassePARAM_FINANCEIRO param;
+    EXPECT_EQ(param.tipoPgtoCredito().Id, 0);
+    EXPECT_EQ(param.ContaPixaPay().Id, 0);
+
+    param.ID_TIPO_PGTO_CREDITO = 4;
+    param.ID_CONTA_PIXAPAY = 8;
+    TClasseTipoPagamento* credito = &param.tipoPgtoCredito();
+    EXPECT_EQ(credito->Descricao, "CREDITO LOJA");
+    EXPECT_EQ(&param.tipoPgtoCredito(), credito);
+    EXPECT_EQ(param.ContaPixaPay().Descricao, "PIX");
+
+    param.ID_TIPO_PGTO_CREDITO = 5;
+    EXPECT_EQ(param.tipoPgtoCredito().Descricao, "VALE");
 }
 
 }  // namespace

@@ -219,6 +219,15 @@ TEST_F(ParametrosPdvTest, AtualizarDadosReadsTheRowAgain) {
     EXPECT_EQ(balanca.PORTA, "COM1");
     balanca.AtualizarDados();
     EXPECT_EQ(balanca.PORTA, "COM2");
+
+    // A kiosk of a terminal reads its own row again, not the first row of its company.
+    db.execute("INSERT INTO TPARAM_TOTEM_PDV (ID_TERMINAL, ID_EMPRESA, TEMPO_STANDBY) VALUES (1, 1, 9)");
+    db.execute("INSERT INTO TPARAM_TOTEM_PDV (ID_TERMINAL, ID_EMPRESA, TEMPO_STANDBY) VALUES (2, 1, 9)");
+    const auto totem = TClasseParamTotemPDV::CreateByTerminal(2);
+    db.execute("UPDATE TPARAM_TOTEM_PDV SET TEMPO_STANDBY = 14 WHERE ID_TERMINAL = 2");
+    totem->AtualizarDados();
+    EXPECT_EQ(totem->ID_TERMINAL, 2);
+    EXPECT_EQ(totem->TEMPO_STANDBY, 14);
 }
 
 }  // namespace
