@@ -5,8 +5,6 @@
 #include "platform/db/Connection.h"
 
 #ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-
 /// The leak check at exit reads the thread-local storage of libraries loaded at run time, such as the database client,
 /// through what it recorded of their allocation; that record can be stale by then and the check crashes. Without it the
 /// check scans the threads' own storage only.
@@ -23,10 +21,5 @@ int main(int argc, char** argv) {
     const int result = RUN_ALL_TESTS();
     // The client library's threads would otherwise still run while the leak check stops the process's threads.
     novaprox::shutdownDatabaseClients();
-#ifdef __SANITIZE_ADDRESS__
-    // Checked here, while the background threads wait, and not at exit, where the check can meet a thread that is
-    // halfway through ending and crash.
-    __lsan_do_leak_check();
-#endif
     return result;
 }
