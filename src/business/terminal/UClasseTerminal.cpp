@@ -167,6 +167,22 @@ void TClasseTerminal::LimpaAuditoriaTerminal(const QString& terminal) {
     registro->Salvar();
 }
 
+bool TSistema::IniciaTerminal() {
+    const auto terminal = TClasseTerminal::CreateByApp(TClasseTerminal::IdentificacaoMaquina(), GetNomeAplicativo());
+    terminal->PopulaDadosTerm();
+    if (terminal->Id == 0)
+        SetMsgOperador("terminal registrado!");
+    terminal->ValidaVersao();
+    terminal->IniciaTerminal();
+    return true;
+}
+
+bool TSistema::FechaTerminal() {
+    // This program's row: another program of the family on this computer may still be running.
+    TClasseTerminal::CreateByApp(TClasseTerminal::IdentificacaoMaquina(), GetNomeAplicativo())->FechaTerminal();
+    return true;
+}
+
 std::unique_ptr<Query> TClasseTerminal::GetViewAuditoriaConexoes() {
     if (!Sistema || !Sistema->DBUtil || !Sistema->DBUtil->ConexaoValida())
         return nullptr;

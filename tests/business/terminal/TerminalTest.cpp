@@ -107,6 +107,27 @@ TEST_F(TerminalTest, ARunIsRecordedFromThisComputerAndClosed) {
     EXPECT_EQ(db.execute("SELECT * FROM TTERMINAL").rows.size(), 1u);
 }
 
+TEST_F(TerminalTest, TheContextRegistersThisProgramOnceAndClosesOnlyItsOwnRow) {
+    insere(4, esteTerminal, "OUTRO_PROGRAMA");
+    Sistema->SetMsgOperador("");
+    EXPECT_TRUE(Sistema->IniciaTerminal());
+    EXPECT_EQ(Sistema->MsgOperador(), "terminal registrado!");
+    const auto registrado = TClasseTerminal::CreateByApp(esteTerminal, esteApp);
+    ASSERT_GT(registrado->Id, 0);
+    EXPECT_EQ(registrado->SITUACAO, 1);
+    EXPECT_TRUE(registrado->ATUALIZADO);
+
+    EXPECT_TRUE(Sistema->FechaTerminal());
+    EXPECT_EQ(TClasseTerminal(registrado->Id).SITUACAO, 0);
+    EXPECT_TRUE(TClasseTerminal(4).HOR_ACESSO_FIM.isEmpty());
+
+    Sistema->SetMsgOperador("");
+    EXPECT_TRUE(Sistema->IniciaTerminal());
+    EXPECT_EQ(Sistema->MsgOperador(), "");
+    EXPECT_EQ(TClasseTerminal(registrado->Id).SITUACAO, 1);
+    EXPECT_EQ(db.execute("SELECT * FROM TTERMINAL").rows.size(), 2u);
+}
+
 TEST_F(TerminalTest, ClosingARunThatWasNeverRecordedWritesNothing) {
     TClasseTerminal terminal;
     terminal.PopulaDadosTerm();
