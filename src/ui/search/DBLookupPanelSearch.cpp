@@ -1,28 +1,13 @@
 #include "ui/search/DBLookupPanelSearch.h"
 
 #include <QAction>
+#include <QScopedValueRollback>
 
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Form.h"
 #include "ui/FormHelpers.h"
 
 namespace novaprox {
-
-namespace {
-
-class Writing {
-public:
-    explicit Writing(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
-    ~Writing() { flag_ = before_; }
-    Writing(const Writing&) = delete;
-    Writing& operator=(const Writing&) = delete;
-
-private:
-    bool& flag_;
-    bool before_;
-};
-
-}  // namespace
 
 TDBLookupPanelSearch::TDBLookupPanelSearch(const QString& name, QWidget* parent) : TSearchPanelBase(name, parent) {
     QuandoBuscar = NOnExit;
@@ -53,7 +38,7 @@ void TDBLookupPanelSearch::CriaComponentes() {
         if (!writing_)
             BuscaDescricao(false);
     };
-    Writing writing(writing_);
+    const QScopedValueRollback writing(writing_, true);
     FCod_EditButton->clear();
     FLkp_EditButton->clear();
     Edt_Descricao->clear();
@@ -134,7 +119,7 @@ void TDBLookupPanelSearch::BuscaDescricao(bool fromLookup) {
     if (!dataSet_->isActive())
         return;
     Edt_Descricao->clear();
-    Writing writing(writing_);
+    const QScopedValueRollback writing(writing_, true);
     if (fromLookup) {
         const QString text = FLkp_EditButton->text().trimmed();
         const bool found = !text.isEmpty() && dataSet_->locate(FieldLookup, text);
@@ -202,7 +187,7 @@ void TDBLookupPanelSearch::search() {
 }
 
 void TDBLookupPanelSearch::Clear() {
-    Writing writing(writing_);
+    const QScopedValueRollback writing(writing_, true);
     FCod_EditButton->clear();
     FLkp_EditButton->clear();
     Edt_Descricao->clear();
@@ -217,7 +202,7 @@ bool TDBLookupPanelSearch::SetAutoBuscar() {
         !FieldID.isEmpty()) {
         dataSet_->first();
         {
-            Writing writing(writing_);
+            const QScopedValueRollback writing(writing_, true);
             bound->setValue(dataSet_->field(FieldID).value());
         }
         BuscaDescricao(false);

@@ -1,28 +1,13 @@
 #include "ui/search/LookupPanelSearch.h"
 
+#include <QScopedValueRollback>
+
 #include "core/TextRoutines.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Form.h"
 #include "ui/FormHelpers.h"
 
 namespace novaprox {
-
-namespace {
-
-/// Sets a flag for as long as it lives, and puts back what it was even when something raises.
-class Writing {
-public:
-    explicit Writing(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
-    ~Writing() { flag_ = before_; }
-    Writing(const Writing&) = delete;
-    Writing& operator=(const Writing&) = delete;
-
-private:
-    bool& flag_;
-    bool before_;
-};
-
-}  // namespace
 
 TLookupPanelSearch::TLookupPanelSearch(const QString& name, QWidget* parent) : TSearchPanelBase(name, parent) {
     QuandoBuscar = NOnExit;
@@ -73,7 +58,7 @@ void TLookupPanelSearch::SetCod_EditButton(ButtonEdit* edit) {
 
 void TLookupPanelSearch::BuscaDescricao(bool fromLookup) {
     if (FLkp_EditButton->text().trimmed().isEmpty() && FCod_EditButton->text().trimmed().isEmpty()) {
-        Writing writing(writing_);
+        const QScopedValueRollback writing(writing_, true);
         FLkp_EditButton->clear();
         Edt_Descricao->clear();
     }
@@ -84,7 +69,7 @@ void TLookupPanelSearch::BuscaDescricao(bool fromLookup) {
         if (dataSet_->isActive()) {
             Edt_Descricao->clear();
             bool found = false;
-            Writing writing(writing_);
+            const QScopedValueRollback writing(writing_, true);
             if (fromLookup) {
                 const QString text = FLkp_EditButton->text().trimmed();
                 found = !text.isEmpty() && dataSet_->locate(FieldLookup, text);
@@ -147,7 +132,7 @@ void TLookupPanelSearch::search() {
 }
 
 void TLookupPanelSearch::Clear() {
-    Writing writing(writing_);
+    const QScopedValueRollback writing(writing_, true);
     FLkp_EditButton->clear();
     Edt_Descricao->clear();
 }
@@ -159,7 +144,7 @@ bool TLookupPanelSearch::SetAutoBuscar() {
     if (dataSet_->isActive() && dataSet_->rowCount() == 1 && !FieldID.isEmpty()) {
         dataSet_->first();
         {
-            Writing writing(writing_);
+            const QScopedValueRollback writing(writing_, true);
             FCod_EditButton->setText(dataSet_->field(FieldID).asString());
         }
         BuscaDescricao(false);
