@@ -7,14 +7,16 @@ TParametros::~TParametros() = default;
 
 int TParamCTe::Modelo() const {
     switch (tipoCT) {
-    case tTpCteOS: return 67;
-    case tTpGTVe: return 64;
-    case tTpCte:
-    case tCtConvencional: break;
+        case tTpCteOS: return 67;
+        case tTpGTVe: return 64;
+        case tTpCte:
+        case tCtConvencional: break;
     }
     return 57;
 }
 
-QString TParamImpostoNF::info() const { return fonte + QLatin1Char('(') + chave + QLatin1Char(')'); }
+QString TParamImpostoNF::info() const {
+    return fonte + QLatin1Char('(') + chave + QLatin1Char(')');
+}
 
 }  // namespace novaprox
