@@ -21,6 +21,7 @@
 #include "platform/fiscal/CompanyOptions.h"
 #include "platform/fiscal/FiscalEnums.h"
 #include "platform/fiscal/FiscalOptions.h"
+#include "platform/reflection/ClassInfo.h"
 #include "platform/text/DateTime.h"
 
 namespace novaprox {
@@ -482,11 +483,15 @@ public:
 
 /// A playground business: play time, parties and credits. It has no table; the programs that use it keep it as the
 /// JSON text of these two operations.
-class TParamTOY : public TParametrosPadrao {
+class TParamTOY : public TParametrosPadrao, public Reflected {
 public:
-    /// The section as one JSON object, a member for each field.
-    QString ToJsonString() const;
-    /// A new section from a JSON object; raises a conversion error for any other text.
+    static const ClassInfo& Info();
+
+    /// The section as one JSON object, a member for each field, under the field's name (fator_bonificacao goes
+    /// without its first letter, as the stored texts have it).
+    QString ToJsonString();
+    /// A new section from a JSON object; null for an empty text or JSON null, and a ConvertError for any other
+    /// text that is not an object.
     static std::unique_ptr<TParamTOY> FromJsonString(const QString& aJsonString);
 
     int id = 0;
@@ -543,6 +548,9 @@ public:
     ~TParametros();
     TParametros(const TParametros&) = delete;
     TParametros& operator=(const TParametros&) = delete;
+
+    /// The company that the members were last loaded for; 0 before the first load.
+    int idEmpresa = 0;
 
     std::unique_ptr<TClasseParamApiKavrin> paramAPI;
     std::unique_ptr<TParamGeral> paramGeral;
