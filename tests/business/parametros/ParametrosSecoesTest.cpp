@@ -554,7 +554,8 @@ const char* chaveDe(const QString& tabela) {
 
 class ParametrosSecoesTest : public DataObjectFixture {
 protected:
-    ParametrosSecoesTest() : DataObjectFixture({"sequencial", "param_empresa", "param_pdv", "param_secoes"}) {}
+    ParametrosSecoesTest()
+        : DataObjectFixture({"sequencial", "param_empresa", "param_pdv", "param_secoes", "referencias"}) {}
 
     /// One row per section table for the company, each column holding its distinct value.
     void semeia(int empresa, int bloqEscMsg) {
