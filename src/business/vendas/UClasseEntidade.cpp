@@ -33,15 +33,6 @@ std::unique_ptr<TListaPadrao<T>> novaLista(TClasseEntidade& entidade) {
     return lista;
 }
 
-template <typename T>
-TListaPadrao<T>* listaCarregada(TClasseEntidade& entidade, std::unique_ptr<TListaPadrao<T>>& lista) {
-    if (!lista && entidade.Id > 0) {
-        lista = novaLista<T>(entidade);
-        TClassePadrao::BuscarLista(T::Info(), entidade.Id, *lista, "ID_ENTIDADE");
-    }
-    return lista.get();
-}
-
 }  // namespace
 
 const ClassInfo& TClasseEntidade::Info() {
@@ -178,35 +169,57 @@ std::shared_ptr<TClassePadraoDAO> TClasseEntidade::GetInstanceDAO() {
 
 void TClasseEntidade::AfterSalvar() {
     TClassePadrao::AfterSalvar();
+    conferirListas();
     if (contatos_)
         contatos_->SalvarTodos();
     if (enderecos_)
         enderecos_->SalvarTodos();
+    // The lists of a new entity are its own from now on.
+    if (contatos_ || enderecos_)
+        idListas_ = Id;
+}
+
+void TClasseEntidade::conferirListas() {
+    // Lists read before this object was loaded with another row belong to that entity: they must neither answer for
+    // this one nor be saved under its id.
+    if (idListas_ != 0 && idListas_ != Id)
+        LimparListas();
+}
+
+template <typename T>
+TListaPadrao<T>& TClasseEntidade::listaDetalhe(std::unique_ptr<TListaPadrao<T>>& destino, bool carregar) {
+    conferirListas();
+    if (!destino) {
+        destino = novaLista<T>(*this);
+        if (carregar)
+            TClassePadrao::BuscarLista(T::Info(), Id, *destino, "ID_ENTIDADE");
+        idListas_ = Id;
+    }
+    return *destino;
 }
 
 TListaPadrao<TENTIDADE_ENDERECO>* TClasseEntidade::GetEnderecos() {
-    return listaCarregada(*this, enderecos_);
+    conferirListas();
+    return enderecos_ || Id > 0 ? &listaDetalhe(enderecos_, true) : nullptr;
 }
 
 TListaPadrao<TClasseContato>* TClasseEntidade::GetContatos() {
-    return listaCarregada(*this, contatos_);
+    conferirListas();
+    return contatos_ || Id > 0 ? &listaDetalhe(contatos_, true) : nullptr;
 }
 
 TListaPadrao<TENTIDADE_ENDERECO>& TClasseEntidade::NovoEndereco() {
-    if (!enderecos_)
-        enderecos_ = novaLista<TENTIDADE_ENDERECO>(*this);
-    return *enderecos_;
+    return listaDetalhe(enderecos_, false);
 }
 
 TListaPadrao<TClasseContato>& TClasseEntidade::NovoContato() {
-    if (!contatos_)
-        contatos_ = novaLista<TClasseContato>(*this);
-    return *contatos_;
+    return listaDetalhe(contatos_, false);
 }
 
 void TClasseEntidade::LimparListas() {
     enderecos_.reset();
     contatos_.reset();
+    idListas_ = 0;
 }
 
 QString TClasseEntidade::StrNome() const {

@@ -125,7 +125,8 @@ public:
     int CodEntidadeVudivuziz = 0;
     int CodRepresentanteVudivuziz = 0;
 
-    /// The entity's addresses and contacts, read on first use; null for an entity without an id.
+    /// The entity's addresses and contacts, read on first use and again after the object was loaded with another
+    /// entity; null for an entity without an id.
     TListaPadrao<TENTIDADE_ENDERECO>* GetEnderecos();
     TListaPadrao<TClasseContato>* GetContatos();
     /// The list, made empty when there is none yet, for adding to an entity that is not stored.
@@ -166,11 +167,18 @@ public:
     static bool EhVendaNovaReativacao(int idCliente);
 
 private:
+    /// Drops lists that were read for another entity.
+    void conferirListas();
+    /// The list, made when there is none and then filled from the table when `carregar` holds.
+    template <typename T>
+    TListaPadrao<T>& listaDetalhe(std::unique_ptr<TListaPadrao<T>>& destino, bool carregar);
     TENTIDADE_ENDERECO* primeiroEndereco();
     TClasseContato* primeiroContato();
 
     std::unique_ptr<TListaPadrao<TENTIDADE_ENDERECO>> enderecos_;
     std::unique_ptr<TListaPadrao<TClasseContato>> contatos_;
+    /// The entity whose rows the lists hold; 0 for lists made for an entity that was not stored yet.
+    int idListas_ = 0;
 };
 
 class TClasseEntidadeDAO : public TClassePadraoDAO {

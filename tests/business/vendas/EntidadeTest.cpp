@@ -143,6 +143,28 @@ TEST_F(EntidadeTest, AddressesAndContactsAreReadOnFirstUseFromTheEntityOwnRows) 
     EXPECT_EQ(nova.StrEmail(), "");
 }
 
+TEST_F(EntidadeTest, LoadingAnotherEntityIntoTheObjectLeavesTheFirstOnesDetailsAlone) {
+    entidade(1, "1");
+    entidade(2, "2");
+    db.execute("INSERT INTO TENTIDADE_ENDERECO (ID, ID_ENTIDADE, ENDERECO, NUMERO) VALUES (1, 1, 'Rua A', '10')");
+    db.execute("INSERT INTO TENTIDADE_ENDERECO (ID, ID_ENTIDADE, ENDERECO, NUMERO) VALUES (2, 2, 'Rua B', '20')");
+    db.execute("INSERT INTO TENTIDADE_CONTATO (ID, ID_ENTIDADE, FONE) VALUES (1, 1, '1999')");
+
+    TClasseEntidade objeto(1);
+    EXPECT_EQ(objeto.StrEnderecoNumero(), "Rua A,10");
+    EXPECT_EQ(objeto.StrTelefone(), "1999");
+    objeto.Buscar(2);
+    EXPECT_EQ(objeto.StrEnderecoNumero(), "Rua B,20");
+    EXPECT_EQ(objeto.StrTelefone(), "");
+
+    TClasseEntidade salvo(1);
+    ASSERT_EQ(salvo.GetEnderecos()->Count(), 1);
+    salvo.Buscar(2);
+    ASSERT_TRUE(salvo.Salvar());
+    EXPECT_EQ(db.scalar("SELECT LIST(ID_ENTIDADE) FROM TENTIDADE_ENDERECO WHERE ID = 1"), "1");
+    EXPECT_EQ(db.scalar("SELECT ID_ENTIDADE FROM TENTIDADE_CONTATO WHERE ID = 1"), 1);
+}
+
 TEST_F(EntidadeTest, ANewEntitySavesItsNewAddressesAndContactsUnderItsNewId) {
     db.execute("SET GENERATOR GEN_ENTIDADE TO 40");
     db.execute("INSERT INTO TCIDADES (ID, CIDADE, UF) VALUES (5, 'Campinas', 'SP')");

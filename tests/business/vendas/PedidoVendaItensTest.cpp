@@ -93,6 +93,7 @@ TEST_F(PedidoVendaItensTest, SavingWorksOutTheTotals) {
     const std::vector<Caso> casos{
         {3, 10, 1, 0, 0, 2, 31, 29, 0},
         {2, 2.5, 0.5, 1, 0.25, 0, 6.75, 6.75, 0},
+        {1, 10.1, 0, 0, 0, 0.3, 10.1, 9.8, 0},
         // Cents by the ABNT rule, whatever the line shows: 3 x 3.3333 = 9.9999.
         {3, 3.3333, 0, 0, 0, 0, 10, 10, 0},
         {0, 50, 1, 1, 1, 5, 0, 0, 0},
