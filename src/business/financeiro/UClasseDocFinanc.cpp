@@ -424,14 +424,25 @@ double TDocumentos::CalcDocs(TClassePARAM_FINANCEIRO* paramFinanceiro, int diaVe
             VlrEntrada = calculo_->entradaDada;
     }
     Calculo calculo{VlrDocumento, 0, VlrAcrescimo, 0, VlrEntrada, 0};
-    const auto termina = [&](double resultado) {
-        calculo.documentoDeixado = VlrDocumento;
-        calculo.acrescimoDeixado = VlrAcrescimo;
-        calculo.entradaDeixada = VlrEntrada;
-        calculo_ = calculo;
-        return resultado;
-    };
+    double resultado = 0;
+    try {
+        resultado = calcula(paramFinanceiro, diaVenctoPadrao);
+    } catch (...) {
+        // A run that failed half-way leaves the document's values as the caller gave them.
+        VlrDocumento = calculo.documentoDado;
+        VlrAcrescimo = calculo.acrescimoDado;
+        VlrEntrada = calculo.entradaDada;
+        calculo_.reset();
+        throw;
+    }
+    calculo.documentoDeixado = VlrDocumento;
+    calculo.acrescimoDeixado = VlrAcrescimo;
+    calculo.entradaDeixada = VlrEntrada;
+    calculo_ = calculo;
+    return resultado;
+}
 
+double TDocumentos::calcula(TClassePARAM_FINANCEIRO* paramFinanceiro, int diaVenctoPadrao) {
     TTipoCalcJuros tipoCalcJuros = juroSimples;
     TLogico arredCentavosPrimParcela = tlNao;
     TLogico geraParcDiaUtil = tlNao;
@@ -460,10 +471,10 @@ double TDocumentos::CalcDocs(TClassePARAM_FINANCEIRO* paramFinanceiro, int diaVe
 
     // 2.
     if (!CondPgto)
-        return termina(VlrDocumento);
+        return VlrDocumento;
     const auto& plano = CondPgto->Parcelas;
     if (plano.empty())
-        return termina(0);
+        return 0;
     const TParcCondPgto& primeira = *plano.front();
     const int nrParcelas = CondPgto->NrParcelas;
     const int n = static_cast<int>(plano.size());
@@ -497,7 +508,7 @@ double TDocumentos::CalcDocs(TClassePARAM_FINANCEIRO* paramFinanceiro, int diaVe
     }
     // 9.
     if (restante <= 0)
-        return termina(0);
+        return 0;
     double saldo = restante;
     const int grupo = static_cast<int>(QRandomGenerator::global()->bounded(1, 10001));
     const double taxa = PerAcrescimo / 100;
@@ -644,7 +655,7 @@ double TDocumentos::CalcDocs(TClassePARAM_FINANCEIRO* paramFinanceiro, int diaVe
         VlrAcrescimo = centavos(soma - (cobraST ? Vlr_IcmsST : 0) - VlrDocumento);
     // 14.
     Dataset->first();
-    return termina(soma);
+    return soma;
 }
 
 void TDocumentos::espalhaExcesso(double excesso) {

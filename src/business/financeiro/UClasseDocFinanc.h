@@ -238,6 +238,8 @@ private:
         double entradaDeixada = 0;
     };
 
+    /// The steps of CalcDocs.
+    double calcula(TClassePARAM_FINANCEIRO* paramFinanceiro, int diaVenctoPadrao);
     /// Writes the value of the instalment to its row, or more when `completa`.
     void atualizaLinha(const TDocumento& doc, bool completa);
     /// Takes an excess at least as large as its target instalment from all of them, in proportion to their values.

@@ -396,6 +396,18 @@ TEST_F(DocFinancTest, RunningTheCalculationAgainGivesTheSameInstalments) {
     EXPECT_DOUBLE_EQ(juros->CalcDocs(simples.get(), 0), 55);
     EXPECT_DOUBLE_EQ(juros->VlrAcrescimo, 5);
 
+    // A run that fails half-way changes none of the values it was given.
+    auto falha = document(110, terms({{30, 50}, {60, 50}}));
+    falha->VlrDesconto = 10;
+    auto semVencimento = std::make_shared<ClientDataSet>();
+    semVencimento->addField("PARCELA", FieldType::Integer);
+    semVencimento->addField("VALOR", FieldType::Float);
+    falha->Dataset = semVencimento;
+    EXPECT_THAT(errorOf([&] { falha->CalcDocs(simples.get(), 0); }), HasText("VENCIMENTO"));
+    EXPECT_DOUBLE_EQ(falha->VlrDocumento, 110);
+    falha->Dataset.reset();
+    EXPECT_DOUBLE_EQ(falha->CalcDocs(simples.get(), 0), 100);
+
     // The plan's down payment is worked out again as well.
     auto entrada = document(100, terms({{0, 50}, {30, 50}}));
     entrada->CalcDocs(simples.get(), 0);
