@@ -456,7 +456,7 @@ double TDocumentos::calcula(TClassePARAM_FINANCEIRO* paramFinanceiro, int diaVen
     }
     const bool composto = tipoCalcJuros == juroComposto || tipoCalcJuros == juroSAC;
 
-    // 1. A new list; the dataset empties of what the last run appended.
+    // A new list; the dataset loses what the last run appended.
     Parcelas.clear();
     if (!Dataset) {
         Dataset = CriaDatasetParcelas();
@@ -469,7 +469,7 @@ double TDocumentos::calcula(TClassePARAM_FINANCEIRO* paramFinanceiro, int diaVen
     Dataset->open();
     Dataset->setIndexFieldNames("PARCELA");
 
-    // 2.
+    // Without terms there is nothing to split.
     if (!CondPgto)
         return VlrDocumento;
     const auto& plano = CondPgto->Parcelas;
@@ -479,34 +479,33 @@ double TDocumentos::calcula(TClassePARAM_FINANCEIRO* paramFinanceiro, int diaVen
     const int nrParcelas = CondPgto->NrParcelas;
     const int n = static_cast<int>(plano.size());
 
-    // 3.
+    // Whether the down payment is the plan's first instalment.
     bool entrada = VlrEntrada > 0 && primeira.NrDias == 0;
-    // 4.
+    // Discount, and a surcharge that is no interest rate.
     if (PerAcrescimo == 0 && VlrAcrescimo > 0)
         VlrDocumento = VlrDocumento - VlrDesconto + VlrAcrescimo;
     else
         VlrDocumento = VlrDocumento - VlrDesconto;
-    // 5.
+    // A plan that starts at zero days takes its first share as the down payment.
     if (primeira.NrDias == 0 && VlrEntrada == 0 && nrParcelas >= 2) {
         entrada = true;
         VlrEntrada = centavos(primeira.PerParcela * VlrDocumento / 100);
     }
-    // 6.
+    // What the instalments after the down payment share.
     double restante = VlrDocumento - VlrEntrada;
-    // 7.
+    // Simple interest is charged on that, once.
     if (tipoCalcJuros == juroSimples && PerAcrescimo > 0) {
         if (VlrAcrescimo == 0)
             VlrAcrescimo = centavos(restante * PerAcrescimo / 100);
         restante += VlrAcrescimo;
         VlrDocumento += VlrAcrescimo;
     }
-    // 8.
+    // The tax charged with the first instalment is left out of the split and added to it at the end.
     const bool cobraST = Cobrar_ST_Primeira_Parcela == tlSim && Vlr_IcmsST != 0;
     if (cobraST) {
         VlrDocumento -= Vlr_IcmsST;
         restante -= Vlr_IcmsST;
     }
-    // 9.
     if (restante <= 0)
         return 0;
     double saldo = restante;
@@ -521,7 +520,6 @@ double TDocumentos::calcula(TClassePARAM_FINANCEIRO* paramFinanceiro, int diaVen
     for (int posicao = 0; posicao < n; ++posicao) {
         const TParcCondPgto& p = *plano[static_cast<size_t>(posicao)];
         auto d = std::make_unique<TDocumento>();
-        // a.
         d->Documento = Documento;
         d->SERIE = Serie;
         d->MODELO = Modelo;
@@ -540,23 +538,23 @@ double TDocumentos::calcula(TClassePARAM_FINANCEIRO* paramFinanceiro, int diaVen
         const QDate diaEmissao = DataEmissao.date();
         DateTime vencimento = DataEmissao.addDays(p.NrDias);
         if (diaVenctoPadrao < 1 || p.Parcela < 2 || entrada) {
-            // b.
+            // Due dates: after the plan's days, on the standard day when there is one.
             if (diaVenctoPadrao >= 1)
                 vencimento = comDia(vencimento, diaVenctoPadrao);
         } else {
-            // c.
+            // A later instalment on the standard day falls after the issue day.
             vencimento = comDia(vencimento, diaVenctoPadrao);
             if (vencimento.date() <= diaEmissao)
                 vencimento = comDia(vencimento.addMonths(1), diaVenctoPadrao);
         }
-        // d.
+        // Never before the issue day: a down payment falls due today, anything else a month later.
         if (vencimento.date() < diaEmissao) {
             if (posicao == 0 && VlrEntrada > 0 && entrada && nrParcelas >= 2)
                 vencimento = DateTime(today().date(), DataEmissao.time());
             else
                 vencimento = vencimento.addMonths(1);
         }
-        // e.
+        // Off the weekend.
         if (geraParcDiaUtil == tlSim && vencimento.date() != diaEmissao) {
             const int diaDaSemana = vencimento.date().dayOfWeek();
             if (diaDaSemana == Qt::Saturday)
@@ -564,20 +562,18 @@ double TDocumentos::calcula(TClassePARAM_FINANCEIRO* paramFinanceiro, int diaVen
             else if (diaDaSemana == Qt::Sunday)
                 vencimento = vencimento.addDays(1);
         }
-        // f.
         if (vencimento.date() < diaEmissao)
             vencimento = DataEmissao;
-        // g.
+        // Strictly after the previous instalment.
         if (!Parcelas.empty() && vencimento.date() <= Parcelas.back()->DataVencimento.date())
             vencimento = Parcelas.back()->DataVencimento.addDays(1);
         d->DataVencimento = vencimento;
-        // h.
         d->DataPgto = vencimento.date() == diaEmissao ? DataEmissao : DateTime();
         d->status = vencimento == DataEmissao ? "F" : "A";
         d->CodAdmCartao = CodAdmCartao;
 
         if (entrada) {
-            // i. The others share what the down payment leaves, at least one of them each.
+            // Values. With a down payment, the others share what it leaves, at least one of them each.
             if (posicao == 0 && p.NrDias == 0) {
                 d->valor = VlrEntrada;
                 d->CodAdmCartao = CodAdmCartaoEnt;
@@ -597,30 +593,29 @@ double TDocumentos::calcula(TClassePARAM_FINANCEIRO* paramFinanceiro, int diaVen
                 d->valor = ArredondaABNT(restante / std::max(n - 1, 1), 2);
             }
         } else if (tipoCalcJuros == juroSimples) {
-            // j.
             d->valor = centavos(restante * p.PerParcela / 100);
         } else if (PerAcrescimo > 0) {
             d->valor = ArredondaABNT(restante / ((1 - std::pow(1 + taxa, -n)) / taxa), 2);
         } else {
             d->valor = ArredondaABNT(restante / n, 2);
         }
-        // k.
+        // Whole instalments, the cents going to the first with the remainder below.
         if (arredCentavosPrimParcela == tlSim && !entrada && (tipoCalcJuros == juroSimples || PerAcrescimo == 0) &&
             CodAdmCartao == 0)
             d->valor = std::nearbyint(d->valor);
-        // l.
+        // The Price table's split of interest and amortisation.
         d->PercJuros = PerAcrescimo;
         if (tipoCalcJuros == juroComposto && d->PercJuros > 0) {
             d->ValorJuros = saldo * d->PercJuros / 100;
             d->ValorAmort = d->valor - d->ValorJuros;
             saldo -= d->ValorAmort;
         }
-        // m.
         soma += d->valor;
         AddItem(std::move(d));
     }
 
-    // 11.
+    // What rounding left over or short lands on one instalment, or on all of them when it is that large. A
+    // compound rate keeps its own sum.
     if (!(composto && PerAcrescimo != 0) && !Parcelas.empty()) {
         const double diferenca = centavos(soma - VlrDocumento);
         TDocumento& alvo = *Parcelas[entrada && Parcelas.size() >= 2 ? 1 : 0];
@@ -637,7 +632,6 @@ double TDocumentos::calcula(TClassePARAM_FINANCEIRO* paramFinanceiro, int diaVen
             soma -= diferenca;
         }
     }
-    // 12.
     if (cobraST && !Parcelas.empty()) {
         Dataset->first();
         if (!Dataset->isEmpty()) {
@@ -650,10 +644,9 @@ double TDocumentos::calcula(TClassePARAM_FINANCEIRO* paramFinanceiro, int diaVen
         soma += Vlr_IcmsST;
     }
     soma = centavos(soma);
-    // 13. The tax collected with the first instalment is no interest.
+    // The plan's interest; the tax collected with the first instalment is none.
     if (tipoCalcJuros == juroComposto)
         VlrAcrescimo = centavos(soma - (cobraST ? Vlr_IcmsST : 0) - VlrDocumento);
-    // 14.
     Dataset->first();
     return soma;
 }
