@@ -5,9 +5,6 @@
 #include <functional>
 #include <vector>
 
-#include "business/acesso/UClasseUsuario.h"
-#include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
-#include "business/parametros/UClasseConfigEmpresa.h"
 #include "business/parametros/UClasseParametros.h"
 #include "core/TextRoutines.h"
 #include "core/USistema.h"
@@ -480,10 +477,16 @@ void calculaMascaras(S& secao) {
     secao.maskValor = GetMascaraDecimais(secao.decimaisValor);
 }
 
+/// tlSim when the connection is valid and the product reference table has a row.
+TLogico existeProdReferencia() {
+    const std::shared_ptr<TDbUtil>& dbUtil = Sistema->DBUtil;
+    return dbUtil && dbUtil->ConexaoValida() && dbUtil->GetCount("TREFERENCIASI") > 0 ? tlSim : tlNao;
+}
+
 void carregaGeral(TParametros& parametros, const TOrigemParametros& origem) {
     TParamGeral& geral = preencher(parametros.paramGeral, "TPARAM_GERAL", origem.idEmpresa, colunasGeral());
     calculaMascaras(geral);
-    geral.habConsRefProduto = TClasseConfigEmpresa::ExisteProdReferencia();
+    geral.habConsRefProduto = existeProdReferencia();
     geral.habValidacaoTagProduto = origem.validacaoTagProduto ? tlSim : tlNao;
 }
 
@@ -556,20 +559,6 @@ void CarregaParametrosEmpresa(TParametros& parametros, const TOrigemParametros& 
     if (!parametros.paramIntegracao || parametros.idEmpresa != id)
         parametros.paramIntegracao = std::make_unique<TClassePARAM_INTEGRACAO>(id);
     parametros.idEmpresa = id;
-}
-
-void TClasseConfigEmpresa::CarregaParametros() {
-    const std::shared_ptr<TEmpresa>& empresa = Sistema->Empresa();
-    if (!empresa)
-        return;
-    if (!empresa->Parametros)
-        empresa->Parametros = std::make_shared<TParametros>();
-    TOrigemParametros origem{Sistema->_CodigoEmpresaLogada, std::nullopt,
-                             empresa->TemRegraCliente(regra_cliente::VALIDACAO_TAG_PRODUTO)};
-    // An unknown login leaves an empty user, whose e-mail settings would be the company's own row.
-    if (empresa->UsuarioLogado && empresa->UsuarioLogado->ID > 0)
-        origem.idUsuario = empresa->UsuarioLogado->ID;
-    CarregaParametrosEmpresa(*empresa->Parametros, origem);
 }
 
 }  // namespace novaprox
