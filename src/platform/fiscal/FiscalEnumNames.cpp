@@ -179,4 +179,14 @@ QString enumName(FiscalPrinterState value) {
     return nameIn(names, value);
 }
 
+QString enumName(TACBrECFModelo value) {
+    static constexpr std::array<const char*, 2> names{"ecfNenhum", "ecfECFVirtual"};
+    return nameIn(names, value);
+}
+
+QString enumName(TLayoutPAF value) {
+    static constexpr std::array<const char*, 2> names{"lpPAFECF", "lpPAFNFCe"};
+    return nameIn(names, value);
+}
+
 }  // namespace novaprox

@@ -27,5 +27,7 @@ QString enumName(HttpLibrary value);
 QString enumName(XmlSignLibrary value);
 QString enumName(TlsVersion value);
 QString enumName(FiscalPrinterState value);
+QString enumName(TACBrECFModelo value);
+QString enumName(TLayoutPAF value);
 
 }  // namespace novaprox
