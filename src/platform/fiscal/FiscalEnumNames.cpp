@@ -189,4 +189,144 @@ QString enumName(TLayoutPAF value) {
     return nameIn(names, value);
 }
 
+QString enumName(TACBrTEFRespTipoOperacao value) {
+    static constexpr std::array<const char*, 4> names{"opOutras", "opAvista", "opParcelado", "opPreDatado"};
+    return nameIn(names, value);
+}
+
+QString enumName(TACBrTEFRespParceladoPor value) {
+    static constexpr std::array<const char*, 3> names{"parcNenhum", "parcADM", "parcLoja"};
+    return nameIn(names, value);
+}
+
+QString enumName(TACBrTEFModalidadeFinanciamento value) {
+    static constexpr std::array<const char*, 6> names{"tefmfNaoDefinido",      "tefmfAVista",
+                                                      "tefmfParceladoEmissor", "tefmfParceladoEstabelecimento",
+                                                      "tefmfPredatado",        "tefmfCreditoEmissor"};
+    return nameIn(names, value);
+}
+
+QString enumName(TACBrTEFModalidadePagamento value) {
+    static constexpr std::array<const char*, 5> names{"tefmpNaoDefinido", "tefmpCartao", "tefmpDinheiro", "tefmpCheque",
+                                                      "tefmpCarteiraVirtual"};
+    return nameIn(names, value);
+}
+
+QString enumName(TACBrTEFTipoCartao value) {
+    static constexpr std::array<const char*, 5> names{"teftcCredito", "teftcDebito", "teftcVoucher",
+                                                      "teftcPrivateLabel", "teftcFrota"};
+    return nameIn(names, value);
+}
+
+QString enumName(TACBrTEFStatusTransacao value) {
+    static constexpr std::array<const char*, 6> names{"tefstsSucessoAutomatico", "tefstsSucessoManual",
+                                                      "tefstsErroImpressao",     "tefstsErroDispensador",
+                                                      "tefstsErroEnergia",       "tefstsErroDiverso"};
+    return nameIn(names, value);
+}
+
+QString enumName(TACBrTEFDOperacaoMensagem value) {
+    static constexpr std::array<const char*, 7> names{"opmOK",
+                                                      "opmYesNo",
+                                                      "opmExibirMsgOperador",
+                                                      "opmRemoverMsgOperador",
+                                                      "opmExibirMsgCliente",
+                                                      "opmRemoverMsgCliente",
+                                                      "opmDestaqueVia"};
+    return nameIn(names, value);
+}
+
+QString enumName(TACBrTEFDOperacaoECF value) {
+    static constexpr std::array<const char*, 8> names{"opeAbreGerencial", "opeFechaGerencial",   "opeFechaVinculado",
+                                                      "opePulaLinhas",    "opeSubTotalizaCupom", "opeCancelaCupom",
+                                                      "opeFechaCupom",    "opeImprimePagamentos"};
+    return nameIn(names, value);
+}
+
+QString enumName(TACBrTEFDInfoECF value) {
+    static constexpr std::array<const char*, 3> names{"ineSubTotal", "ineEstadoECF", "ineTotalAPagar"};
+    return nameIn(names, value);
+}
+
+QString enumName(TACBrTEFDCliSiTefOperacaoCampo value) {
+    static constexpr std::array<const char*, 5> names{"tcString", "tcDouble", "tcCMC7", "tcBarCode", "tcStringMask"};
+    return nameIn(names, value);
+}
+
+QString enumName(TACBrTEFDTipoRelatorio value) {
+    static constexpr std::array<const char*, 2> names{"trGerencial", "trVinculado"};
+    return nameIn(names, value);
+}
+
+QString enumName(TACBrTEFPGWebAPITerminalMensagem value) {
+    static constexpr std::array<const char*, 3> names{"tmOperador", "tmCliente", "tmTodas"};
+    return nameIn(names, value);
+}
+
+QString enumName(TACBrTEFPGWebAPIOperacaoPinPad value) {
+    static constexpr std::array<const char*, 6> names{"ppGetCard",  "ppGetPIN",     "ppGetData",
+                                                      "ppGoOnChip", "ppFinishChip", "ppRemoveCard"};
+    return nameIn(names, value);
+}
+
+QString enumName(TACBrTEFPGWebAPIExibicaoQRCode value) {
+    static constexpr std::array<const char*, 4> names{"qrNaoSuportado", "qrAuto", "qrExibirNoPinPad",
+                                                      "qrExibirNoCheckOut"};
+    return nameIn(names, value);
+}
+
+QString enumName(TACBrTEFOperacao value) {
+    static constexpr std::array<const char*, 6> names{"tefopPagamento",        "tefopAdministrativo",
+                                                      "tefopTesteComunicacao", "tefopCancelamento",
+                                                      "tefopReimpressao",      "tefopFechamento"};
+    return nameIn(names, value);
+}
+
+QString enumName(TACBrTEFAPIOperacaoAPI value) {
+    static constexpr std::array<const char*, 5> names{"opapiFluxoAPI", "opapiLeituraCartao", "opapiPinPad",
+                                                      "opapiLeituraQRCode", "opapiAguardaUsuario"};
+    return nameIn(names, value);
+}
+
+QString enumName(TACBrTEFAPITela value) {
+    static constexpr std::array<const char*, 3> names{"telaTodas", "telaOperador", "telaCliente"};
+    return nameIn(names, value);
+}
+
+QString enumName(TACBrTEFAPITipoEntrada value) {
+    static constexpr std::array<const char*, 5> names{"tedApenasLeitura", "tedNumerico", "tedAlfabetico", "tedAlfaNum",
+                                                      "tedTodos"};
+    return nameIn(names, value);
+}
+
+QString enumName(TACBrTEFAPIDadoPinPad value) {
+    static constexpr std::array<const char*, 5> names{"dpCPF", "dpRG", "dpDDDeCelular", "dpRedDDDeCelular", "dpSenha"};
+    return nameIn(names, value);
+}
+
+QString enumName(TACBrTEFAPIExibicaoQRCode value) {
+    static constexpr std::array<const char*, 4> names{"qrapiNaoSuportado", "qrapiAuto", "qrapiExibirPinPad",
+                                                      "qrapiExibirAplicacao"};
+    return nameIn(names, value);
+}
+
+QString enumName(TACBrSATEstadoOperacao value) {
+    static constexpr std::array<const char*, 5> names{"opDESBLOQUEADO", "opBLOQUEIO_SEFAZ", "opBLOQUEIO_CONTRIBUINTE",
+                                                      "opBLOQUEIO_AUTONOMO", "opBLOQUEIO_DESATIVACAO"};
+    return nameIn(names, value);
+}
+
+QString enumName(TACBrSATRegTrib value) {
+    static constexpr std::array<const char*, 2> names{"RTSimplesNacional", "RTRegimeNormal"};
+    return nameIn(names, value);
+}
+
+QString enumName(TACBrSATRegTribISSQN value) {
+    static constexpr std::array<const char*, 7> names{"RTISSNenhum",      "RTISSMicroempresaMunicipal",
+                                                      "RTISSEstimativa",  "RTISSSociedadeProfissionais",
+                                                      "RTISSCooperativa", "RTISSMEI",
+                                                      "RTISSMEEPP"};
+    return nameIn(names, value);
+}
+
 }  // namespace novaprox

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "platform/fiscal/ComponentEnums.h"
 #include "platform/fiscal/FiscalEnums.h"
 
 namespace novaprox {
@@ -29,5 +30,28 @@ QString enumName(TlsVersion value);
 QString enumName(FiscalPrinterState value);
 QString enumName(TACBrECFModelo value);
 QString enumName(TLayoutPAF value);
+QString enumName(TACBrTEFRespTipoOperacao value);
+QString enumName(TACBrTEFRespParceladoPor value);
+QString enumName(TACBrTEFModalidadeFinanciamento value);
+QString enumName(TACBrTEFModalidadePagamento value);
+QString enumName(TACBrTEFTipoCartao value);
+QString enumName(TACBrTEFStatusTransacao value);
+QString enumName(TACBrTEFDOperacaoMensagem value);
+QString enumName(TACBrTEFDOperacaoECF value);
+QString enumName(TACBrTEFDInfoECF value);
+QString enumName(TACBrTEFDCliSiTefOperacaoCampo value);
+QString enumName(TACBrTEFDTipoRelatorio value);
+QString enumName(TACBrTEFPGWebAPITerminalMensagem value);
+QString enumName(TACBrTEFPGWebAPIOperacaoPinPad value);
+QString enumName(TACBrTEFPGWebAPIExibicaoQRCode value);
+QString enumName(TACBrTEFOperacao value);
+QString enumName(TACBrTEFAPIOperacaoAPI value);
+QString enumName(TACBrTEFAPITela value);
+QString enumName(TACBrTEFAPITipoEntrada value);
+QString enumName(TACBrTEFAPIDadoPinPad value);
+QString enumName(TACBrTEFAPIExibicaoQRCode value);
+QString enumName(TACBrSATEstadoOperacao value);
+QString enumName(TACBrSATRegTrib value);
+QString enumName(TACBrSATRegTribISSQN value);
 
 }  // namespace novaprox
