@@ -98,4 +98,13 @@ enum TACBrSATRegTribISSQN : int {
     RTISSMEEPP
 };
 
+// Electronic documents and their printouts
+enum TModeloCTe : int { moCTe, moCTeOS, moGTVe };
+enum TOrientacaoImpressao : int { orPortrait, orLandscape };
+enum TTamanhoPapel : int { tpA4, tpA4_2vias, tpA5 };
+enum TTipoDANFE : int { tdRetrato, tdPaisagem, tdSimplificado };
+enum TExibeInforAdicProduto : int { infDescricao, infSeparadamente };
+enum TImprimeTributos : int { trbNenhum, trbNormal, trbSeparadamente };
+enum TDescricaoPagamento : int { dpTipo, dpBandeira, dpAutorizacao };
+
 }  // namespace novaprox

@@ -329,4 +329,39 @@ QString enumName(TACBrSATRegTribISSQN value) {
     return nameIn(names, value);
 }
 
+QString enumName(TModeloCTe value) {
+    static constexpr std::array<const char*, 3> names{"moCTe", "moCTeOS", "moGTVe"};
+    return nameIn(names, value);
+}
+
+QString enumName(TOrientacaoImpressao value) {
+    static constexpr std::array<const char*, 2> names{"orPortrait", "orLandscape"};
+    return nameIn(names, value);
+}
+
+QString enumName(TTamanhoPapel value) {
+    static constexpr std::array<const char*, 3> names{"tpA4", "tpA4_2vias", "tpA5"};
+    return nameIn(names, value);
+}
+
+QString enumName(TTipoDANFE value) {
+    static constexpr std::array<const char*, 3> names{"tdRetrato", "tdPaisagem", "tdSimplificado"};
+    return nameIn(names, value);
+}
+
+QString enumName(TExibeInforAdicProduto value) {
+    static constexpr std::array<const char*, 2> names{"infDescricao", "infSeparadamente"};
+    return nameIn(names, value);
+}
+
+QString enumName(TImprimeTributos value) {
+    static constexpr std::array<const char*, 3> names{"trbNenhum", "trbNormal", "trbSeparadamente"};
+    return nameIn(names, value);
+}
+
+QString enumName(TDescricaoPagamento value) {
+    static constexpr std::array<const char*, 3> names{"dpTipo", "dpBandeira", "dpAutorizacao"};
+    return nameIn(names, value);
+}
+
 }  // namespace novaprox

@@ -53,5 +53,12 @@ QString enumName(TACBrTEFAPIExibicaoQRCode value);
 QString enumName(TACBrSATEstadoOperacao value);
 QString enumName(TACBrSATRegTrib value);
 QString enumName(TACBrSATRegTribISSQN value);
+QString enumName(TModeloCTe value);
+QString enumName(TOrientacaoImpressao value);
+QString enumName(TTamanhoPapel value);
+QString enumName(TTipoDANFE value);
+QString enumName(TExibeInforAdicProduto value);
+QString enumName(TImprimeTributos value);
+QString enumName(TDescricaoPagamento value);
 
 }  // namespace novaprox
