@@ -1,9 +1,9 @@
 #include <QTemporaryDir>
 
-#include "FakeSerialDevice.h"
 #include "platform/fiscal/DeviceError.h"
 #include "platform/fiscal/PosPrinter.h"
 #include "platform/os/Files.h"
+#include "support/FakeSerialDevice.h"
 #include "support/Testing.h"
 
 namespace novaprox {
