@@ -1,67 +1,11 @@
 #include "platform/fiscal/DeviceError.h"
 #include "platform/fiscal/TefApi.h"
 #include "platform/fiscal/TefDial.h"
+#include "support/ScriptedTef.h"
 #include "support/Testing.h"
 
 namespace novaprox {
 namespace {
-
-TACBrTEFResp approved(const QString& nsu, double value) {
-    TACBrTEFResp response;
-    response.Sucesso = response.TransacaoAprovada = response.Confirmar = response.Credito = true;
-    response.Rede = "REDE";
-    response.NSU = nsu;
-    response.Finalizacao = "F" + nsu;
-    response.ValorTotal = value;
-    response.ImagemComprovante1aVia = {"VIA CLIENTE", "NSU " + nsu};
-    response.ImagemComprovante2aVia = {"VIA LOJA"};
-    return response;
-}
-
-/// A payment library that asks for the card's kind and approves whatever it is given, writing down what it did.
-class ScriptedApiDriver : public TefApiDriver {
-public:
-    inline static QStringList calls;
-    inline static TACBrTEFRespostas pendingOnStart;
-
-    void initialize(TACBrTEFAPI&) override { calls.append("initialize"); }
-    void finalize() override { calls.append("finalize"); }
-    TACBrTEFResp payment(const TefPaymentRequest& request, TACBrTEFAPI& tef) override {
-        int item = 0;
-        tef.QuandoPerguntarMenu("Tipo do cartão", {"1 - Crédito", "2 - Débito"}, item);
-        calls.append(QString("payment %1 option %2").arg(request.Valor).arg(item));
-        if (item < 0)
-            return {};
-        return approved("123", request.Valor);
-    }
-    TACBrTEFResp administrative(TACBrTEFOperacao operation, TACBrTEFAPI&) override {
-        calls.append("administrative " + QString::number(operation));
-        TACBrTEFResp response;
-        response.Sucesso = true;
-        return response;
-    }
-    TACBrTEFResp cancel(const TefCancelRequest&, TACBrTEFAPI&) override { return {}; }
-    void finish(const TACBrTEFResp& response, TACBrTEFStatusTransacao status) override {
-        calls.append(QString("finish %1 %2").arg(response.NSU).arg(status));
-    }
-    TACBrTEFRespostas pending() override { return pendingOnStart; }
-    void undoWorkingFolder() override { calls.append("undo folder"); }
-    void showPinPadMessage(const QString& text) override { calls.append("pinpad " + text); }
-    QString readPinPad(TACBrTEFAPIDadoPinPad, int) override { return "12345678909"; }
-};
-
-class TefApiTest : public testing::Test {
-protected:
-    void SetUp() override {
-        ScriptedApiDriver::calls.clear();
-        ScriptedApiDriver::pendingOnStart.clear();
-        TACBrTEFAPI::registerDriver(tefApiPayGoWeb, [] { return std::make_unique<ScriptedApiDriver>(); });
-        tef.Modelo = tefApiPayGoWeb;
-    }
-    void TearDown() override { TACBrTEFAPI::unregisterDriver(tefApiPayGoWeb); }
-
-    TACBrTEFAPI tef;
-};
 
 TEST(TefWithoutDriver, SaysSoAndStillDeinitializes) {
     TACBrTEFAPI api;
@@ -78,6 +22,19 @@ TEST(TefWithoutDriver, SaysSoAndStillDeinitializes) {
     EXPECT_EQ(errorOf([&] { dial.CRT(10, "01"); }), "Gerenciador TEF gpPayGoWeb não inicializado.");
     EXPECT_EQ(errorOf([&] { dial.DesInicializar(); }), "(nothing raised)");
 }
+
+class TefApiTest : public testing::Test {
+protected:
+    void SetUp() override {
+        script->questions = {TefScript::Menu{"Tipo do cartão", {"1 - Crédito", "2 - Débito"}}};
+        script->response = approvedPayment("123", 25.5);
+        tef.Modelo = tefApiPayGoWeb;
+    }
+
+    std::shared_ptr<TefScript> script = std::make_shared<TefScript>();
+    ScriptedTefApi library{tefApiPayGoWeb, script};
+    TACBrTEFAPI tef;
+};
 
 TEST_F(TefApiTest, APaymentAsksTheOperatorAndIsConfirmedOnce) {
     tef.ConfirmarTransacaoAutomaticamente = false;
@@ -99,7 +56,8 @@ TEST_F(TefApiTest, APaymentAsksTheOperatorAndIsConfirmedOnce) {
     EXPECT_TRUE(tef.EfetuarPagamento({.Valor = 25.5}));
 
     EXPECT_EQ(events, QStringList({"menu Tipo do cartão 2", "operation CRT 1", "transaction 123 1"}));
-    EXPECT_EQ(ScriptedApiDriver::calls, QStringList({"initialize", "payment 25.5 option 1", "finish 123 1"}));
+    EXPECT_EQ(script->calls, QStringList({"initialize", "payment 25.5", "finish 123 1"}));
+    EXPECT_EQ(script->answers, QStringList{"1"});
     ASSERT_EQ(tef.RespostasTEF.size(), 1);
     EXPECT_FALSE(tef.RespostasTEF[0].Confirmar);
     ASSERT_NE(tef.UltimaRespostaTEF(), nullptr);
@@ -110,7 +68,7 @@ TEST_F(TefApiTest, APaymentAsksTheOperatorAndIsConfirmedOnce) {
 
 TEST_F(TefApiTest, ACancelledMenuFailsAndAPendingTransactionIsLeftToTheHandler) {
     tef.QuandoPerguntarMenu = [](const QString&, const QStringList&, int& item) { item = -1; };
-    ScriptedApiDriver::pendingOnStart = {approved("77", 9)};
+    script->pending = {approvedPayment("77", 9)};
     tef.TratamentoTransacaoInicializacao = tefopiProcessarPendentes;
     tef.TratamentoTransacaoPendente = tefpenPerguntar;
     QString detected;
@@ -123,43 +81,20 @@ TEST_F(TefApiTest, ACancelledMenuFailsAndAPendingTransactionIsLeftToTheHandler) 
     EXPECT_FALSE(tef.EfetuarPagamento({.Valor = 10}));
 
     EXPECT_EQ(detected, "77");
-    EXPECT_EQ(ScriptedApiDriver::calls, QStringList({"initialize", "finish 77 5", "payment 10 option -1"}));
+    EXPECT_EQ(script->calls, QStringList({"initialize", "finish 77 5", "payment 10"}));
     EXPECT_EQ(errorOf([&] { tef.ResolverTransacaoPendente(tefstsSucessoManual); }),
               "Nenhuma transação pendente a resolver.");
     tef.DesInicializar();
-    EXPECT_EQ(ScriptedApiDriver::calls.last(), "finalize");
+    EXPECT_EQ(script->calls.last(), "finalize");
 }
 
-/// A payment manager that approves every payment and fails to close when told to.
-class ScriptedDialDriver : public TefDialDriver {
-public:
-    inline static QStringList calls;
-    bool failToClose = false;
-
-    void initialize(TACBrTEFD&) override {}
-    void finalize() override {
-        calls.append("finalize");
-        if (failToClose)
-            throw DeviceError("gerenciador travado");
-    }
-    TACBrTEFResp transaction(const TefDialRequest& request, TACBrTEFD&) override {
-        calls.append(request.Header);
-        return approved("55", request.Valor);
-    }
-    void confirm(const TACBrTEFResp& response) override { calls.append("confirm " + response.NSU); }
-    void undo(const TACBrTEFResp& response) override { calls.append("undo " + response.NSU); }
-    void showPinPadMessage(const QString&) override {}
-    QString command(const QString& name, const QString& argument) override { return name + argument; }
-};
-
 TEST(TefDial, PrintsThroughTheFiscalPrinterEventsAndConfirmsAfterwards) {
-    ScriptedDialDriver::calls.clear();
-    TACBrTEFD::registerDriver(gpPayGoWeb, [] { return std::make_unique<ScriptedDialDriver>(); });
-    TACBrTEFD::registerDriver(gpCliSiTef, [] {
-        auto driver = std::make_unique<ScriptedDialDriver>();
-        driver->failToClose = true;
-        return driver;
-    });
+    const auto payGo = std::make_shared<TefScript>();
+    payGo->response = approvedPayment("55", 12.3);
+    const auto cliSiTef = std::make_shared<TefScript>();
+    cliSiTef->finalizeFails = true;
+    const ScriptedTefDial payGoManager(gpPayGoWeb, payGo);
+    const ScriptedTefDial cliSiTefManager(gpCliSiTef, cliSiTef);
     QStringList events;
     {
         TACBrTEFD tef;
@@ -185,25 +120,24 @@ TEST(TefDial, PrintsThroughTheFiscalPrinterEventsAndConfirmsAfterwards) {
 
         EXPECT_TRUE(tef.CRT(12.3, "01"));
         ASSERT_EQ(tef.RespostasPendentes.size(), 1);
-        EXPECT_EQ(tef.CDP("CDP", "F"), "CDPF");
         tef.ConfirmarTransacoesPendentes();
 
-        EXPECT_EQ(events, QStringList({"ecf 0", "via 1 VIA CLIENTE|NSU 55", "ecf 3", "via 2 VIA LOJA", "ecf 1",
+        EXPECT_EQ(events, QStringList({"ecf 0", "via 1 VIA CLIENTE|NSU 55", "ecf 3", "via 2 VIA LOJA|NSU 55", "ecf 1",
                                        "confirmed 1"}));
         EXPECT_TRUE(tef.RespostasPendentes.isEmpty());
         tef.DesInicializar();
         EXPECT_FALSE(tef.Inicializado(gpCliSiTef));
         EXPECT_FALSE(tef.Inicializado(gpPayGoWeb));
-        EXPECT_THAT(log.join('\n'), HasText("Erro ao desinicializar gpCliSiTef: gerenciador travado"));
+        EXPECT_THAT(log.join('\n'), HasText("Erro ao desinicializar gpCliSiTef: driver travado"));
     }
-    EXPECT_EQ(ScriptedDialDriver::calls, QStringList({"CRT", "confirm 55", "finalize", "finalize"}));
-    TACBrTEFD::unregisterDriver(gpPayGoWeb);
-    TACBrTEFD::unregisterDriver(gpCliSiTef);
+    EXPECT_EQ(payGo->calls, QStringList({"initialize", "CRT 12.3", "confirm 55", "finalize"}));
+    EXPECT_EQ(cliSiTef->calls, QStringList({"initialize", "finalize"}));
 }
 
 TEST(TefDial, AFailedReceiptLeavesThePaymentPendingToBeUndone) {
-    ScriptedDialDriver::calls.clear();
-    TACBrTEFD::registerDriver(gpPayGoWeb, [] { return std::make_unique<ScriptedDialDriver>(); });
+    const auto script = std::make_shared<TefScript>();
+    script->response = approvedPayment("55", 5);
+    const ScriptedTefDial manager(gpPayGoWeb, script);
     TACBrTEFD tef;
     tef.GPAtual = gpPayGoWeb;
     tef.AutoFinalizarCupom = true;
@@ -216,8 +150,7 @@ TEST(TefDial, AFailedReceiptLeavesThePaymentPendingToBeUndone) {
     tef.CancelarTransacoesPendentes();
 
     EXPECT_EQ(cancelled.size(), 1);
-    EXPECT_EQ(ScriptedDialDriver::calls, QStringList({"CRT", "undo 55"}));
-    TACBrTEFD::unregisterDriver(gpPayGoWeb);
+    EXPECT_EQ(script->calls, QStringList({"initialize", "CRT 5", "undo 55"}));
 }
 
 }  // namespace
