@@ -294,7 +294,6 @@ public:
     DFeWebServices WebServices;
     TDFeArquivos Arquivos;
     TACBrTipoEmissao FormaEmissao = teNormal;
-    bool AguardarConsultaRetZero = false;
     QString QuebradeLinha = "|";
     QString FormatoAlerta;
     int IdCSRT = 0;

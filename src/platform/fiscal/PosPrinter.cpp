@@ -1,5 +1,6 @@
 #include "platform/fiscal/PosPrinter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -155,6 +156,10 @@ void TACBrPosPrinter::Ativar() {
         return;
     if (Porta.trimmed().isEmpty())
         throw DeviceError("Porta da impressora não definida.");
+    // A name such as "COM1" or "LPT1" would otherwise become a stray file in whatever folder is current.
+    if (QDir::isRelativePath(Porta))
+        throw DeviceError(
+            QString("Porta da impressora inválida: %1. Informe o caminho do dispositivo ou do arquivo.").arg(Porta));
     std::unique_ptr<PrinterProtocol> protocol;
     if (const auto found = protocols().find(Modelo); found != protocols().end())
         protocol = found->second();

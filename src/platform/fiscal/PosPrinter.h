@@ -57,10 +57,10 @@ public:
     virtual QByteArray openDrawer(int number, const PosPrinterDrawer& settings) const = 0;
 };
 
-/// A receipt printer on a serial port or a file. A port that names a terminal device ("/dev/tty...", "/dev/pts/...")
-/// is a serial port with the device parameters of the settings (see SerialSettings); any other port is a file or
-/// device node that the output is appended to. The text model and the standard ESC/POS language are built in; every
-/// other model needs a protocol registered for it.
+/// A receipt printer on a serial port or a file, whose port is an absolute path. A port that names a terminal device
+/// ("/dev/tty...", "/dev/pts/...") is a serial port with the device parameters of the settings (see SerialSettings);
+/// any other port is a file or device node that the output is appended to. The text model and the standard ESC/POS
+/// language are built in; every other model needs a protocol registered for it.
 ///
 /// Formatting tags, which match without regard to case (others are printed as they stand):
 /// - "</zera>" resets the printer; "</lf>" ends a line; "</ce>" centres the rest of the line.

@@ -120,6 +120,8 @@ TEST_F(PosPrinterTest, ClearErrorsForAnOffPrinterABadPortAndAModelWithoutDriver)
     EXPECT_THAT(errorOf([&] { printer.Ativar(); }), HasText("Erro ao abrir a porta"));
     printer.Porta = " ";
     EXPECT_EQ(errorOf([&] { printer.Ativar(); }), "Porta da impressora não definida.");
+    printer.Porta = "COM1";
+    EXPECT_THAT(errorOf([&] { printer.Ativar(); }), HasText("Porta da impressora inválida: COM1."));
     EXPECT_FALSE(printer.Ativo());
 }
 
