@@ -1,38 +1,14 @@
-#include <openssl/evp.h>
-#include <openssl/pem.h>
-#include <openssl/rsa.h>
-
 #include <QDir>
 #include <QTemporaryDir>
 
 #include "platform/fiscal/DeviceError.h"
 #include "platform/fiscal/Paf.h"
 #include "platform/os/Files.h"
+#include "support/TestCertificates.h"
 #include "support/Testing.h"
 
 namespace novaprox {
 namespace {
-
-struct KeyPair {
-    QByteArray privateKey;
-    QByteArray publicKey;
-};
-
-/// A throw-away RSA-1024 pair as PEM texts: PKCS#1 for the private key, X.509 for the public one.
-KeyPair makeKeyPair() {
-    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_RSA_gen(1024), EVP_PKEY_free);
-    const auto pem = [](auto write) {
-        const std::unique_ptr<BIO, decltype(&BIO_free_all)> out(BIO_new(BIO_s_mem()), BIO_free_all);
-        write(out.get());
-        char* data = nullptr;
-        const long size = BIO_get_mem_data(out.get(), &data);
-        return QByteArray(data, size);
-    };
-    return {pem([&](BIO* out) {
-                PEM_write_bio_PrivateKey_traditional(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
-            }),
-            pem([&](BIO* out) { PEM_write_bio_PUBKEY(out, key.get()); })};
-}
 
 class PafTest : public testing::Test {
 protected:
@@ -48,7 +24,7 @@ protected:
 
     QString path(const QString& name) const { return QDir(folder.path()).filePath(name); }
 
-    inline static const KeyPair keys = makeKeyPair();
+    inline static const TestKeyPair keys = makeSigningKeyPair();
     QTemporaryDir folder;
     TACBrEAD signer;
     TACBrPAF paf;

@@ -3,9 +3,11 @@
 
 #include "platform/fiscal/DeviceError.h"
 #include "platform/fiscal/PosPrinter.h"
+#include "platform/fiscal/Signing.h"
 #include "platform/fiscal/VirtualFiscalPrinter.h"
 #include "platform/os/Files.h"
 #include "support/FakeClock.h"
+#include "support/TestCertificates.h"
 #include "support/Testing.h"
 
 namespace novaprox {
@@ -69,6 +71,24 @@ TEST_F(VirtualFiscalPrinterTest, RefusesWhatItCannotDrive) {
     virtualPrinter.PosPrinter = nullptr;
     EXPECT_EQ(errorOf([&] { ecf.Ativar(); }), "ECF virtual sem impressora.");
     EXPECT_EQ(errorOf([&] { ecf.LeituraX(); }), "ECF não está ativo.");
+}
+
+TEST_F(VirtualFiscalPrinterTest, RefusesAStateFileChangedBehindItsBack) {
+    const TestKeyPair keys = makeSigningKeyPair();
+    TACBrEAD signer;
+    signer.OnGetChavePrivada = [&](QByteArray& key) { key = keys.privateKey; };
+    signer.OnGetChavePublica = [&](QByteArray& key) { key = keys.publicKey; };
+    ecf.EAD = &signer;
+    ecf.Ativar();
+    ecf.LeituraX();
+    ecf.AbreRelatorioGerencial();
+    ecf.Desativar();
+    EXPECT_TRUE(signer.VerificarEADArquivo(ecf.Porta));
+
+    writeFileAtomically(ecf.Porta, readFile(ecf.Porta).replace("RELATORIO_ABERTO=1", "RELATORIO_ABERTO=0"));
+
+    EXPECT_THAT(errorOf([&] { ecf.Ativar(); }), HasText("Arquivo do ECF virtual com assinatura inválida"));
+    EXPECT_FALSE(ecf.Ativo());
 }
 
 }  // namespace
