@@ -254,7 +254,7 @@ QByteArray TACBrPosPrinter::render(const QString& texto, bool decodificarTags, b
     const auto endLine = [&](bool feed) {
         if (line.isEmpty() && !feed)
             return;
-        if (centred && text)
+        if (centred && text && !line.isEmpty())
             line = QString(std::max<qsizetype>((columns - line.size()) / 2, 0), ' ') + line;
         if (centred && !text)
             out += protocol_->align(PrinterProtocol::Alignment::Centre);
