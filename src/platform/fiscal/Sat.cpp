@@ -4,6 +4,7 @@
 
 #include "platform/fiscal/DeviceError.h"
 #include "platform/fiscal/FiscalEnumNames.h"
+#include "platform/fiscal/SatLibrary.h"
 
 namespace novaprox {
 namespace {
@@ -39,10 +40,13 @@ void TACBrSAT::Inicializar() {
         return;
     if (Modelo == satNenhum)
         throw DeviceError("Modelo do SAT não definido.");
-    const auto found = drivers().find(Modelo);
-    if (found == drivers().end())
+    std::unique_ptr<SatDriver> created;
+    if (const auto found = drivers().find(Modelo); found != drivers().end())
+        created = found->second();
+    else if (Modelo == satDinamico_cdecl || Modelo == satDinamico_stdcall)
+        created = std::make_unique<SatSharedLibrary>();  // Both conventions are the same one on this platform.
+    else
         throw MissingDriverError("o SAT", enumName(Modelo));
-    std::unique_ptr<SatDriver> created = found->second();
     created->load(NomeDLL);
     Log.write(QString("Inicializar: %1, biblioteca %2").arg(enumName(Modelo), NomeDLL));
     driver_ = std::move(created);

@@ -25,8 +25,9 @@ public:
     virtual QString consultarStatusOperacional(int sessao, const QString& codigoDeAtivacao) = 0;
 };
 
-/// The SAT fiscal equipment. Nothing ships a driver: without one for the model, Inicializar raises
-/// MissingDriverError; DesInicializar always succeeds.
+/// The SAT fiscal equipment. The dynamic models load the vendor's shared library NomeDLL (SatSharedLibrary); any
+/// other model needs a driver registered for it, and without one Inicializar raises MissingDriverError.
+/// DesInicializar always succeeds.
 class TACBrSAT {
 public:
     using DriverFactory = std::function<std::unique_ptr<SatDriver>()>;

@@ -31,13 +31,33 @@ public:
 
 TEST(Sat, WithoutADriverSaysSoAndStillDeinitializes) {
     TACBrSAT sat;
-    sat.Modelo = satDinamico_cdecl;
+    sat.Modelo = mfe_Integrador_XML;
 
-    EXPECT_EQ(errorOf([&] { sat.Inicializar(); }), "Não há driver para o SAT satDinamico_cdecl neste computador.");
+    EXPECT_EQ(errorOf([&] { sat.Inicializar(); }), "Não há driver para o SAT mfe_Integrador_XML neste computador.");
+    sat.Modelo = satDinamico_cdecl;
+    sat.NomeDLL = "/nonexistent/libsat.so";
+    EXPECT_THAT(errorOf([&] { sat.Inicializar(); }),
+                HasText("Não foi possível carregar a biblioteca do SAT /nonexistent/libsat.so"));
     EXPECT_EQ(errorOf([&] { sat.ConsultarStatusOperacional(); }), "SAT não inicializado.");
     EXPECT_EQ(errorOf([&] { sat.DesInicializar(); }), "(nothing raised)");
     sat.Modelo = satNenhum;
     EXPECT_EQ(errorOf([&] { sat.Inicializar(); }), "Modelo do SAT não definido.");
+}
+
+TEST(Sat, ReadsTheStatusThroughTheVendorsLibrary) {
+    TACBrSAT sat;
+    sat.Modelo = satDinamico_stdcall;
+    sat.NomeDLL = FAKE_SAT_LIBRARY;
+    sat.OnGetcodigoDeAtivacao = [](QString& code) { code = "ativacao:4"; };
+
+    sat.Inicializar();
+    sat.ConsultarStatusOperacional();
+
+    EXPECT_EQ(sat.Resposta.codigoDeRetorno, 10000);
+    EXPECT_EQ(sat.Resposta.mensagemRetorno, "Resposta com Sucesso");
+    EXPECT_EQ(sat.Status.NSERIE, "900004019");
+    EXPECT_EQ(sat.Status.VER_LAYOUT, "0.08");
+    EXPECT_EQ(sat.Status.ESTADO_OPERACAO, opBLOQUEIO_DESATIVACAO);
 }
 
 TEST(Sat, ReadsTheOperatingStateAndKeepsTheActivationCodeOutOfTheLog) {
