@@ -170,18 +170,19 @@ void TACBrPosPrinter::Ativar() {
     else
         throw MissingDriverError("a impressora", enumName(Modelo));
     // Opening checks the port even when it is to be opened only while printing.
-    std::unique_ptr<Port> port;
-    if (isSerialPort(Porta)) {
-        SerialSettings settings{.Porta = Porta};
-        settings.applyDeviceParams(DeviceParams);
-        port = std::make_unique<SerialPrinterPort>(settings, Log);
-    } else {
-        port = std::make_unique<FilePort>(Porta);
-    }
+    std::unique_ptr<Port> port = openPort();
     if (!ControlePorta)
         port_ = std::move(port);
     protocol_ = std::move(protocol);
     Log.write(QString("Ativar: %1 em %2").arg(enumName(Modelo), Porta));
+}
+
+std::unique_ptr<TACBrPosPrinter::Port> TACBrPosPrinter::openPort() const {
+    if (!isSerialPort(Porta))
+        return std::make_unique<FilePort>(Porta);
+    SerialSettings settings{.Porta = Porta};
+    settings.applyDeviceParams(DeviceParams);
+    return std::make_unique<SerialPrinterPort>(settings, Log);
 }
 
 void TACBrPosPrinter::Desativar() {
@@ -214,13 +215,7 @@ void TACBrPosPrinter::send(const QByteArray& bytes) {
     std::unique_ptr<Port> opened;
     Port* port = port_.get();
     if (!port) {
-        if (isSerialPort(Porta)) {
-            SerialSettings settings{.Porta = Porta};
-            settings.applyDeviceParams(DeviceParams);
-            opened = std::make_unique<SerialPrinterPort>(settings, Log);
-        } else {
-            opened = std::make_unique<FilePort>(Porta);
-        }
+        opened = openPort();
         port = opened.get();
     }
     Log.write(QString("Enviando %1 bytes").arg(bytes.size()));

@@ -123,6 +123,7 @@ public:
     class Port;
 
 private:
+    std::unique_ptr<Port> openPort() const;
     QByteArray render(const QString& texto, bool decodificarTags, bool codificarPagina) const;
     void send(const QByteArray& bytes);
 
