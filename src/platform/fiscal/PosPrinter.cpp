@@ -6,6 +6,7 @@
 
 #include "platform/fiscal/CodePages.h"
 #include "platform/fiscal/DeviceError.h"
+#include "platform/fiscal/DriverRegistry.h"
 #include "platform/fiscal/FiscalEnumNames.h"
 #include "platform/fiscal/SerialLink.h"
 #include "platform/text/Windows1252.h"
@@ -92,10 +93,7 @@ private:
     }
 };
 
-std::map<TACBrPosPrinterModelo, TACBrPosPrinter::ProtocolFactory>& protocols() {
-    static std::map<TACBrPosPrinterModelo, TACBrPosPrinter::ProtocolFactory> registered;
-    return registered;
-}
+using Protocols = DriverRegistry<TACBrPosPrinterModelo, PrinterProtocol>;
 
 bool isSerialPort(const QString& port) {
     return port.startsWith("/dev/tty") || port.startsWith("/dev/pts/");
@@ -148,7 +146,7 @@ TACBrPosPrinter::TACBrPosPrinter() = default;
 TACBrPosPrinter::~TACBrPosPrinter() = default;
 
 void TACBrPosPrinter::registerProtocol(TACBrPosPrinterModelo model, ProtocolFactory factory) {
-    protocols()[model] = std::move(factory);
+    Protocols::add(model, std::move(factory));
 }
 
 void TACBrPosPrinter::Ativar() {
@@ -160,14 +158,12 @@ void TACBrPosPrinter::Ativar() {
     if (QDir::isRelativePath(Porta))
         throw DeviceError(
             QString("Porta da impressora inválida: %1. Informe o caminho do dispositivo ou do arquivo.").arg(Porta));
-    std::unique_ptr<PrinterProtocol> protocol;
-    if (const auto found = protocols().find(Modelo); found != protocols().end())
-        protocol = found->second();
-    else if (Modelo == ppTexto)
+    std::unique_ptr<PrinterProtocol> protocol = Protocols::create(Modelo);
+    if (!protocol && Modelo == ppTexto)
         protocol = std::make_unique<TextProtocol>();
-    else if (Modelo == ppEscPosEpson)
+    if (!protocol && Modelo == ppEscPosEpson)
         protocol = std::make_unique<EscPosProtocol>();
-    else
+    if (!protocol)
         throw MissingDriverError("a impressora", enumName(Modelo));
     // Opening checks the port even when it is to be opened only while printing.
     std::unique_ptr<Port> port = openPort();

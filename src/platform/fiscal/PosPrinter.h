@@ -4,7 +4,6 @@
 #include <QString>
 
 #include <functional>
-#include <map>
 #include <memory>
 
 #include "platform/fiscal/DeviceLog.h"

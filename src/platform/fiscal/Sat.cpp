@@ -3,16 +3,14 @@
 #include <QRandomGenerator>
 
 #include "platform/fiscal/DeviceError.h"
+#include "platform/fiscal/DriverRegistry.h"
 #include "platform/fiscal/FiscalEnumNames.h"
 #include "platform/fiscal/SatLibrary.h"
 
 namespace novaprox {
 namespace {
 
-std::map<TACBrSATModelo, TACBrSAT::DriverFactory>& drivers() {
-    static std::map<TACBrSATModelo, TACBrSAT::DriverFactory> registered;
-    return registered;
-}
+using Drivers = DriverRegistry<TACBrSATModelo, SatDriver>;
 
 // Positions of the fields of the operating status after the common five.
 constexpr int kSerialField = 5;
@@ -28,11 +26,11 @@ TACBrSAT::TACBrSAT() = default;
 TACBrSAT::~TACBrSAT() = default;
 
 void TACBrSAT::registerDriver(TACBrSATModelo model, DriverFactory factory) {
-    drivers()[model] = std::move(factory);
+    Drivers::add(model, std::move(factory));
 }
 
 void TACBrSAT::unregisterDriver(TACBrSATModelo model) {
-    drivers().erase(model);
+    Drivers::remove(model);
 }
 
 void TACBrSAT::Inicializar() {
@@ -40,12 +38,11 @@ void TACBrSAT::Inicializar() {
         return;
     if (Modelo == satNenhum)
         throw DeviceError("Modelo do SAT não definido.");
-    std::unique_ptr<SatDriver> created;
-    if (const auto found = drivers().find(Modelo); found != drivers().end())
-        created = found->second();
-    else if (Modelo == satDinamico_cdecl || Modelo == satDinamico_stdcall)
-        created = std::make_unique<SatSharedLibrary>();  // Both conventions are the same one on this platform.
-    else
+    std::unique_ptr<SatDriver> created = Drivers::create(Modelo);
+    // Both calling conventions are the same one on this platform.
+    if (!created && (Modelo == satDinamico_cdecl || Modelo == satDinamico_stdcall))
+        created = std::make_unique<SatSharedLibrary>();
+    if (!created)
         throw MissingDriverError("o SAT", enumName(Modelo));
     created->load(NomeDLL);
     Log.write(QString("Inicializar: %1, biblioteca %2").arg(enumName(Modelo), NomeDLL));

@@ -4,7 +4,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <map>
 #include <memory>
 
 #include "platform/fiscal/ComponentEnums.h"

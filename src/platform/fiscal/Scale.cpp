@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "platform/fiscal/DeviceError.h"
+#include "platform/fiscal/DriverRegistry.h"
 #include "platform/fiscal/FiscalEnumNames.h"
 
 namespace novaprox {
@@ -39,13 +40,10 @@ std::optional<double> GenericScaleProtocol::weight(const QByteArray& received) c
 TACBrBAL::TACBrBAL() = default;
 TACBrBAL::~TACBrBAL() = default;
 
-std::map<TACBrBALModelo, TACBrBAL::ProtocolFactory>& TACBrBAL::protocols() {
-    static std::map<TACBrBALModelo, ProtocolFactory> registered;
-    return registered;
-}
+using Protocols = DriverRegistry<TACBrBALModelo, ScaleProtocol>;
 
 void TACBrBAL::registerProtocol(TACBrBALModelo model, ProtocolFactory factory) {
-    protocols()[model] = std::move(factory);
+    Protocols::add(model, std::move(factory));
 }
 
 void TACBrBAL::Ativar() {
@@ -53,12 +51,10 @@ void TACBrBAL::Ativar() {
         return;
     if (Modelo == balNenhum)
         throw DeviceError("Modelo de balança não definido.");
-    std::unique_ptr<ScaleProtocol> protocol;
-    if (const auto found = protocols().find(Modelo); found != protocols().end())
-        protocol = found->second();
-    else if (Modelo == balGenerica)
+    std::unique_ptr<ScaleProtocol> protocol = Protocols::create(Modelo);
+    if (!protocol && Modelo == balGenerica)
         protocol = std::make_unique<GenericScaleProtocol>();
-    else
+    if (!protocol)
         throw MissingDriverError("a balança", enumName(Modelo));
     link_ = std::make_unique<SerialLink>(Device, Log);
     protocol_ = std::move(protocol);

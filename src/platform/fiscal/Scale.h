@@ -4,7 +4,6 @@
 #include <QString>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -64,8 +63,6 @@ public:
     static void registerProtocol(TACBrBALModelo model, ProtocolFactory factory);
 
 private:
-    static std::map<TACBrBALModelo, ProtocolFactory>& protocols();
-
     std::unique_ptr<ScaleProtocol> protocol_;
     std::unique_ptr<SerialLink> link_;
 };

@@ -1,15 +1,13 @@
 #include "platform/fiscal/TefApi.h"
 
 #include "platform/fiscal/DeviceError.h"
+#include "platform/fiscal/DriverRegistry.h"
 #include "platform/fiscal/FiscalEnumNames.h"
 
 namespace novaprox {
 namespace {
 
-std::map<TACBrTEFAPITipo, TACBrTEFAPI::DriverFactory>& drivers() {
-    static std::map<TACBrTEFAPITipo, TACBrTEFAPI::DriverFactory> registered;
-    return registered;
-}
+using Drivers = DriverRegistry<TACBrTEFAPITipo, TefApiDriver>;
 
 bool sameTransaction(const TACBrTEFResp& response, const QString& rede, const QString& nsu,
                      const QString& finalizacao) {
@@ -29,11 +27,11 @@ TACBrTEFAPI::~TACBrTEFAPI() {
 }
 
 void TACBrTEFAPI::registerDriver(TACBrTEFAPITipo model, DriverFactory factory) {
-    drivers()[model] = std::move(factory);
+    Drivers::add(model, std::move(factory));
 }
 
 void TACBrTEFAPI::unregisterDriver(TACBrTEFAPITipo model) {
-    drivers().erase(model);
+    Drivers::remove(model);
 }
 
 TefApiDriver& TACBrTEFAPI::driver() const {
@@ -47,10 +45,9 @@ void TACBrTEFAPI::Inicializar() {
         return;
     if (Modelo == tefApiNenhum)
         throw DeviceError("Modelo de TEF não definido.");
-    const auto found = drivers().find(Modelo);
-    if (found == drivers().end())
+    std::unique_ptr<TefApiDriver> created = Drivers::create(Modelo);
+    if (!created)
         throw MissingDriverError("o TEF", enumName(Modelo));
-    std::unique_ptr<TefApiDriver> created = found->second();
     Log.write("Inicializar: " + enumName(Modelo));
     created->initialize(*this);
     driver_ = std::move(created);

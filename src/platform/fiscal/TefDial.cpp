@@ -3,16 +3,14 @@
 #include <QDateTime>
 
 #include "platform/fiscal/DeviceError.h"
+#include "platform/fiscal/DriverRegistry.h"
 #include "platform/fiscal/FiscalEnumNames.h"
 #include "platform/os/Files.h"
 
 namespace novaprox {
 namespace {
 
-std::map<TACBrTEFDTipo, TACBrTEFD::DriverFactory>& drivers() {
-    static std::map<TACBrTEFDTipo, TACBrTEFD::DriverFactory> registered;
-    return registered;
-}
+using Drivers = DriverRegistry<TACBrTEFDTipo, TefDialDriver>;
 
 }  // namespace
 
@@ -23,11 +21,11 @@ TACBrTEFD::~TACBrTEFD() {
 }
 
 void TACBrTEFD::registerDriver(TACBrTEFDTipo manager, DriverFactory factory) {
-    drivers()[manager] = std::move(factory);
+    Drivers::add(manager, std::move(factory));
 }
 
 void TACBrTEFD::unregisterDriver(TACBrTEFDTipo manager) {
-    drivers().erase(manager);
+    Drivers::remove(manager);
 }
 
 void TACBrTEFD::GravarLog(const QString& linha) const {
@@ -52,10 +50,9 @@ void TACBrTEFD::Inicializar(TACBrTEFDTipo gp) {
         throw DeviceError("Gerenciador TEF não definido.");
     if (Inicializado(gp))
         return;
-    const auto found = drivers().find(gp);
-    if (found == drivers().end())
+    std::unique_ptr<TefDialDriver> created = Drivers::create(gp);
+    if (!created)
         throw MissingDriverError("o gerenciador TEF", enumName(gp));
-    std::unique_ptr<TefDialDriver> created = found->second();
     GravarLog("Inicializar: " + enumName(gp));
     created->initialize(*this);
     initialized_[gp] = std::move(created);
