@@ -43,9 +43,17 @@ QStringList colunaEmpresasAtivas(const QString& coluna) {
     return valores;
 }
 
-/// The screen's lists offer a single placeholder until their choices are settled.
+/// A list whose choices are not settled offers a single placeholder.
 std::vector<TOpcaoComboBox> opcaoTeste() {
     return {{"Teste", "0"}};
+}
+
+/// The names in the order of their ordinals, each stored as its ordinal.
+std::vector<TOpcaoComboBox> porOrdinal(const QStringList& nomes) {
+    std::vector<TOpcaoComboBox> opcoes;
+    for (qsizetype ordinal = 0; ordinal < nomes.size(); ++ordinal)
+        opcoes.push_back({nomes[ordinal], QString::number(ordinal)});
+    return opcoes;
 }
 
 }  // namespace
@@ -172,11 +180,14 @@ QString TClasseEmpresasGrupoEmpresarial::getIdsEmp(bool flag) {
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListCRT() {
-    return opcaoTeste();
+    // The column counts the regimes from 1.
+    return {{"Simples Nacional", "1"}, {"Simples Nacional - excesso de sublimite", "2"},
+            {"Lucro Real", "3"},       {"Lucro Presumido", "4"},
+            {"Não informado", "5"},    {"MEI", "6"}};
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListCryptLib() {
-    return opcaoTeste();
+    return porOrdinal({"cryNone", "cryOpenSSL", "cryCapicom", "cryWinCrypt", "cryCNGCrypt"});
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListGrupoTensao() {
@@ -184,15 +195,20 @@ std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListGrupoTensao(
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListHttpLib() {
-    return opcaoTeste();
+    return porOrdinal({"httpNone", "httpWinINet", "httpWinHttp", "httpOpenSSL", "httpIndy"});
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListIndicadorTipoAtividade() {
-    return opcaoTeste();
+    return {{"Industrial ou equiparado", "0"},
+            {"Prestador de serviços", "1"},
+            {"Comércio", "2"},
+            {"Financeira", "3"},
+            {"Imobiliária", "4"},
+            {"Outros", "9"}};
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListPerfil() {
-    return opcaoTeste();
+    return {{"Perfil A", "A"}, {"Perfil B", "B"}, {"Perfil C", "C"}};
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListRegimeTributacao() {
@@ -200,15 +216,16 @@ std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListRegimeTribut
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListSituacao() {
-    return opcaoTeste();
+    return {{"Ativa", "1"}, {"Inativa", "0"}};
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListSSLLib() {
-    return opcaoTeste();
+    return porOrdinal({"libNone", "libOpenSSL", "libCapicom", "libCapicomSoap", "libWinCrypt", "libCustom"});
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListSSLType() {
-    return opcaoTeste();
+    return porOrdinal(
+        {"LT_all", "LT_SSLv2", "LT_SSLv3", "LT_TLSv1", "LT_TLSv1_1", "LT_TLSv1_2", "LT_TLSv1_3", "LT_SSHv2"});
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListSubTipoAtividade() {
@@ -216,7 +233,7 @@ std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListSubTipoAtivi
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListTipo() {
-    return opcaoTeste();
+    return porOrdinal({"Matriz", "Filial"});
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListTipoLigacao() {
@@ -224,7 +241,7 @@ std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListTipoLigacao(
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListXmlSign() {
-    return opcaoTeste();
+    return porOrdinal({"xsNone", "xsXmlSec", "xsMsXml", "xsMsXmlCapicom", "xsLibXml2"});
 }
 
 const ClassInfo& TEmpresaIE::Info() {

@@ -45,7 +45,8 @@ public:
     /// without it, the logged-in company's id.
     static QString getIdsEmp(bool flag);
 
-    /// The choice lists of the company screen.
+    /// The choice lists of the company screen, each value as its column stores it. The activity subtype, the ISS
+    /// regime and the electricity lists offer only the placeholder "Teste".
     static std::vector<TOpcaoComboBox> GetListCRT();
     static std::vector<TOpcaoComboBox> GetListCryptLib();
     static std::vector<TOpcaoComboBox> GetListGrupoTensao();
