@@ -5,6 +5,8 @@
 #include "business/cadastros/UClassePessoa.h"
 #include "business/cadastros/UClassePontoComercial.h"
 #include "business/cadastros/UClasseRamoAtividade.h"
+#include "business/parametros/UClasseParamNFe.h"
+#include "business/parametros/UClasseParametros.h"
 #include "core/DeploymentSettings.h"
 #include "core/Folders.h"
 #include "core/TextRoutines.h"
@@ -397,6 +399,31 @@ QString TEmpresa::GetPerfilReformaTributaria() const {
     if (IsSimplesPuro())
         return "SIMPLES_PURO";
     return "OUTRO";
+}
+
+namespace {
+
+/// The NF-e parameter of these parameters; tlNao while they or their NF-e section are not loaded.
+TLogico parametroNFe(const TParametros* parametros, TLogico TClasseParamNFe::*campo) {
+    return parametros && parametros->paramNFe ? (*parametros->paramNFe).*campo : tlNao;
+}
+
+}  // namespace
+
+bool TEmpresa::AtivarReformatributaria() const {
+    // The switch is the logged-in company's, as the fiscal integration sets it for the whole process.
+    const std::shared_ptr<TEmpresa> logada = Sistema ? Sistema->Empresa() : nullptr;
+    if (parametroNFe(logada ? logada->Parametros.get() : nullptr, &TClasseParamNFe::ATIVAR_REFORMA_TRIBUTARIA) == tlSim)
+        return true;
+    const int ano = now().date().year();
+    return (IsRegimeNormal() && ano >= 2026) || IsSimplesHibrido() || (IsSimplesPuro() && ano >= 2027);
+}
+
+bool TEmpresa::TributarIPI() const {
+    if (IsRegimeNormal() || indAtividade == TpAtiv_Industrialouequiparado)
+        return true;
+    return parametroNFe(Parametros.get(), &TClasseParamNFe::habilitartagIPI) == tlSim ||
+           TemRegraCliente(regra_cliente::IPI_SEM_TAG);
 }
 
 bool TEmpresa::EhPrestadorServico() const {
