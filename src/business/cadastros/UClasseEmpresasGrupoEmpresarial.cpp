@@ -252,17 +252,11 @@ const ClassInfo& TEmpresaIE::Info() {
     return info;
 }
 
-namespace {
-
-constexpr const char* kSecaoRegrasCliente = "REGRAS_CLIENTE";
-
-}  // namespace
-
 TRegrasCliente TRegrasCliente::FromDeployment() {
     TRegrasCliente regras;
     const IniFile ini(programFile(deployment::kFileName));
-    for (const QString& nome : ini.keys(kSecaoRegrasCliente))
-        regras.Definir(nome, ini.readString(kSecaoRegrasCliente, nome).split(u',', Qt::SkipEmptyParts));
+    for (const QString& nome : ini.keys(deployment::kSectionRegrasCliente))
+        regras.Definir(nome, ini.readString(deployment::kSectionRegrasCliente, nome).split(u',', Qt::SkipEmptyParts));
     return regras;
 }
 
@@ -458,15 +452,13 @@ QString TEmpresa::GetIEUF(const QString& uf) const {
 }
 
 QString TEmpresa::GetEndereco() const {
-    if (!Municipio)
-        throw Exception("A empresa não tem município.");
-    return QString("%1, %2, %3, %4, %5 - %6").arg(ENDERECO, numero, CEP, BAIRRO, Municipio->Nome, Municipio->UF);
+    const QString cidade = Municipio ? Municipio->Nome : QString();
+    const QString uf = Municipio ? Municipio->UF : QString();
+    return QString("%1, %2, %3, %4, %5 - %6").arg(ENDERECO, numero, CEP, BAIRRO, cidade, uf);
 }
 
 QString TEmpresa::GetUser_Nome() const {
-    if (!UsuarioLogado)
-        throw Exception("Nenhum usuário está logado na empresa.");
-    return UsuarioLogado->Login + UsuarioLogado->funcionario()->Nome;
+    return UsuarioLogado ? UsuarioLogado->Login + UsuarioLogado->funcionario()->Nome : QString();
 }
 
 QString TEmpresa::ToString() const {

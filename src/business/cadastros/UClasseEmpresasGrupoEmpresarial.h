@@ -304,10 +304,10 @@ public:
     QString GetCNPJ_Limpo() const;
     /// The digits of the first state registration of exactly that state; empty when none.
     QString GetIEUF(const QString& uf) const;
-    /// Street, number, postcode, district, city - state. Needs the city.
+    /// Street, number, postcode, district, city - state; the last two empty without a city.
     QString GetEndereco() const;
     QString StrInfo() const { return nomeFantasia; }
-    /// The user's login followed by the name of the user's person. Needs the user.
+    /// The user's login followed by the name of the user's person; empty without a user.
     QString GetUser_Nome() const;
     QString ToString() const;
 

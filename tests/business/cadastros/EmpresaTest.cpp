@@ -192,13 +192,13 @@ TEST(EmpresaTest, RegistrationsAddressAndTexts) {
     EXPECT_EQ(empresa.StrInfo(), "Loja Um");
     EXPECT_EQ(empresa.ToString(), "Nome: Loja Um Ltda, CNPJ: 11.111.111/0001-11");
 
-    // Without a city or a user the two texts that need them raise rather than crash.
-    EXPECT_THAT(errorOf([&] { empresa.GetEndereco(); }), HasText("município"));
-    EXPECT_THAT(errorOf([&] { empresa.GetUser_Nome(); }), HasText("usuário"));
     empresa.ENDERECO = "Rua A";
     empresa.numero = "10";
     empresa.CEP = "13000-000";
     empresa.BAIRRO = "Centro";
+    // Without a city or a user the two texts that need them leave those parts empty.
+    EXPECT_EQ(empresa.GetEndereco(), "Rua A, 10, 13000-000, Centro,  - ");
+    EXPECT_EQ(empresa.GetUser_Nome(), "");
     empresa.Municipio = std::make_shared<TClasseCidade>();
     empresa.Municipio->Nome = "Campinas";
     empresa.Municipio->UF = "SP";
