@@ -3,6 +3,8 @@
 #include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
 #include "business/cadastros/UClasseRamoAtividade.h"
 #include "business/parametros/UClasseConfigEmpresa.h"
+#include "business/parametros/UClassePARAM_INTEGRACAO.h"
+#include "business/parametros/UClasseParametros.h"
 #include "core/USistema.h"
 #include "support/DataObjectFixture.h"
 
@@ -165,6 +167,9 @@ TEST_F(ConfigEmpresaTest, AnotherCompanyLeavesNothingOfTheFirst) {
     primeira->caminhoCertificado = "/certs/um.pfx";
     primeira->senhaCertificado = "segredo";
     primeira->UsuarioLogado->Permissoes.Add("VENDAS", "PEDIDOS");
+    db.execute("INSERT INTO TPARAM_GERAL (ID_EMPRESA, ID_CLI_CONS_FINAL, DECIMAIS_QTDADE) VALUES (1, 5, 4)");
+    TClasseConfigEmpresa::CarregaParametros();
+    ASSERT_EQ(primeira->Parametros->paramGeral->idConsFinal, 5);
 
     entrar(2, "ana");
     const std::shared_ptr<TEmpresa> segunda = Sistema->Empresa();
@@ -187,6 +192,13 @@ TEST_F(ConfigEmpresaTest, AnotherCompanyLeavesNothingOfTheFirst) {
     EXPECT_EQ(segunda->pathImgLogo, sistema.folder.path("logo2.jpg"));
     ASSERT_TRUE(segunda->UsuarioLogado);
     EXPECT_EQ(segunda->UsuarioLogado->Permissoes.Count(), 0);
+    // Company 2 has no general parameters: it gets none of company 1's, and an integration object of its own.
+    ASSERT_TRUE(segunda->Parametros);
+    EXPECT_NE(segunda->Parametros.get(), primeira->Parametros.get());
+    EXPECT_EQ(segunda->Parametros->paramGeral->idConsFinal, 0);
+    EXPECT_EQ(segunda->Parametros->paramGeral->decimaisQtdade, 0);
+    ASSERT_TRUE(segunda->Parametros->paramIntegracao);
+    EXPECT_NE(segunda->Parametros->paramIntegracao.get(), primeira->Parametros->paramIntegracao.get());
 }
 
 TEST_F(ConfigEmpresaTest, TheSameCompanyIsRefreshedInPlace) {
