@@ -311,7 +311,9 @@ public:
     QString GetUser_Nome() const;
     QString ToString() const;
 
-    /// The field-wise JSON (dates as UTC in ISO 8601), without the parameter sections and the certificate's password.
+    /// The field-wise JSON (dates as UTC in ISO 8601) of the company's data, city, activity, registrations and
+    /// commercial point; the user, the permissions, the parameters, the customer rules and the certificate's
+    /// password stay out.
     QString ToJsonString();
     /// Null for an empty text or JSON null; raises "The input value is not a valid Object" for anything else that is
     /// not an object.

@@ -215,6 +215,8 @@ TEST(EmpresaTest, TheJsonCarriesTheDataButNotTheCertificatesPassword) {
     empresa.InscricoesEstaduais.emplace_back("PR", "55");
     empresa.pontoComercial = std::make_shared<TPontoComercial>();
     empresa.pontoComercial->Codigo = "P1";
+    empresa.Municipio = std::make_shared<TClasseCidade>();
+    empresa.Municipio->Nome = "Campinas";
 
     const QString json = empresa.ToJsonString();
     EXPECT_THAT(json, testing::Not(HasText("segredo")));
@@ -228,6 +230,8 @@ TEST(EmpresaTest, TheJsonCarriesTheDataButNotTheCertificatesPassword) {
     EXPECT_EQ(copia->InscricoesEstaduais[0].IE, "55");
     ASSERT_TRUE(copia->pontoComercial);
     EXPECT_EQ(copia->pontoComercial->Codigo, "P1");
+    ASSERT_TRUE(copia->Municipio);
+    EXPECT_EQ(copia->Municipio->Nome, "Campinas");
     EXPECT_EQ(copia->senhaCertificado, "");
 
     EXPECT_FALSE(TEmpresa::FromJsonString(""));
