@@ -1,3 +1,5 @@
+#include <QDir>
+
 #include "business/acesso/UClasseUsuario.h"
 #include "business/cadastros/UClasseCidade.h"
 #include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
@@ -265,6 +267,22 @@ TEST_F(ConfigEmpresaTest, AMissingCompanyRaisesAndKeepsThePreviousOneIntact) {
     Sistema->SetEmpresa(nullptr);
     EXPECT_THAT(errorOf([] { TClasseConfigEmpresa::Carregar(); }), HasText("Não foi possível carregar"));
     EXPECT_FALSE(Sistema->Empresa());
+}
+
+TEST_F(ConfigEmpresaTest, ACompanyThatFailsHalfwayNeverReachesTheContext) {
+    empresaCompleta();
+    empresaSimples();
+    entrar(1, "ana");
+    const std::shared_ptr<TEmpresa> primeira = Sistema->Empresa();
+    // A folder where company 2's logo goes makes its writing fail.
+    db.execute("UPDATE TEMPRESAS_GRUPO_EMPRESARIAL SET LOGO = ? WHERE ID = 2", {QByteArray("JPEG2")});
+    ASSERT_TRUE(QDir().mkpath(sistema.folder.path("logo2.jpg/x")));
+    Sistema->_CodigoEmpresaLogada = 2;
+    EXPECT_THAT(errorOf([] { TClasseConfigEmpresa::Carregar(); }),
+                HasText("Não foi possível carregar dados da Empresa!\r\n"));
+    EXPECT_EQ(Sistema->Empresa().get(), primeira.get());
+    EXPECT_EQ(primeira->id, 1);
+    EXPECT_EQ(primeira->nomeFantasia, "Loja Um");
 }
 
 TEST_F(ConfigEmpresaTest, AnUnreachableDatabaseIsTheCompanysError) {
