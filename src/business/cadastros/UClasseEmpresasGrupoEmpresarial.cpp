@@ -172,7 +172,7 @@ QStringList TClasseEmpresasGrupoEmpresarial::getEmpNOMEs() {
 
 QString TClasseEmpresasGrupoEmpresarial::getIdsEmp(bool flag) {
     if (!flag)
-        return QString::number(Sistema ? Sistema->_CodigoEmpresaLogada : 0);
+        return QString::number(Sistema && Sistema->Empresa() ? Sistema->Empresa()->id : 0);
     QStringList ids;
     if (std::unique_ptr<Query> query = abrir("select ID from TEMPRESAS_GRUPO_EMPRESARIAL")) {
         for (query->first(); !query->eof(); query->next())

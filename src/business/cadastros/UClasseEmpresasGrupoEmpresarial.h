@@ -42,7 +42,7 @@ public:
     static QStringList getEmpCNPJs();
     static QStringList getEmpNOMEs();
     /// With `flag`, "(" + every company id joined by "," + ")" for an SQL IN list ("()" without a connection);
-    /// without it, the logged-in company's id.
+    /// without it, the id of the company that the context has loaded (0 before a login).
     static QString getIdsEmp(bool flag);
 
     /// The choice lists of the company screen, each value as its column stores it. The activity subtype, the ISS

@@ -61,8 +61,12 @@ TEST_F(EmpresasGrupoEmpresarialTest, TheListsOfCompanies) {
     const QString ids = TClasseEmpresasGrupoEmpresarial::getIdsEmp(true);
     ASSERT_TRUE(ids.startsWith("(") && ids.endsWith(")")) << ids.toStdString();
     EXPECT_THAT(ids.mid(1, ids.size() - 2).split(","), testing::UnorderedElementsAre("1", "3", "4"));
-    Sistema->_CodigoEmpresaLogada = 3;
+    EXPECT_EQ(TClasseEmpresasGrupoEmpresarial::getIdsEmp(false), "0");
+    auto logada = std::make_shared<TEmpresa>();
+    logada->id = 3;
+    Sistema->SetEmpresa(logada);
     EXPECT_EQ(TClasseEmpresasGrupoEmpresarial::getIdsEmp(false), "3");
+    Sistema->SetEmpresa(nullptr);
 
     Sistema->DBUtil.reset();
     EXPECT_TRUE(TClasseEmpresasGrupoEmpresarial::getEmpCNPJs().isEmpty());
