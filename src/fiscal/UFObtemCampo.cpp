@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QKeyEvent>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -101,6 +102,12 @@ TFObtemCampo::TFObtemCampo()
     coluna->addWidget(PnlCaption);
     coluna->addWidget(pTitulo, 1);
     coluna->addWidget(Panel1);
+
+    // Kept above the main window, even when that one takes the focus.
+    if (const Form* principal = Form::mainForm(); principal && principal->windowHandle()) {
+        winId();
+        windowHandle()->setTransientParent(principal->windowHandle());
+    }
 
     onShow = [this] { FormShow(); };
     onKeyDown = [this](const QKeyEvent& event) {
