@@ -50,7 +50,9 @@ TFormMenuTEF::TFormMenuTEF()
 
     setFontPoints(lbOpcoes, 35, QFont::Bold);
     lbOpcoes->setSelectionMode(QAbstractItemView::SingleSelection);
-    lbOpcoes->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A long option of the payment software runs on to a second line rather than out of sight.
+    lbOpcoes->setWordWrap(true);
+    lbOpcoes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lbOpcoes->onKeyPress = [this](QChar& key) { lbOpcoesKeyPress(key); };
     lbOpcoes->onClick = [this] { lbOpcoesClick(); };
 

@@ -14,7 +14,8 @@
 namespace novaprox {
 namespace {
 
-const QStringList kPagamentos{"1 - Crédito", "2 - Débito", "3 - Voucher"};
+const QStringList kPagamentos{"1 - Crédito", "2 - Débito", "3 - Voucher",
+                              "4 - Crédito parcelado pelo estabelecimento com juros"};
 
 /// Types the text key by key; "\b" is Backspace.
 void digita(const QString& texto) {
@@ -98,13 +99,17 @@ TEST(MenuTEF, AnEmptyListAnswersNoOptionAndTheMemoShowsOnlyWithLines) {
     EXPECT_EQ(menu.ItemSelecionado(), -1);
 
     menu.SetOpcoes(kPagamentos);
+    menu.UsaTeclasDeAtalho = true;
     menu.mOpcao->setPlainText("Cartão final 1234\nValor R$ 10,00");
-    mostra(menu, [&](QWidget& window) {
-        EXPECT_TRUE(menu.mOpcao->isVisible());
-        EXPECT_EQ(menu.mOpcao->width(), 858 / 2 - 10);
-        saveScreenshot(window, "tef menu with memo");
-        pressKey(Qt::Key_Escape);
-    });
+    EXPECT_EQ(mostra(menu,
+                     [&](QWidget& window) {
+                         EXPECT_TRUE(menu.mOpcao->isVisible());
+                         EXPECT_EQ(menu.mOpcao->width(), 858 / 2 - 10);
+                         saveScreenshot(window, "tef menu with memo");
+                         typeText("4");
+                     }),
+              ModalResult::Ok);
+    EXPECT_EQ(menu.ItemSelecionado(), 3);
 }
 
 /// A field of the given kind and mask, typed into key by key and answered with Enter.
