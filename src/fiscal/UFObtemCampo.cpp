@@ -1,7 +1,6 @@
 #include "fiscal/UFObtemCampo.h"
 
 #include <QBoxLayout>
-#include <QKeyEvent>
 #include <QWindow>
 
 #include <algorithm>
@@ -110,10 +109,6 @@ TFObtemCampo::TFObtemCampo()
     }
 
     onShow = [this] { FormShow(); };
-    onKeyDown = [this](const QKeyEvent& event) {
-        // Enter cannot answer before the minimum is typed.
-        return isEnterKey(event) && TamanhoMinimo > 0 && Resposta().size() < TamanhoMinimo;
-    };
     onCloseQuery = [this] { return FormCloseQuery(); };
 }
 
@@ -200,7 +195,10 @@ void TFObtemCampo::FormShow() {
 }
 
 void TFObtemCampo::edtRespostaKeyPress(QChar& key) {
-    if (sempreAceita(key))
+    // Enter in the field cannot answer before the minimum is typed.
+    if (key == u'\r' && TamanhoMinimo > 0 && Resposta().size() < TamanhoMinimo)
+        key = QChar();
+    if (sempreAceita(key) || key.isNull())
         return;
     switch (TipoCampo) {
         case tcoNumeric:

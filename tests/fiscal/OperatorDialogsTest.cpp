@@ -205,8 +205,16 @@ TEST(ObtemCampo, AnAnswerSetLongerThanTheMaximumIsRefusedButCancelAndBackAreNot)
             campo.TamanhoMinimo = 10;
             click(*campo.btVoltar);
         })
-        .then([](QWidget&) { pressKey(Qt::Key_Escape); });
+        .then([](QWidget&) { pressKey(Qt::Key_Escape); })
+        .then([&](QWidget&) {
+            // Enter waits for the minimum only in the field.
+            pressKey(Qt::Key_Return);
+            EXPECT_TRUE(campo.isVisible());
+            campo.btCancel->setFocus();
+            pressKey(Qt::Key_Return);
+        });
     EXPECT_EQ(campo.showModal(), ModalResult::Retry);
+    EXPECT_EQ(campo.showModal(), ModalResult::Cancel);
     EXPECT_EQ(campo.showModal(), ModalResult::Cancel);
 }
 
