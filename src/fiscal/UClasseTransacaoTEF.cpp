@@ -14,8 +14,12 @@
 #include "core/db/UDbUtil.h"
 #include "platform/Exception.h"
 #include "platform/dataset/Query.h"
+#include "platform/fiscal/FiscalEnumNames.h"
+#include "platform/fiscal/TefResponse.h"
+#include "platform/os/Clock.h"
 #include "platform/os/Files.h"
 #include "platform/os/Program.h"
+#include "platform/text/Strings.h"
 #include "platform/text/Windows1252.h"
 
 namespace novaprox {
@@ -198,16 +202,75 @@ void TClasseTransacaoTEF::SetNumeroLote(qint64 numero) {
                         .arg(numero));
 }
 
-QString TClasseTransacaoTEF::NomeTipoOperacao(int ordinal) {
-    static const QStringList nomes{"opOutras", "opAvista", "opParcelado", "opPreDatado"};
-    return ordinal >= 0 && ordinal < nomes.size() ? nomes[ordinal] : QString::number(ordinal);
-}
-
 void TClasseTransacaoTEF::Gravar() {
     if (!temBanco())
         throw Exception(kSemBanco);
     if (!Salvar())
         throw Exception(kSemBanco);
+}
+
+void TClasseTransacaoTEF::RegistraRespTEF(const TACBrTEFResp& ARespTEF) {
+    GravaRespostaBruta(ARespTEF.ID, ARespTEF.Conteudo);
+    TClasseTransacaoTEF transacao;
+    transacao.AplicaContexto();
+    transacao.ID_TEF = ARespTEF.ID;
+    transacao.ID_PAGAMENTO = ARespTEF.IdPagamento;
+    transacao.QTD_PARCELAS = ARespTEF.QtdParcelas;
+    transacao.DATA_HORA_CUPOM = DateTime();
+    transacao.COO = 0;
+    transacao.CCF = 0;
+    transacao.CRO = 0;
+    transacao.NR_ECF = 0;
+    transacao.NR_SERIE_ECF.clear();
+
+    // A response without a local or host time was made now; receipt and cancellation times stay as given.
+    const DateTime agora = now();
+    transacao.DATA_HORA_TRANSACAO_LOCAL =
+        ARespTEF.DataHoraTransacaoLocal.isEmpty() ? agora : ARespTEF.DataHoraTransacaoLocal;
+    transacao.DATA_HORA_TRANSACAO_HOST =
+        ARespTEF.DataHoraTransacaoHost.isEmpty() ? agora : ARespTEF.DataHoraTransacaoHost;
+    transacao.DATA_HORA_TRANSACAO_COMPROVANTE = ARespTEF.DataHoraTransacaoComprovante;
+    transacao.DATA_HORA_TRANSACAO_CANCELADA = ARespTEF.DataHoraTransacaoCancelada;
+
+    transacao.TIPO_PARCELAMENTO = QString::number(int(ARespTEF.TipoParcelamento));
+    transacao.COD_AUTORIZACAO_TRANSACAO = ARespTEF.CodigoAutorizacaoTransacao;
+    transacao.TIPO_OPERACAO = enumName(ARespTEF.TipoOperacao);
+    transacao.TIPO.clear();
+    transacao.TIPO_TRANSACAO = QString::number(int(ARespTEF.TipoTransacao));
+    transacao.STATUS_TRANSACAO = ARespTEF.StatusTransacao;
+    transacao.NSU = ARespTEF.NSU;
+    transacao.NSU_CANCELAMENTO = ARespTEF.NSUTransacaoCancelada;
+    transacao.REDE = ARespTEF.Rede;
+    transacao.ESTABELECIMENTO = ARespTEF.Estabelecimento;
+    transacao.NOME_ADMINISTRADORA = ARespTEF.NomeAdministradora;
+    transacao.COD_ADMINISTRADORA = ARespTEF.NFCeSAT.CodCredenciadora;
+    transacao.CNPJ_ADMINISTRADORA = ARespTEF.NFCeSAT.CNPJCredenciadora;
+    transacao.INSTITUICAO = ARespTEF.Instituicao;
+    transacao.FINALIZACAO = ARespTEF.Finalizacao;
+    transacao.NOME_OPERADORA_CELULAR = ARespTEF.NomeOperadoraCelular;
+    transacao.AUTENTICACAO = ARespTEF.Autenticacao;
+    transacao.DOC_VINCULADO = ARespTEF.DocumentoVinculado;
+    transacao.DOCUMENTO_PESSOA = ARespTEF.DocumentoPessoa;
+
+    transacao.TRANSACAO_APROVADA = ARespTEF.TransacaoAprovada ? 1 : 0;
+    transacao.CREDITO = ARespTEF.Credito ? 1 : 0;
+    transacao.DEBITO = ARespTEF.Debito ? 1 : 0;
+    transacao.TEXTO_ESPECIAL_OPERADOR = ARespTEF.TextoEspecialOperador;
+    transacao.TEXTO_ESPECIAL_CLIENTE = ARespTEF.TextoEspecialCliente;
+    transacao.VALOR_TOTAL = ARespTEF.ValorTotal;
+    transacao.VALOR_ORIGINAL = ARespTEF.ValorOriginal;
+    transacao.SAQUE = ARespTEF.Saque;
+    transacao.TAXA_SERVICO = ARespTEF.TaxaServico;
+    transacao.DESCONTO = ARespTEF.Desconto;
+    transacao.CODIGO_REDE_AUTORIZADA = ARespTEF.CodigoRedeAutorizada;
+    transacao.CODIGO_BANDEIRA_PADRAO = ARespTEF.CodigoBandeiraPadrao;
+    transacao.SetNumeroLote(ARespTEF.NumeroLoteTransacao);
+    transacao.CONTEUDO.clear();
+    transacao.IDX_SYNC = 0;
+    transacao.SINCRONIZADO = 0;
+    transacao.CODIGO_PSP = ARespTEF.CodigoPSP;
+    transacao.NSU_TEF = ARespTEF.NSU_TEF;
+    transacao.Gravar();
 }
 
 void TClasseTransacaoTEF::RegistraRespTEF(int AId, const TMultiplusRetornoTransacao& ARespTEF) {

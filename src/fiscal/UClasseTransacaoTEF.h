@@ -7,11 +7,11 @@
 #include "core/UConst.h"
 #include "framework/UClassePadrao.h"
 #include "framework/UClassePadraoDAO.h"
-#include "platform/os/Clock.h"
 #include "platform/text/DateTime.h"
-#include "platform/text/Strings.h"
 
 namespace novaprox {
+
+struct TACBrTEFResp;
 
 /// The result of one transaction of a card-payment library, with the customer's and the store's receipt.
 class TMultiplusRetornoTransacao {
@@ -74,10 +74,8 @@ public:
     /// Raises without a database.
     int GeraID_TEF();
 
-    /// Saves a new row from a response of the TEF components. `TResp` is their response: its properties are read by
-    /// their names, as the components give them.
-    template <class TResp>
-    static void RegistraRespTEF(const TResp& ARespTEF);
+    /// Saves a new row from a response of the TEF components.
+    static void RegistraRespTEF(const TACBrTEFResp& ARespTEF);
     /// Completes and saves the row `AId` from a card-payment library's result; the columns that the result does not
     /// carry keep their stored values.
     static void RegistraRespTEF(int AId, const TMultiplusRetornoTransacao& ARespTEF);
@@ -160,12 +158,8 @@ private:
     void AplicaContexto();
     /// Takes a batch number that fits 32 bits; a larger one is logged whole and stored as 0.
     void SetNumeroLote(qint64 numero);
-    static QString NomeTipoOperacao(int ordinal);
     /// Saves, raising when there is no database or nothing was written.
     void Gravar();
-
-    static QString TextoConteudo(const QString& conteudo) { return conteudo; }
-    static QString TextoConteudo(const QStringList& conteudo) { return joinLines(conteudo); }
 };
 
 class TDAOClasseTransacaoTEF : public TClassePadraoDAO {
@@ -173,68 +167,5 @@ public:
     TDAOClasseTransacaoTEF()
         : TClassePadraoDAO(TClasseTransacaoTEF::Info(), "TTRANSACAO_TEF", "ID", "GEN_TRANSACAO_TEF") {}
 };
-
-template <class TResp>
-void TClasseTransacaoTEF::RegistraRespTEF(const TResp& ARespTEF) {
-    GravaRespostaBruta(ARespTEF.ID, TextoConteudo(ARespTEF.Conteudo));
-    TClasseTransacaoTEF t;
-    t.AplicaContexto();
-    t.ID_TEF = ARespTEF.ID;
-    t.ID_PAGAMENTO = ARespTEF.IdPagamento;
-    t.QTD_PARCELAS = ARespTEF.QtdParcelas;
-    t.DATA_HORA_CUPOM = DateTime();
-    t.COO = 0;
-    t.CCF = 0;
-    t.CRO = 0;
-    t.NR_ECF = 0;
-    t.NR_SERIE_ECF.clear();
-
-    // A response without a local or host time was made now; receipt and cancellation times stay as given.
-    const DateTime agora = now();
-    t.DATA_HORA_TRANSACAO_LOCAL = ARespTEF.DataHoraTransacaoLocal.isEmpty() ? agora : ARespTEF.DataHoraTransacaoLocal;
-    t.DATA_HORA_TRANSACAO_HOST = ARespTEF.DataHoraTransacaoHost.isEmpty() ? agora : ARespTEF.DataHoraTransacaoHost;
-    t.DATA_HORA_TRANSACAO_COMPROVANTE = ARespTEF.DataHoraTransacaoComprovante;
-    t.DATA_HORA_TRANSACAO_CANCELADA = ARespTEF.DataHoraTransacaoCancelada;
-
-    t.TIPO_PARCELAMENTO = QString::number(int(ARespTEF.TipoParcelamento));
-    t.COD_AUTORIZACAO_TRANSACAO = ARespTEF.CodigoAutorizacaoTransacao;
-    t.TIPO_OPERACAO = NomeTipoOperacao(int(ARespTEF.TipoOperacao));
-    t.TIPO.clear();
-    t.TIPO_TRANSACAO = QString::number(int(ARespTEF.TipoTransacao));
-    t.STATUS_TRANSACAO = ARespTEF.StatusTransacao;
-    t.NSU = ARespTEF.NSU;
-    t.NSU_CANCELAMENTO = ARespTEF.NSUTransacaoCancelada;
-    t.REDE = ARespTEF.Rede;
-    t.ESTABELECIMENTO = ARespTEF.Estabelecimento;
-    t.NOME_ADMINISTRADORA = ARespTEF.NomeAdministradora;
-    t.COD_ADMINISTRADORA = ARespTEF.NFCeSAT.CodCredenciadora;
-    t.CNPJ_ADMINISTRADORA = ARespTEF.NFCeSAT.CNPJCredenciadora;
-    t.INSTITUICAO = ARespTEF.Instituicao;
-    t.FINALIZACAO = ARespTEF.Finalizacao;
-    t.NOME_OPERADORA_CELULAR = ARespTEF.NomeOperadoraCelular;
-    t.AUTENTICACAO = ARespTEF.Autenticacao;
-    t.DOC_VINCULADO = ARespTEF.DocumentoVinculado;
-    t.DOCUMENTO_PESSOA = ARespTEF.DocumentoPessoa;
-
-    t.TRANSACAO_APROVADA = ARespTEF.TransacaoAprovada ? 1 : 0;
-    t.CREDITO = ARespTEF.Credito ? 1 : 0;
-    t.DEBITO = ARespTEF.Debito ? 1 : 0;
-    t.TEXTO_ESPECIAL_OPERADOR = ARespTEF.TextoEspecialOperador;
-    t.TEXTO_ESPECIAL_CLIENTE = ARespTEF.TextoEspecialCliente;
-    t.VALOR_TOTAL = ARespTEF.ValorTotal;
-    t.VALOR_ORIGINAL = ARespTEF.ValorOriginal;
-    t.SAQUE = ARespTEF.Saque;
-    t.TAXA_SERVICO = ARespTEF.TaxaServico;
-    t.DESCONTO = ARespTEF.Desconto;
-    t.CODIGO_REDE_AUTORIZADA = ARespTEF.CodigoRedeAutorizada;
-    t.CODIGO_BANDEIRA_PADRAO = ARespTEF.CodigoBandeiraPadrao;
-    t.SetNumeroLote(ARespTEF.NumeroLoteTransacao);
-    t.CONTEUDO.clear();
-    t.IDX_SYNC = 0;
-    t.SINCRONIZADO = 0;
-    t.CODIGO_PSP = ARespTEF.CodigoPSP;
-    t.NSU_TEF = ARespTEF.NSU_TEF;
-    t.Gravar();
-}
 
 }  // namespace novaprox

@@ -10,72 +10,21 @@
 #include "core/Log.h"
 #include "core/USistemaInfo.h"
 #include "fiscal/UClasseTransacaoTEF.h"
+#include "platform/fiscal/TefResponse.h"
 #include "platform/os/Clock.h"
 #include "support/DataObjectFixture.h"
 
 namespace novaprox {
 namespace {
 
-enum TipoOperacaoTEF : int { opOutras, opAvista, opParcelado, opPreDatado };
-
-/// The card data of a response, named as the TEF components name them.
-struct DadosNFCeSAT {
-    QString CodCredenciadora;
-    QString CNPJCredenciadora;
-};
-
-/// A response of the TEF components, as their callbacks hand it over.
-struct RespostaTEF {
-    int ID = 0;
-    int IdPagamento = 0;
-    int QtdParcelas = 0;
-    DateTime DataHoraTransacaoLocal;
-    DateTime DataHoraTransacaoHost;
-    DateTime DataHoraTransacaoComprovante;
-    DateTime DataHoraTransacaoCancelada;
-    int TipoParcelamento = 0;
-    QString CodigoAutorizacaoTransacao;
-    TipoOperacaoTEF TipoOperacao = opOutras;
-    int TipoTransacao = 0;
-    QString StatusTransacao;
-    QString NSU;
-    QString NSUTransacaoCancelada;
-    QString Rede;
-    QString Estabelecimento;
-    QString NomeAdministradora;
-    DadosNFCeSAT NFCeSAT;
-    QString Instituicao;
-    QString Finalizacao;
-    QString NomeOperadoraCelular;
-    QString Autenticacao;
-    QString DocumentoVinculado;
-    QString DocumentoPessoa;
-    bool TransacaoAprovada = false;
-    bool Credito = false;
-    bool Debito = false;
-    QString TextoEspecialOperador;
-    QString TextoEspecialCliente;
-    double ValorTotal = 0;
-    double ValorOriginal = 0;
-    double Saque = 0;
-    double TaxaServico = 0;
-    double Desconto = 0;
-    QString CodigoRedeAutorizada;
-    QString CodigoBandeiraPadrao;
-    qint64 NumeroLoteTransacao = 0;
-    QString CodigoPSP;
-    QString NSU_TEF;
-    QStringList Conteudo;
-};
-
-RespostaTEF pagamentoAprovado() {
-    RespostaTEF resposta;
+TACBrTEFResp pagamentoAprovado() {
+    TACBrTEFResp resposta;
     resposta.ID = 41;
     resposta.IdPagamento = 2;
     resposta.QtdParcelas = 3;
     resposta.DataHoraTransacaoHost = DateTime(2026, 12, 28, 10, 15, 30);
     resposta.DataHoraTransacaoComprovante = DateTime(2026, 12, 28, 10, 15, 31);
-    resposta.TipoParcelamento = 2;
+    resposta.TipoParcelamento = tefmfParceladoEmissor;
     resposta.CodigoAutorizacaoTransacao = "A1B2C3";
     resposta.TipoOperacao = opParcelado;
     resposta.TipoTransacao = 20;
@@ -85,7 +34,8 @@ RespostaTEF pagamentoAprovado() {
     resposta.Rede = "REDE X";
     resposta.Estabelecimento = "1020304";
     resposta.NomeAdministradora = "VISA";
-    resposta.NFCeSAT = {"015", "01425787000104"};
+    resposta.NFCeSAT.CodCredenciadora = "015";
+    resposta.NFCeSAT.CNPJCredenciadora = "01425787000104";
     resposta.Instituicao = "BANCO Y";
     resposta.Finalizacao = "FIN-7";
     resposta.NomeOperadoraCelular = "OPERADORA";
@@ -106,7 +56,7 @@ RespostaTEF pagamentoAprovado() {
     resposta.NumeroLoteTransacao = 778899;
     resposta.CodigoPSP = "PSP1";
     resposta.NSU_TEF = "T-55";
-    resposta.Conteudo = {"000-000 = CRT", "001-000 = 41", "012-000 = 000123"};
+    resposta.Conteudo = "000-000 = CRT\r\n001-000 = 41\r\n012-000 = 000123\r\n";
     return resposta;
 }
 
@@ -156,7 +106,7 @@ TEST_F(TransacaoTEFTest, EveryColumnIsSavedAndReloadedWithoutTouchingTheNextRow)
 TEST_F(TransacaoTEFTest, AResponseBecomesANewRowOfTheCompanyTerminalAndProgramEachTimeItComes) {
     const DateTime antes = now().addSeconds(-1);
     TClasseTransacaoTEF::RegistraRespTEF(pagamentoAprovado());
-    RespostaTEF cancelada = pagamentoAprovado();
+    TACBrTEFResp cancelada = pagamentoAprovado();
     cancelada.TipoOperacao = opAvista;
     cancelada.TransacaoAprovada = false;
     cancelada.Credito = false;
@@ -240,7 +190,7 @@ TEST_F(TransacaoTEFTest, AResponseBecomesANewRowOfTheCompanyTerminalAndProgramEa
 
 TEST_F(TransacaoTEFTest, ABatchNumberBeyond32BitsIsLoggedWholeAndTheRowKeepsNone) {
     const QString log = GetPastaLog() + GetNomeLogExcecao();
-    RespostaTEF resposta = pagamentoAprovado();
+    TACBrTEFResp resposta = pagamentoAprovado();
     resposta.NumeroLoteTransacao = qint64(std::numeric_limits<int>::max()) + 5;
     TClasseTransacaoTEF::RegistraRespTEF(resposta);
     const auto salvas = linhas();
