@@ -147,11 +147,10 @@ TDbUtil* validDbUtil() {
     return Sistema->DBUtil.get();
 }
 
+/// The statement, prepared and not opened; null without a connection.
 std::unique_ptr<Query> consulta(const QStringList& linhas) {
-    TDbUtil* util = validDbUtil();
-    if (!util)
-        return nullptr;
-    return util->GetQuery(linhas.join("\n"));
+    TDAOMovimentoEstoque dao;
+    return dao.GetQuery(linhas.join("\n"));
 }
 
 int empresaLogada() {

@@ -2,7 +2,6 @@
 
 #include "business/estoque/UClasseMovimentoEstoque.h"
 #include "core/USistema.h"
-#include "core/db/UDbUtil.h"
 #include "platform/Exception.h"
 #include "platform/dataset/Query.h"
 
@@ -113,22 +112,11 @@ std::optional<int> codigoProcurado(TTipoMovEstoque tipoMov) {
     }
 }
 
-TDbUtil* validDbUtil() {
-    if (!Sistema || !Sistema->DBUtil || !Sistema->DBUtil->ConexaoValida())
-        return nullptr;
-    return Sistema->DBUtil.get();
-}
-
-/// The first column of the first row of a statement with values; Null when there is no row or no connection.
-QVariant primeiroValor(const QString& sql, const QVariantList& valores) {
-    TDbUtil* util = validDbUtil();
-    if (!util)
-        return {};
-    const std::unique_ptr<Query> query = util->GetQuery(sql);
+/// The first column of the first row; Null when there is no row or no connection.
+QVariant primeiroValor(TClassePadraoDAO& dao, const QString& sql) {
+    const std::unique_ptr<Query> query = dao.GetQuery(sql);
     if (!query)
         return {};
-    for (int index = 0; index < valores.size(); ++index)
-        query->setParam(index, valores[index]);
     query->open();
     return query->isEmpty() ? QVariant() : query->field(0).value();
 }
@@ -191,17 +179,14 @@ int TDAOMovimentoEstoque::BuscarUltimo(TTipoDocumento tipoDoc, int idDoc, TTipoM
     if (const std::optional<int> codigo = codigoProcurado(tipoMov))
         sql += " AND TIPO_MOVIMENTO = " + QString::number(*codigo);
     sql += " ORDER BY ID DESC";
-    return primeiroValor(sql, {}).toInt();
+    return primeiroValor(*this, sql).toInt();
 }
 
 QString TDAOMovimentoEstoque::BuscarNrDocumento(TTipoDocumento tipoDoc, int idDoc) {
     if (tipoDoc == docNenhum || idDoc <= 0)
         return {};
-    TDbUtil* util = validDbUtil();
-    if (!util)
-        return {};
     if (tipoDoc == docPV) {
-        const std::unique_ptr<Query> query = util->GetQuery(
+        const std::unique_ptr<Query> query = GetQuery(
             "SELECT PV.NR_PRE_VENDA, PV.SERIE FROM TDAV_PRE_VENDAI PVI LEFT JOIN TDAV_PRE_VENDA PV ON "
             "PV.ID = PVI.ID_DAV_PRE_VENDA WHERE PVI.ID = " +
             QString::number(idDoc));
@@ -213,19 +198,18 @@ QString TDAOMovimentoEstoque::BuscarNrDocumento(TTipoDocumento tipoDoc, int idDo
         return query->field("NR_PRE_VENDA").asString() + "/" + query->field("SERIE").asString();
     }
     if (tipoDoc == docRomaneio) {
-        return primeiroValor(
-                   "SELECT R.NR_ROMANEIO FROM TDAV_PRE_VENDA_ROMANEIOI RI LEFT JOIN TDAV_PRE_VENDA_ROMANEIO R "
-                   "ON R.ID = RI.ID_ROMANEIO WHERE RI.ID = " +
-                       QString::number(idDoc),
-                   {})
-            .toString();
+        const QString sql =
+            "SELECT R.NR_ROMANEIO FROM TDAV_PRE_VENDA_ROMANEIOI RI LEFT JOIN TDAV_PRE_VENDA_ROMANEIO R "
+            "ON R.ID = RI.ID_ROMANEIO WHERE RI.ID = " +
+            QString::number(idDoc);
+        return primeiroValor(*this, sql).toString();
     }
     return {};
 }
 
 int TDAOMovimentoEstoque::BuscarID_MovimentoMaga(int idMaga) {
-    return primeiroValor("SELECT FIRST 1 ID FROM TMOVIMENTO_ESTOQUE WHERE ID_MAGA_ZORD = " + QString::number(idMaga),
-                         {})
+    return primeiroValor(*this,
+                         "SELECT FIRST 1 ID FROM TMOVIMENTO_ESTOQUE WHERE ID_MAGA_ZORD = " + QString::number(idMaga))
         .toInt();
 }
 
