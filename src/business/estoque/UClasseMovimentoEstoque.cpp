@@ -468,8 +468,10 @@ bool TClasseMovimentoEstoque::GeraPrevisao(const QString& nrDoc, TTipoDocumento 
     std::unique_ptr<TClasseMovimentoEstoque> movimento = ultimoDoDocumento(tipoDoc, idDoc);
     const TTipoMovEstoque anterior = movimento->TipoMovimento();
     // Only a reservation or a forecast is rewritten in place; a real movement of the line stays as it was.
-    if (movimento->Id > 0 && anterior != ME_ENTRADA_RESERVA && anterior != ME_ENTRADA_PREVISAO)
+    if (movimento->Id <= 0 || (anterior != ME_ENTRADA_RESERVA && anterior != ME_ENTRADA_PREVISAO)) {
         movimento = std::make_unique<TClasseMovimentoEstoque>();
+        vinculaReserva(*movimento, tipoDoc, idDoc);
+    }
     movimento->Data = now();
     movimento->IdProduto = idProduto;
     movimento->Quantidade = qtdade;

@@ -123,7 +123,8 @@ public:
                                  TTipoDocumento tipoDocDestino, int idDocOrigem, int idDocDestino, int idProduto,
                                  double custo, double preco, double qtdade);
     /// Writes a forecast for a document line: a production line gets a new forecast entry, another line updates its
-    /// reservation or forecast entry in place or gets a new reservation entry. `tipo` does not decide the kind.
+    /// reservation or forecast entry in place or gets a new reservation entry, tied to the line as a reservation is.
+    /// `tipo` does not decide the kind.
     static bool GeraPrevisao(const QString& nrDoc, TTipoDocumento tipoDoc, int idDoc, int idProduto, double custo,
                              double preco, double qtdade, TTipoMovEstoque tipo, int idMovOrigem);
     /// An entry (quantity of 0 or more) or exit of the marketplace, with the quantity as signed. The new movement's

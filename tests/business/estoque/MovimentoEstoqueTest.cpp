@@ -478,6 +478,8 @@ TEST_F(MovimentoEstoqueTest, AForecastRewritesOnlyAReservationOrForecastOfItsLin
     gravado = linha(ids()[1]);
     EXPECT_EQ(gravado["TIPO_MOVIMENTO"].toInt(), 5);
     EXPECT_DOUBLE_EQ(gravado["QTDADE"].toDouble(), 3);
+    EXPECT_EQ(gravado["ID_DAV_PRE_VENDAI"].toInt(), kLinhaPV);
+    EXPECT_EQ(gravado["ORIGEM"].toInt(), OE_PV_RESERVA);
 
     const int reserva = grava(ME_ENTRADA_RESERVA, 1, kOutraLinhaPV);
     ASSERT_TRUE(TClasseMovimentoEstoque::GeraPrevisao("121/A", docPV, kOutraLinhaPV, 5, 1, 2, 8, ME_ENTRADA, 0));
