@@ -1,5 +1,5 @@
 -- Stock movements, and what their queries join: the company's products, their balances, and the lines of pre-sales
--- and delivery lists that a reservation belongs to. Needs produtos for TLINHA_PRODUTO.
+-- and delivery lists that a reservation belongs to. Needs produtos for TLINHA_PRODUTO and pessoas for TDAV_PRE_VENDA.
 CREATE TABLE TMOVIMENTO_ESTOQUE (
     ID INTEGER NOT NULL PRIMARY KEY,
     DATA TIMESTAMP,
@@ -48,12 +48,6 @@ CREATE TABLE TESTOQUE (
     ID INTEGER NOT NULL PRIMARY KEY,
     ID_PRODUTO INTEGER,
     SALDO NUMERIC(18, 4)
-);
-
-CREATE TABLE TDAV_PRE_VENDA (
-    ID INTEGER NOT NULL PRIMARY KEY,
-    NR_PRE_VENDA INTEGER,
-    SERIE VARCHAR(10)
 );
 
 CREATE TABLE TDAV_PRE_VENDAI (
