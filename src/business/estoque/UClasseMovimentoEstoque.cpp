@@ -346,13 +346,9 @@ int TClasseMovimentoEstoque::Estornar(double qtdade, bool exclusao) {
     if (tipoDoc == docPV) {
         estorno.SetOrigem(OE_PV_RESERVA);
         estorno.IdPreVendaI = exclusao ? 0 : IdDocumento;
-        if (exclusao)
-            IdPreVendaI = 0;
     } else if (tipoDoc == docRomaneio) {
         estorno.SetOrigem(OE_ROM_RESERVA);
         estorno.IdRomaneioI = exclusao ? 0 : IdDocumento;
-        if (exclusao)
-            IdRomaneioI = 0;
     }
     estorno.Obs = estorno.MontaObservacao(nrDocumento);
     if (ReferenciaOrigem)
@@ -360,7 +356,11 @@ int TClasseMovimentoEstoque::Estornar(double qtdade, bool exclusao) {
 
     if (!estorno.Salvar())
         return 0;
-    // This movement may have lost its document line.
+    // A line that is being deleted takes its link off this movement too.
+    if (exclusao && tipoDoc == docPV)
+        IdPreVendaI = 0;
+    else if (exclusao && tipoDoc == docRomaneio)
+        IdRomaneioI = 0;
     Salvar();
 
     if (IdMovimentoOrigem >= 1 && ReferenciaOrigem) {

@@ -327,6 +327,7 @@ TEST_F(MovimentoEstoqueTest, AReversalThatCannotBeSavedChangesNothingElse) {
     EXPECT_EQ(ids(), antes);
     // Neither untied from its line, nor was its origin reversed.
     EXPECT_EQ(linha(movimento.Id)["ID_DAV_PRE_VENDAI"].toInt(), kLinhaPV);
+    EXPECT_EQ(movimento.IdPreVendaI, kLinhaPV);
     EXPECT_EQ(TClasseMovimentoEstoque::EstornaReserva(movimento.Id, "", docNenhum, 0, false, 0), 0);
     DataSet linhas;
     linhas.addField("ID", FieldType::Integer);
