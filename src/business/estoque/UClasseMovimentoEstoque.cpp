@@ -306,9 +306,9 @@ void TClasseMovimentoEstoque::Buscar(const QVariant& id, TTipoDocumento tipoDoc,
 }
 
 TClassePadrao& TClasseMovimentoEstoque::Buscar(const QVariant& valor, const QString& keyField, DataSet* dataSet) {
-    if (dataSet || !(keyField.isEmpty() || keyField.compare("ID", Qt::CaseInsensitive) == 0))
-        throw Exception("Um movimento de estoque só é carregado pelo seu ID.");
-    Buscar(valor, docNenhum, 0, ME_NULO);
+    SetVisualizar();
+    DAO().Buscar(valor, *this, keyField, dataSet);
+    Notificar();
     return *this;
 }
 

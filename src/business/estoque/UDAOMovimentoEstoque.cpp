@@ -170,6 +170,16 @@ void TDAOMovimentoEstoque::Buscar(TClasseMovimentoEstoque& movimento, const QVar
     movimento.IsEmpty = false;
 }
 
+void TDAOMovimentoEstoque::Buscar(const QVariantList& valores, TClassePadrao& model, const QStringList& keyFields,
+                                  DataSet* dataSet, bool) {
+    auto* movimento = dynamic_cast<TClasseMovimentoEstoque*>(&model);
+    const QString chave = keyFields.value(0);
+    const bool pelaChave = chave.isEmpty() || chave.compare("ID", Qt::CaseInsensitive) == 0;
+    if (!movimento || dataSet || valores.size() != 1 || keyFields.size() > 1 || !pelaChave)
+        throw Exception("Um movimento de estoque só é carregado pelo seu ID.");
+    Buscar(*movimento, valores[0]);
+}
+
 void TDAOMovimentoEstoque::Excluir(TClasseMovimentoEstoque&) {}
 
 int TDAOMovimentoEstoque::BuscarUltimo(TTipoDocumento tipoDoc, int idDoc, TTipoMovEstoque tipoMov) {

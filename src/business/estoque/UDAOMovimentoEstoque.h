@@ -21,6 +21,11 @@ public:
     bool Salvar(TClasseMovimentoEstoque& movimento);
     /// Loads the row of that id; changes nothing when there is none.
     void Buscar(TClasseMovimentoEstoque& movimento, const QVariant& valor);
+    /// The generic loads reach a movement by its id alone; any other column, several values, a dataset or another
+    /// class raises.
+    using TClassePadraoDAO::Buscar;
+    void Buscar(const QVariantList& valores, TClassePadrao& model, const QStringList& keyFields, DataSet* dataSet,
+                bool keyFieldFixo) override;
     /// Movements are never deleted: does nothing.
     void Excluir(TClasseMovimentoEstoque& movimento);
 

@@ -139,6 +139,12 @@ TEST_F(MovimentoEstoqueTest, ANewMovementTakesTheLoggedInCompanyAndUserAndStores
     EXPECT_EQ(reutilizado.SINC_MAGAZORD, 0);
     EXPECT_EQ(reutilizado.IdPreVendaI, 0);
 
+    // Generic code reaches a movement by its id alone.
+    TClasseMovimentoEstoque generico;
+    static_cast<TClassePadrao&>(generico).Buscar(movimento.Id);
+    EXPECT_EQ(generico.Id, movimento.Id);
+    EXPECT_THROW(static_cast<TClassePadrao&>(generico).Buscar(5, "ID_PRODUTO"), Exception);
+
     EXPECT_FALSE(reutilizado.Excluir());
     EXPECT_FALSE(linha(movimento.Id).isEmpty());
     EXPECT_TRUE(TClasseMovimentoEstoque(999).IsEmpty);
