@@ -1,5 +1,6 @@
 -- Stock movements, and what their queries join: the company's products, their balances, and the lines of pre-sales
--- and delivery lists that a reservation belongs to. Needs produtos for TLINHA_PRODUTO and pessoas for TDAV_PRE_VENDA.
+-- and delivery lists that a reservation belongs to. Needs produtos for TLINHA_PRODUTO, pessoas for TDAV_PRE_VENDA
+-- and itens_pedido_venda for TDAV_PRE_VENDAI.
 CREATE TABLE TMOVIMENTO_ESTOQUE (
     ID INTEGER NOT NULL PRIMARY KEY,
     DATA TIMESTAMP,
@@ -46,11 +47,6 @@ CREATE TABLE TESTOQUE (
     ID INTEGER NOT NULL PRIMARY KEY,
     ID_PRODUTO INTEGER,
     SALDO NUMERIC(18, 4)
-);
-
-CREATE TABLE TDAV_PRE_VENDAI (
-    ID INTEGER NOT NULL PRIMARY KEY,
-    ID_DAV_PRE_VENDA INTEGER
 );
 
 CREATE TABLE TDAV_PRE_VENDA_ROMANEIO (

@@ -17,13 +17,13 @@ constexpr int kLinhaRomaneio = 60;
 
 class MovimentoEstoqueTest : public DataObjectFixture {
 protected:
-    MovimentoEstoqueTest() : DataObjectFixture({"produtos", "pessoas", "estoque"}) {
+    MovimentoEstoqueTest() : DataObjectFixture({"produtos", "pessoas", "itens_pedido_venda", "estoque"}) {
         Sistema->_CodigoEmpresaLogada = kEmpresa;
         Sistema->_LoginUsuarioLogado = "MARIA";
         db.execute("INSERT INTO TDAV_PRE_VENDA (ID, NR_PRE_VENDA, SERIE) VALUES (1, 120, 'A')");
         db.execute("INSERT INTO TDAV_PRE_VENDA (ID, NR_PRE_VENDA, SERIE) VALUES (2, 121, 'A')");
-        db.execute("INSERT INTO TDAV_PRE_VENDAI VALUES (?, 1)", {kLinhaPV});
-        db.execute("INSERT INTO TDAV_PRE_VENDAI VALUES (?, 2)", {kOutraLinhaPV});
+        db.execute("INSERT INTO TDAV_PRE_VENDAI (ID, ID_DAV_PRE_VENDA) VALUES (?, 1)", {kLinhaPV});
+        db.execute("INSERT INTO TDAV_PRE_VENDAI (ID, ID_DAV_PRE_VENDA) VALUES (?, 2)", {kOutraLinhaPV});
         db.execute("INSERT INTO TDAV_PRE_VENDA_ROMANEIO VALUES (9, 55)");
         db.execute("INSERT INTO TDAV_PRE_VENDA_ROMANEIOI VALUES (?, 9)", {kLinhaRomaneio});
     }
