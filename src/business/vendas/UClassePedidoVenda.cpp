@@ -269,7 +269,7 @@ TClassePedidoVenda::TClassePedidoVenda(int numero, const QString& serie) : TClas
 TClassePedidoVenda::~TClassePedidoVenda() = default;
 
 std::unique_ptr<TClassePedidoVenda> TClassePedidoVenda::found(const QVariantList& valores, const QStringList& colunas) {
-    std::unique_ptr<TClassePedidoVenda> pedido(new TClassePedidoVenda(Blank{}));
+    auto pedido = std::make_unique<TClassePedidoVenda>(Blank{});
     pedido->GetDAO().Buscar(valores, *pedido, colunas, nullptr, false);
     if (pedido->Id <= 0)
         pedido->aplicarPadroes();

@@ -254,8 +254,12 @@ public:
 
 private:
     struct Blank {};
-    /// An order with every property at its type's default, for loading.
+
+public:
+    /// An order with every property at its type's default, for loading; only this class can name the tag.
     explicit TClassePedidoVenda(Blank);
+
+private:
     /// The order found by the values of the columns, or else a new one.
     static std::unique_ptr<TClassePedidoVenda> found(const QVariantList& valores, const QStringList& colunas);
     void aplicarPadroes();
