@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -211,8 +212,6 @@ public:
     /// Whether the user has still to get today's reminder of this kind.
     bool temNotificacao(TUsuarionotificacao tipo) const;
     void GravaDataNotificacao(TUsuarionotificacao tipo);
-    /// A desktop notification.
-    void Notificar(const QString& mensagem, TTipoNotificacao tipo, const QString& titulo);
 
     // Compiled in ui/
 
@@ -221,12 +220,20 @@ public:
     /// Asks for a supervisor's login and password, unless one is logged in.
     bool ValidaAcessoSupervisor();
 
-    // Compiled in fiscal/
+    // Devices
 
-    /// Makes the fiscal and device components afresh from the terminal's parameters.
+    /// Installed by the layer that owns the fiscal and device components: makes them afresh from the terminal's
+    /// parameters.
+    std::function<void()> ConfiguradorPerifericos;
+    /// Runs ConfiguradorPerifericos; without one, nothing is configured and the log says so.
     void CarregaConfigPerifericos();
-    /// Loads the terminal's parameters and cash register and, on request, its devices.
+    /// Loads the terminal's parameters and cash register and, on request, its devices and the cash register's
+    /// database event. Compiled in business/.
     void CarregaDadosTerminal(bool configPerifericos);
+
+    /// Shows the message in the operator line while a desktop notification carries it; a desktop without a
+    /// notification service shows nothing else.
+    void Notificar(const QString& mensagem, TTipoNotificacao tipo, const QString& titulo);
 
 private:
     /// Compiled in business/.
