@@ -71,6 +71,7 @@ enum TTipoModeloComponente : int { tmcMaterial, tmcServico };
 enum TNivelUsuario : int { nuNormal, nuSupervisor, nuVendedor };
 enum TTipoCtrlAgenda : int { tcaUsuario, tcaAdministrador };
 enum TTipoEmpresa : int { teMatriz, teFilial };
+enum TPerfilSistema : int { tpsBasico, tpsGerecial, tpsPAF, tpsFrota, tpsProducao };
 enum TipoTributacaoEmpresa : int {
     CRT_Simples,
     CRT_SimplesSubLimite,

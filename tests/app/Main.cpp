@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/Application.h"
+#include "support/RunTests.h"
 
 /// These tests need the family's own application object, which catches what the event handlers throw.
 int main(int argc, char** argv) {
@@ -8,5 +9,5 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("NOVAPROX_SHOW_WINDOWS"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     novaprox::Application application(argc, argv);
-    return RUN_ALL_TESTS();
+    return novaprox::runAllTests();
 }

@@ -1,8 +1,20 @@
 #include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
 
+#include "business/acesso/UClasseUsuario.h"
+#include "business/cadastros/UClasseCidade.h"
+#include "business/cadastros/UClassePessoa.h"
+#include "business/cadastros/UClassePontoComercial.h"
+#include "business/cadastros/UClasseRamoAtividade.h"
+#include "core/DeploymentSettings.h"
+#include "core/Folders.h"
+#include "core/TextRoutines.h"
 #include "core/USistema.h"
 #include "core/db/UDbUtil.h"
 #include "platform/dataset/Query.h"
+#include "platform/os/Clock.h"
+#include "platform/reflection/FieldJson.h"
+#include "platform/text/IniFile.h"
+#include "platform/text/Json.h"
 
 namespace novaprox {
 
@@ -213,6 +225,216 @@ std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListTipoLigacao(
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListXmlSign() {
     return opcaoTeste();
+}
+
+const ClassInfo& TEmpresaIE::Info() {
+    using C = TEmpresaIE;
+    static const ClassInfo info = describe<C>("TEmpresaIE").field("uf", &C::uf).field("IE", &C::IE);
+    return info;
+}
+
+namespace {
+
+constexpr const char* kSecaoRegrasCliente = "REGRAS_CLIENTE";
+
+}  // namespace
+
+TRegrasCliente TRegrasCliente::FromDeployment() {
+    TRegrasCliente regras;
+    const IniFile ini(programFile(deployment::kFileName));
+    for (const QString& nome : ini.keys(kSecaoRegrasCliente))
+        regras.Definir(nome, ini.readString(kSecaoRegrasCliente, nome).split(u',', Qt::SkipEmptyParts));
+    return regras;
+}
+
+void TRegrasCliente::Definir(const QString& nome, const QStringList& cnpjs) {
+    QStringList digitos;
+    for (const QString& cnpj : cnpjs) {
+        if (QString numero = SomenteNumeros(cnpj); !numero.isEmpty())
+            digitos << numero;
+    }
+    if (digitos.isEmpty())
+        regras_.remove(nome);
+    else
+        regras_.insert(nome, digitos);
+}
+
+bool TRegrasCliente::Satisfaz(const QString& nome, const QString& cnpj) const {
+    const QString digitos = SomenteNumeros(cnpj);
+    return !digitos.isEmpty() && regras_.value(nome).contains(digitos);
+}
+
+TEmpresa::TEmpresa() = default;
+
+// The owned objects go in the documented order: registrations, parameters, user, permissions, city, activity.
+TEmpresa::~TEmpresa() {
+    InscricoesEstaduais.clear();
+    Parametros.reset();
+    UsuarioLogado.reset();
+    Permissoes = TPermissaoEmpresa();
+    Municipio.reset();
+    RamoAtividade.reset();
+}
+
+const ClassInfo& TEmpresa::Info() {
+    using C = TEmpresa;
+    static const ClassInfo info = describe<C>("TEmpresa")
+                                      .field("id", &C::id)
+                                      .field("Ambiente", &C::Ambiente)
+                                      .field("NomeRazao", &C::NomeRazao)
+                                      .field("nomeFantasia", &C::nomeFantasia)
+                                      .field("CNPJ", &C::CNPJ)
+                                      .field("IE", &C::IE)
+                                      .field("IM", &C::IM)
+                                      .field("cnae", &C::cnae)
+                                      .field("indPerfil", &C::indPerfil)
+                                      .field("indAtividade", &C::indAtividade)
+                                      .field("indSuTipoAtividade", &C::indSuTipoAtividade)
+                                      .field("perfilSped", &C::perfilSped)
+                                      .field("RNTRC", &C::RNTRC)
+                                      .field("TAF", &C::TAF)
+                                      .field("NRE", &C::NRE)
+                                      .field("crt", &C::crt)
+                                      .field("pcAprovICMS", &C::pcAprovICMS)
+                                      .field("tipoEmpresa", &C::tipoEmpresa)
+                                      .field("Email", &C::Email)
+                                      .field("emailContabilidade", &C::emailContabilidade)
+                                      .field("emailFaturamento", &C::emailFaturamento)
+                                      .field("emailFinanceiro", &C::emailFinanceiro)
+                                      .field("site", &C::site)
+                                      .field("ENDERECO", &C::ENDERECO)
+                                      .field("numero", &C::numero)
+                                      .field("CEP", &C::CEP)
+                                      .field("BAIRRO", &C::BAIRRO)
+                                      .field("COMPLEMENTO", &C::COMPLEMENTO)
+                                      .field("Latitude", &C::Latitude)
+                                      .field("Longitude", &C::Longitude)
+                                      .field("telefone", &C::telefone)
+                                      .field("fax", &C::fax)
+                                      .field("celular", &C::celular)
+                                      .field("certificado", &C::certificado)
+                                      .field("caminhoCertificado", &C::caminhoCertificado)
+                                      .field("tipoCertificado", &C::tipoCertificado)
+                                      .field("dtAvisoCertificado", &C::dtAvisoCertificado)
+                                      .field("validadeCertificado", &C::validadeCertificado)
+                                      .field("CERT_SSLLIB", &C::CERT_SSLLIB)
+                                      .field("CERT_CRYPTLIB", &C::CERT_CRYPTLIB)
+                                      .field("CERT_HTTPLIB", &C::CERT_HTTPLIB)
+                                      .field("CERT_XMLSIGNLIB", &C::CERT_XMLSIGNLIB)
+                                      .field("CERT_SSLTYPE", &C::CERT_SSLTYPE)
+                                      .field("COD_VINCULACAO_SAT", &C::COD_VINCULACAO_SAT)
+                                      .field("perfilSistema", &C::perfilSistema)
+                                      .field("DtHrAtualizacao", &C::DtHrAtualizacao)
+                                      .field("DataInicioBlocoX", &C::DataInicioBlocoX)
+                                      .field("vlCapitalSocial", &C::vlCapitalSocial)
+                                      .field("vlUnitCotas", &C::vlUnitCotas)
+                                      .field("idPontoComercial", &C::idPontoComercial)
+                                      .object("pontoComercial", &C::pontoComercial)
+                                      .field("nrAutorizacaoNfConjugada", &C::nrAutorizacaoNfConjugada)
+                                      .field("codTabelaServico", &C::codTabelaServico)
+                                      .field("pcISQN", &C::pcISQN)
+                                      .field("pcINSS", &C::pcINSS)
+                                      .field("pcCsll", &C::pcCsll)
+                                      .field("pcIR", &C::pcIR)
+                                      .field("regimeTributacaoIss", &C::regimeTributacaoIss)
+                                      .field("tipoLigacaoEletrica", &C::tipoLigacaoEletrica)
+                                      .field("grupoTensaoEletrica", &C::grupoTensaoEletrica)
+                                      .field("pathImgLogo", &C::pathImgLogo)
+                                      .field("pathImgLogoMono", &C::pathImgLogoMono)
+                                      .field("pathImgPDV", &C::pathImgPDV)
+                                      .field("corPDV", &C::corPDV)
+                                      .field("OPTANTE_SIMPLES_HIBRIDO", &C::OPTANTE_SIMPLES_HIBRIDO)
+                                      .field("TP_REGIME_IBSCBS_PENDENTE", &C::TP_REGIME_IBSCBS_PENDENTE)
+                                      .field("CATIVSN_PADRAO", &C::CATIVSN_PADRAO)
+                                      .field("ALIQ_IBS_UF_SN", &C::ALIQ_IBS_UF_SN)
+                                      .field("ALIQ_IBS_MUN_SN", &C::ALIQ_IBS_MUN_SN)
+                                      .field("ALIQ_CBS_SN", &C::ALIQ_CBS_SN)
+                                      .object("Municipio", &C::Municipio)
+                                      .object("RamoAtividade", &C::RamoAtividade)
+                                      .list("InscricoesEstaduais", &C::InscricoesEstaduais)
+                                      .getter("StrInfo", &C::StrInfo);
+    return info;
+}
+
+bool TEmpresa::IsSimplesNacional() const {
+    return crt == CRT_Simples || crt == CRT_SimplesSubLimite;
+}
+
+bool TEmpresa::IsRegimeNormal() const {
+    return crt == CRT_LucroReal || crt == CRT_LucroPresumido;
+}
+
+bool TEmpresa::IsSimplesHibrido() const {
+    return IsSimplesNacional() && OPTANTE_SIMPLES_HIBRIDO == 1;
+}
+
+bool TEmpresa::IsSimplesPuro() const {
+    return IsSimplesNacional() && OPTANTE_SIMPLES_HIBRIDO == 0;
+}
+
+QString TEmpresa::GetPerfilReformaTributaria() const {
+    if (IsRegimeNormal())
+        return "NORMAL";
+    if (IsSimplesHibrido())
+        return "SIMPLES_HIBRIDO";
+    if (IsSimplesPuro())
+        return "SIMPLES_PURO";
+    return "OUTRO";
+}
+
+bool TEmpresa::EhPrestadorServico() const {
+    if (TemRegraCliente(regra_cliente::FINANCEIRO_NA_CONSULTA_PESSOA))
+        return false;
+    switch (indSuTipoAtividade & 0xFF) {
+        case 0:
+        case 1:
+        case 2:
+        case 6:
+        case 7:
+        case 9:
+        case 10: return true;
+        default: return false;
+    }
+}
+
+bool TEmpresa::TemRegraCliente(const QString& Nome) const {
+    return RegrasCliente.Satisfaz(Nome, CNPJ);
+}
+
+QString TEmpresa::GetCNPJ_Limpo() const {
+    return SomenteNumeros(CNPJ);
+}
+
+QString TEmpresa::GetIEUF(const QString& uf) const {
+    for (const TEmpresaIE& inscricao : InscricoesEstaduais) {
+        if (inscricao.uf == uf)
+            return SomenteNumeros(inscricao.IE);
+    }
+    return {};
+}
+
+QString TEmpresa::GetEndereco() const {
+    if (!Municipio)
+        throw Exception("A empresa não tem município.");
+    return QString("%1, %2, %3, %4, %5 - %6").arg(ENDERECO, numero, CEP, BAIRRO, Municipio->Nome, Municipio->UF);
+}
+
+QString TEmpresa::GetUser_Nome() const {
+    if (!UsuarioLogado)
+        throw Exception("Nenhum usuário está logado na empresa.");
+    return UsuarioLogado->Login + UsuarioLogado->funcionario()->Nome;
+}
+
+QString TEmpresa::ToString() const {
+    return "Nome: " + NomeRazao + ", CNPJ: " + CNPJ;
+}
+
+QString TEmpresa::ToJsonString() {
+    return toFieldJsonText(*this, Info());
+}
+
+std::unique_ptr<TEmpresa> TEmpresa::FromJsonString(const QString& json) {
+    return fromFieldJsonText<TEmpresa>(json);
 }
 
 }  // namespace novaprox

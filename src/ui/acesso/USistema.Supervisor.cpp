@@ -2,6 +2,7 @@
 
 #include "business/acesso/UClasseUsuario.h"
 #include "business/acesso/UFuncoes.Criptografia.h"
+#include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
 #include "core/db/UDbUtil.h"
 #include "platform/dataset/Query.h"
 #include "platform/widgets/StandardDialogs.h"
@@ -10,9 +11,7 @@
 namespace novaprox {
 
 bool TSistema::ValidaAcessoSupervisor() {
-    // The logged-in user is the one of the logged-in company's login.
-    if (Empresa() && !_LoginUsuarioLogado.trimmed().isEmpty() &&
-        TClasseUsuario::CreateFromLogin(_LoginUsuarioLogado)->nivel == nuSupervisor)
+    if (Empresa() && Empresa()->UsuarioLogado && Empresa()->UsuarioLogado->nivel == nuSupervisor)
         return true;
     constexpr int kTentativas = 3;
     int falhas = 0;

@@ -2,6 +2,8 @@
 #include <QLineEdit>
 
 #include "business/acesso/UClasseUsuEmp.h"
+#include "business/acesso/UClasseUsuario.h"
+#include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
 #include "core/USistema.h"
 #include "platform/widgets/Lists.h"
 #include "support/DataObjectFixture.h"
@@ -47,6 +49,13 @@ protected:
         logado->nivel = nivel;
         logado->LIBERA_PEDIDO_COMPRA = liberaCompra;
         return logado;
+    }
+
+    /// The logged-in company, with the user of that login.
+    static std::shared_ptr<TEmpresa> empresaDe(const QString& login) {
+        auto empresa = std::make_shared<TEmpresa>();
+        empresa->UsuarioLogado = TClasseUsuario::CreateFromLogin(login);
+        return empresa;
     }
 };
 
@@ -176,18 +185,13 @@ TEST_F(SupervisorDialogTest, LabelsAskForTheLoggedInUsersOwnPassword) {
 }
 
 TEST_F(SupervisorDialogTest, ALoggedInSupervisorIsLetThroughWithoutTheDialog) {
-    // The company object is only looked at for being there.
-    int empresa = 0;
-    Sistema->SetEmpresa(std::shared_ptr<TEmpresa>(reinterpret_cast<TEmpresa*>(&empresa), [](TEmpresa*) {}));
-    Sistema->_LoginUsuarioLogado = "SUPER";
+    Sistema->SetEmpresa(empresaDe("SUPER"));
     EXPECT_TRUE(Sistema->ValidaAcessoSupervisor());
     Sistema->SetEmpresa(nullptr);
 }
 
 TEST_F(SupervisorDialogTest, ASupervisorsLoginIsAskedForThreeTimesAtMost) {
-    int empresa = 0;
-    Sistema->SetEmpresa(std::shared_ptr<TEmpresa>(reinterpret_cast<TEmpresa*>(&empresa), [](TEmpresa*) {}));
-    Sistema->_LoginUsuarioLogado = "CAIXA";
+    Sistema->SetEmpresa(empresaDe("CAIXA"));
     const auto digitar = [](const char* texto) { return [texto](QWidget&) { typeText(texto); }; };
     {
         ModalUser user;

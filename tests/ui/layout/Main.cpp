@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "LayoutPeer.h"
+#include "support/RunTests.h"
 
 /// Run with "--layout-peer" it is the other program of the tests that exchange a layout between two processes.
 int main(int argc, char** argv) {
@@ -14,5 +15,5 @@ int main(int argc, char** argv) {
     }
     testing::InitGoogleMock(&argc, argv);
     const QApplication application(argc, argv);
-    return RUN_ALL_TESTS();
+    return novaprox::runAllTests();
 }

@@ -1,0 +1,7 @@
+#include "business/parametros/UClasseConfigEmpresa.h"
+
+namespace novaprox {
+
+void TClasseConfigEmpresa::CarregaParametros() {}
+
+}  // namespace novaprox

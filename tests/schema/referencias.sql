@@ -1,0 +1,5 @@
+-- The references of products.
+CREATE TABLE TREFERENCIASI (
+    ID INTEGER NOT NULL PRIMARY KEY,
+    DESCRICAO VARCHAR(60)
+);
