@@ -1,7 +1,564 @@
-#include "business/parametros/UClasseConfigEmpresa.h"
+#include "business/parametros/UClasseConfigEmpresa.Parametros.h"
+
+#include <QScopeGuard>
+
+#include <functional>
+#include <vector>
+
+#include "business/parametros/UClasseParametros.h"
+#include "core/TextRoutines.h"
+#include "core/USistema.h"
+#include "core/db/UDbUtil.h"
+#include "platform/Exception.h"
+#include "platform/dataset/Query.h"
+#include "platform/reflection/ClassInfo.h"
+#include "platform/text/Variant.h"
 
 namespace novaprox {
+namespace {
 
-void TClasseConfigEmpresa::CarregaParametros() {}
+/// A column of a section's table and how its value lands in the section's field.
+template <typename S>
+struct Coluna {
+    const char* nome;
+    std::function<void(S&, const QVariant&)> copia;
+};
+
+/// The column copied as it is into the field; Null gives the field's empty value.
+template <typename S, typename M>
+Coluna<S> de(const char* nome, M S::*campo) {
+    return {nome, [campo](S& secao, const QVariant& valor) { secao.*campo = reflection::fromVariant<M>(valor); }};
+}
+
+const std::vector<Coluna<TParamGeral>>& colunasGeral() {
+    using S = TParamGeral;
+    static const std::vector<Coluna<S>> colunas{
+        de("HAB_REGISTRO_ESTATISTICO_ACESSO", &S::habRegistroEstatisticoAcesso),
+        de("MODO_COMPOSICAO_ITEM_VENDA", &S::modoComposicaoItemVenda),
+        de("UTILIZA_PRECO_POR_GRADE", &S::utilizaPrecoPorGrade),
+        de("BLOQ_ESTOQUE_ZERO", &S::bloqEstoqueZero),
+        de("BLOQ_ESTOQUE_ZERO_PROD_PROPRIA", &S::bloqEstoqueZeroProdPropria),
+        de("HAB_PESQUISA_GTIN", &S::habPesquisaGTIN),
+        de("HAB_ALTERAR_PRECO_VENDA", &S::habAlterarPrecoVenda),
+        de("EXIBIR_ITENS_FORA_TABPRECO", &S::exibirItensForaTabPreco),
+        de("HAB_BUSCA_PROD_SEM_REF", &S::habBuscaProdSemRef),
+        de("HAB_BUSCA_TABPRECO_DISP_PROD", &S::habBuscaTabPrecoDispPorProd),
+        de("VLR_FRETE_PAGO", &S::vlrFretePago),
+        de("TIPO_FRETE", &S::tipoFrete),
+        de("TIPO_ENTREGA", &S::tipoEntrega),
+        de("SUFIXO_CFOP_SUBST", &S::sufixoCFOPSubst),
+        de("UNI_MED_PADRAO", &S::unidMedPadrao),
+        de("CST_PADRAO", &S::cstPadrao),
+        de("ADD_ALL_PROD_EMPRESA", &S::addAllProdEMpresa),
+        de("HAB_CAD_RAPID_PRODUTO", &S::habCadRapidProduto),
+        de("HAB_CAD_RAPID_ENTIDADE", &S::habCadRapidEntidade),
+        de("EXIBIR_CLIENTE_PADRAO_FAT", &S::exibirClientePadraoFaturamento),
+        de("ID_LOCAL_ESTOQUE", &S::idLocalEstoque),
+        de("ID_CLI_CONS_FINAL", &S::idConsFinal),
+        de("ID_TAB_PRECO_QUIOSQUE", &S::idTabPrecoQuiosque),
+        de("ID_PROD_APONT_HORAS", &S::idProdApontHoras),
+        de("DECIMAIS_QTDADE", &S::decimaisQtdade),
+        de("DECIMAIS_VALOR", &S::decimaisValor),
+        // Only the value 1 blocks Esc; any other number does not.
+        {"BLOQ_ESC_MSG", [](S& secao, const QVariant& valor) { secao.bloqEscMsg = variantToInt(valor) == 1; }},
+        de("CONTROLA_RESERVA_ESTOQUE", &S::controlaReservaEstoque),
+        de("ATUALIZA_CUSTO_PRO_SPRODUCAO", &S::atualizaCustoProdSobProducao),
+        de("EXIBE_INFO_CLI_POS_INDICAR", &S::exibeInfoCliPosIndicar),
+        de("ABRE_TAB_PRECO_PRODUTOS", &S::abreTabPrecoProdutos),
+        de("TIPO_CONS_CLIENTE", &S::tipoConsCliente),
+        de("TIPO_CONS_PRODUTO", &S::tipoConsProduto),
+        de("TIPO_CONS_ENG", &S::tipoConsEngProduto),
+        de("MODO_ACESSO_CONSULTA", &S::modoAcessoConsulta),
+        de("MODO_ACESSO_CONSULTA_PRODUTOS", &S::modoAcessoConsultaProdutos),
+        de("NR_REGISTROS_CONSULTA", &S::numeroRegistrosConsulta),
+        de("FABRICA_PRODUTOS", &S::fabricaProdutos),
+        de("OB_GER_INV_ESTOQUE", &S::obGerInvEstoque),
+        de("TIPO_CUSTO_INVENT", &S::tipoCustoInventario),
+        de("DESCONSID_REG_APOS_INVENT", &S::desconsidMov),
+        de("HAB_SUGEST_PESQUISA", &S::habSugestCampoPesquisa),
+        de("UTILIZA_ENT_INDICADORA_VENDA", &S::utilizaEntIndVenda),
+        de("NOME_INTEGRADOR", &S::NomeArquivoIntegrador),
+        de("NOME_INTEGRADOR", &S::nomeIntegrador),
+        de("TIPO_CALC_PRECO", &S::tipoCalcPreco),
+        de("TIPO_CALCULO_LUCRATIVIDADE", &S::tipoCalcLucratividade),
+        de("TIPO_CTRL_DOC_UNICO_ENTIDADE", &S::tipoCtrlDocEntidade),
+        de("TIPO_CONTROLE_CREDITO", &S::tipoControleCredito),
+        de("DEDUZIR_IMPOSTOS_COMISSAO", &S::deduzirImpostosComissao),
+        de("DEDUZIR_DEVOLUCOES_RELATORIOS", &S::deduzirDevolucoesRelatorios),
+        de("CONCAT_NOME_SEC_CONSULTA", &S::concatNomeSecConsulta),
+        de("ATUALIZA_CUSTO_MEDIO_MOV", &S::atualizaCustoMedioMovimento),
+        de("SEMPRE_SOMAR_FRETE", &S::SempreSomarFrete),
+        de("IMP_ETIQUETAS_APOS_LANC_ESTOQUE", &S::ImprimirEtqAposLancEstoque),
+        de("LANC_MEDIDAS_EM_MM", &S::LANC_MEDIDAS_EM_MM),
+        de("DATA_ENTREGA_OBRIGATORIO", &S::DATA_ENTREGA_OBRIGATORIO),
+        de("SUBTRAIR_RESERVA_SALDO_EST", &S::DeduzirReservaSaldoEst),
+        de("COMPACTAR_IMG_AUTO", &S::CompactarImgAuto),
+        de("PERMITE_ALTERNAR_TAB_PRECO_PDV", &S::PERMITE_ALTERNAR_TAB_PRECO_PDV),
+        de("AUDITORIA_HABILITADA", &S::AUDITORIA_HABILITADA),
+        de("USAR_ARREDONDAMENTO_VIDROS", &S::ARREDONDA_VIDROS),
+        de("BLOQUEIA_VENDEDOR", &S::Bloqueia_vendedor),
+        de("MOSTRAR_ESTOQUE_EMPRESAS", &S::MOSTRA_ESTOQUE_EMPRESAS),
+        de("TIPO_CALC_LUCRATIVIDADE", &S::TipoCalcLucrativadadeABC),
+    };
+    return colunas;
+}
+
+const std::vector<Coluna<TParamOS>>& colunasOS() {
+    using S = TParamOS;
+    static const std::vector<Coluna<S>> colunas{
+        de("ID_CONTA", &S::idConta),
+        de("ID_HISTORICO", &S::idHistorico),
+        de("ID_TIPO_PAGTO", &S::idTipoPagto),
+        de("ID_COND_PAGTO", &S::idCondPagto),
+        de("ID_TAB_PRECO", &S::idTabPreco),
+        de("ID_TIPO_SERVICO", &S::idTipoServico),
+        de("TIPO_IMPRESSAO", &S::tipoImpressao),
+        de("TAMANHO_IMPRESSAO", &S::tamanhoImpressao),
+        de("OBS_FIXA", &S::obsFixa),
+        de("HAB_FATURAMENTO", &S::permiteFaturamento),
+    };
+    return colunas;
+}
+
+const std::vector<Coluna<TParamCC>>& colunasCC() {
+    using S = TParamCC;
+    static const std::vector<Coluna<S>> colunas{
+        de("ID_HISTORICO", &S::idHistorico),
+        de("ID_CONTA", &S::idConta),
+        de("ID_TIPO_PAGTO", &S::idTipoPagto),
+        de("ID_COND_PAGTO", &S::idCondPagto),
+        de("ID_TAB_PRECO", &S::idTabPreco),
+        de("ID_TIPO_SERVICO", &S::idTipoServico),
+        de("TIPO_IMPRESSAO", &S::tipoImpressao),
+        de("TAMANHO_IMPRESSAO", &S::tamanhoImpressao),
+        de("UTILIZA_PRISMA", &S::utilizaPrisma),
+        de("OBS_FIXA", &S::obsFixa),
+        de("PERIODO_EXIBICAO", &S::periodoExibicao),
+        de("IMPRIME_CANHOTO_CONJUNTO", &S::impCanhotoConjunto),
+        de("IMPRIME_DEC_RECEBIMENTO", &S::ImprimeDecRecebimento),
+        de("IMPRIME_CHECKLIST", &S::impChecklist),
+        de("MODO_DISK_ENTREGA", &S::modoDiskEntrega),
+        de("NR_VIAS_IMPRESSAO", &S::viasImpressao),
+        de("UTILIZA_RESERVA", &S::utilizaCtrlReserva),
+        de("IDENTIF_FUNC_ABRTCONTA", &S::identFuncAberturaConta),
+        de("BLOQ_ESTOQUE_ZERO", &S::bloqEstoqueZero),
+        de("TAXA_SERVICO", &S::taxaServico),
+        de("TIPO_LAYOUT_IMP", &S::layoutImpressao),
+        de("AGRUPAR_ITENS_VENDA", &S::agruparItensVenda),
+        de("QTDADE_LINHAS_IMPRESSAO", &S::quantidadeLinhasEmBranco),
+        de("BLOQ_ESTOQUE_ZERO_PROD_PROPRIA", &S::BLOQ_ESTOQUE_ZERO_PROD_PROPRIA),
+        de("REQUER_DADOS_CLIENTE_DELIVERY", &S::REQUER_DADOS_CLIENTE_DELIVERY),
+        de("IMPRIMIR_CC", &S::ImprimirCC),
+        de("CMD_COMP_TODAS_EMPRESAS", &S::comandasCompartilhadas),
+        de("COD_PROD_LIVRE", &S::CodProdLivre),
+        de("COD_PROD_KG", &S::CodProdKG),
+        de("DESCONTAR_EST_FATURAMENTO_GRM", &S::DESCONTAR_EST_FATURAMENTO_GRM),
+    };
+    return colunas;
+}
+
+const std::vector<Coluna<TParamCTe>>& colunasCTe() {
+    using S = TParamCTe;
+    static const std::vector<Coluna<S>> colunas{
+        de("ID_CONTA", &S::idConta),
+        de("ID_HISTORICO", &S::idHistorico),
+        de("ID_TIPO_PAGTO", &S::idTipoPagto),
+        de("ID_COND_PAGTO", &S::idCondPagto),
+        de("ID_TAB_PRECO", &S::idTabPreco),
+        de("DECIMAIS_QTDADE", &S::decimaisQtdade),
+        de("DECIMAIS_VALOR", &S::decimaisValor),
+        de("TIPO_IMPRESS", &S::tipoImpress),
+        de("TAMANHO_IMPRESSAO", &S::tamanhoImpressao),
+        de("MARGEM_SUP", &S::margemSup),
+        de("TIPO_CALCULO", &S::tipoCalculo),
+        de("TIPO_CT", &S::tipoCT),
+        de("SERIE", &S::serie),
+        de("TIPO_AMBIENTE", &S::tipoAmbiente),
+        de("TIPO_EMISSAO", &S::tipoEmissao),
+        de("TOMADOR_SERVICO", &S::tomadorServico),
+        de("PROD_PREDOMINANTE", &S::prodPredominante),
+        de("TIPO_COBRANCA", &S::tipoCobranca),
+        de("PC_ICMS", &S::pcICMS),
+        de("SOMA_PEDAGIO_BASE_ICMS", &S::somaPedagioBaseICMS),
+        de("APOS_ENVIO", &S::aposEnvioCT),
+        de("PERIODO_EXIBICAO", &S::periodoExibicao),
+        de("CST", &S::cstPadrao),
+        de("PC_TRIB_IBPT", &S::pcTribIBPT),
+        de("PATH_XML_NFE", &S::pathXmlNFe),
+        de("CFOP_INTRESTADUAL", &S::cfopInterestadual),
+        de("CFOP_ESTADUAL", &S::cfopEstadual),
+        de("RESP_SEGURO", &S::respSeguro),
+        de("NOME_SEGURADORA", &S::nomeSeguradora),
+        de("CNPJ_SEGURADORA", &S::cnpjSeguradora),
+        de("NR_APOLICE_SEGURADORA", &S::nrApoliceSeguradora),
+        de("TIPO_SERVICO", &S::tipoServico),
+        de("PC_CALC_FRETE", &S::pcCalcFrete),
+        de("LOTACAO", &S::lotacao),
+        de("OUTRAS_CARACTERISTICAS", &S::outrasCaracteristicas),
+        de("ID_PRODUTO", &S::ID_PRODUTO),
+        de("ID_TIPO_OPERACAO", &S::ID_TIPO_OPERACAO),
+        de("PATH_CTE_ENTRADA", &S::PATH_CTE_ENTRADA),
+        de("VERSAO_SCHEMAS", &S::VERSAO_CTE),
+        de("AMBIENTE_CIOT", &S::AMBIENTE_CIOT),
+        de("TOKEN_CIOT", &S::TOKEN_CIOT),
+        de("CIOT_AUTO", &S::CIOT_AUTO),
+        de("ATIVAR_REFORMA_TRIBUTARIA", &S::ATIVAR_REFORMA_TRIBUTARIA),
+        de("CCLASSTRIB_CBS_IBS", &S::CCLASSTRIB_CBS_IBS),
+    };
+    return colunas;
+}
+
+const std::vector<Coluna<TParamMDFe>>& colunasMDFe() {
+    using S = TParamMDFe;
+    static const std::vector<Coluna<S>> colunas{
+        de("SERIE", &S::serie),
+        de("TIPO_AMBIENTE", &S::tipoAmbiente),
+        de("TIPO_EMISSAO", &S::tipoEmissao),
+        de("TIPO_IMPRESS", &S::tipoImpress),
+        de("TIPO_EMITENTE", &S::tipoEmitente),
+        de("TIPO_UNID_TRANSP", &S::tipoUnidTransp),
+        de("ID_UNID_TRANSP", &S::idUnidTransp),
+        de("TIPO_UNID_CARGA", &S::tipoUnidCarga),
+        de("ID_UNID_CARGA", &S::idUnidCarga),
+        de("TIPO_DOC", &S::tipoDoc),
+    };
+    return colunas;
+}
+
+const std::vector<Coluna<TParamNFSe>>& colunasNFSe() {
+    using S = TParamNFSe;
+    static const std::vector<Coluna<S>> colunas{
+        de("TIPO_AMBIENTE", &S::tipoAmbiente),
+        de("TIPO_EMISSAO", &S::tipoEmissao),
+        de("ID_CONTA", &S::idConta),
+        de("ID_HISTORICO", &S::idHistorico),
+        de("ID_TIPO_PAGTO", &S::idTipoPagto),
+        de("ID_COND_PAGTO", &S::idCondPagto),
+        de("ID_TAB_PRECO", &S::idTabPreco),
+        de("ID_VENDEDOR_PADRAO", &S::idVendedorPadrao),
+        de("DECIMAIS_QTDADE", &S::decimaisQtdade),
+        de("DECIMAIS_VALOR", &S::decimaisValor),
+        de("PROVEDOR_ACESSO", &S::provedor_acesso),
+        de("FRASE_SECRETA", &S::frase_secreta),
+        de("LOGIN", &S::login),
+        de("SENHA", &S::senha),
+        de("URL", &S::url),
+        de("SERIE", &S::serie),
+        de("CNPJ_PREFEITURA", &S::cnpjPrefeitura),
+        de("ID_TIPO_OPERACAO", &S::idTipoOperacao),
+        de("ENVIO_SILENCIOSO", &S::envioSilencioso),
+        de("ABRIR_DOC_APOS_ENVIO", &S::abrirDocAposEnvio),
+        de("APOS_ENVIO_DOC", &S::aposEnvioDoc),
+        de("ANEXAR_CC_EMAIL", &S::anexarCCEmail),
+        de("ATIVAR_REFORMA_NFS", &S::ativarReformaTributariaNFs),
+        de("ENVIAR_TAG_IM", &S::EnviarTagIMNfse),
+    };
+    return colunas;
+}
+
+const std::vector<Coluna<TParamCF>>& colunasCF() {
+    using S = TParamCF;
+    static const std::vector<Coluna<S>> colunas{
+        de("ID_CONTA", &S::idConta),
+        de("ID_HIST_AVISTA", &S::idHistAVista),
+        de("ID_HIST_APRAZO", &S::idHistAPrazo),
+        de("ID_TIPO_PAGTO", &S::idTipoPagto),
+        de("ID_COND_PAGTO", &S::idCondPagto),
+        de("ID_TAB_PRECO", &S::idTabPreco),
+        de("ID_HISTORICO_RECLASS_ESTOQUE", &S::idHistoricoReclassEstoque),
+        de("ID_TIPO_OP_DEVOLUCAO", &S::idTipoOPDevolucao),
+        de("ID_TIPO_OP_FATURAMENTO", &S::idTipoOPFaturamento),
+        de("ID_CFOP_INSUMO", &S::idCFOPInsumo),
+        de("ID_TIPO_OP_INSUMO", &S::idTipoOPInsumo),
+        de("ID_CFOP_RESULTANTE", &S::idCFOPResultante),
+        de("ID_TIPO_OP_RESULTANTE", &S::idTipoOPResultante),
+        de("ID_ENT_EMITENTE", &S::idEntEmitente),
+        de("ID_LOCAL_ESTOQUE", &S::idLocalEstoque),
+        de("DECIMAIS_QTDADE", &S::decimaisQtdade),
+        de("DECIMAIS_VALOR", &S::decimaisValor),
+        de("EMITE_PED", &S::emitePED),
+        de("EMITE_NFE", &S::emiteNFe),
+        de("RECOMPOE_GT", &S::recompoeGT),
+        de("RECOMPOE_SERIAL", &S::recompoeSerial),
+        de("HAB_TROCO_CARTAO", &S::habTrocoCartao),
+        de("HAB_SAQUE", &S::habSaque),
+        de("HAB_DESCONTO_TEF", &S::habDescontoTEF),
+        de("HAB_REAJUSTE_VALOR_TEF", &S::habAjusteValorTEF),
+        de("HAB_CONSULTA_PRECO", &S::habConsultaPreco),
+        de("HAB_REC_NAOFISCAL", &S::habRecNaoFiscal),
+        de("DECRETO_NR_1248", &S::decretoNr1248),
+        de("REQUISITO_VIII_A", &S::requisitoVIII_A),
+        de("APP_ESPECIAL", &S::appEspecial),
+        de("IMP_DAV", &S::impDAV),
+        de("VIAS_DECLAR_DIVIDA", &S::viasDeclarDivida),
+        de("VIAS_DECLAR_PAGTO", &S::viasDeclarPagto),
+        de("MD5_ANEXO_X", &S::md5AnexoX),
+        de("PERIODO_EXIBICAO", &S::periodoExibicao),
+        de("REQUISITO_XXVIII", &S::requisitoXXVIII),
+        de("BLOCOX_AMBIENTE", &S::tipoAmbienteBlocoX),
+        de("TIPO_GER_BLOCO_X", &S::tipoGerBlocoX),
+        de("BLOCOX_UF", &S::ufBlocoX),
+        de("BLOCOX_NR_CREDENCIAMENTO", &S::nrCredenciamento),
+        de("BLOCOX_TOKEN", &S::token),
+        de("FAT_APENAS_MERCADORIA", &S::fatApenasMercadoria),
+        de("HAB_PESQ_CUSTOMIZADA_VENDA", &S::habPesquisaCatProdEmVendaAberta),
+        de("POSSUI_TEF_INTEGRADO", &S::possuiTefIntegrado),
+        de("HAB_MULTIPLOS_CARTOES_TEF", &S::habMultiplosCartoesTef),
+        de("NUMERO_MAXIMO_CARTOES_TEF", &S::numeroMaximoCartoesTef),
+        de("NUM_VIAS_TEF", &S::numViasTef),
+        de("SUPORTA_NSU_ESTENDIDO_TEF", &S::suportaNsuEstendidoTef),
+        de("POSSUI_CONVCARD_INTEGRADO", &S::possuiConvCardIntegrado),
+        de("SYNC_AUTO_APOS_FECHAMENTO_CF", &S::autoSyncPDV),
+    };
+    return colunas;
+}
+
+const std::vector<Coluna<TParamProjeto>>& colunasProjeto() {
+    using S = TParamProjeto;
+    static const std::vector<Coluna<S>> colunas{
+        de("ID_PROD_PROJETO_FTNF", &S::idProdProjetoPadrao),
+        de("ATUALIZA_ESTQ_FINALIZAR_PROJETO", &S::atualizaEstoqueAoFinalizarProjeto),
+        de("CTRL_PROJ_ENT_PROD_FAB_PROPRIA", &S::ctrlProjEntProdFabPropria),
+        de("TIPO_PROJETO", &S::tipoProjeto),
+        de("DECIMAIS_DIM", &S::decimaisDim),
+        de("UNID_MED_SKT", &S::unidadeMedSKTPadrao),
+    };
+    return colunas;
+}
+
+const std::vector<Coluna<TParamOC>>& colunasOC() {
+    using S = TParamOC;
+    static const std::vector<Coluna<S>> colunas{
+        de("ID_TIPO_PAGTO", &S::idTipoPagto),
+        de("ID_COND_PAGTO", &S::idCondPagto),
+        de("TIPO_IMPRESSAO", &S::tipoImpressao),
+        de("TAMANHO_IMPRESSAO", &S::tamanhoImpressao),
+    };
+    return colunas;
+}
+
+const std::vector<Coluna<TParamEnvSMS>>& colunasEnvSMS() {
+    using S = TParamEnvSMS;
+    static const std::vector<Coluna<S>> colunas{
+        de("USUARIO", &S::usuario),
+        de("SENHA", &S::senha),
+        de("CHAVE", &S::chave),
+        de("GERENCIADOR", &S::gerenciador),
+    };
+    return colunas;
+}
+
+const std::vector<Coluna<TParamImpostoNF>>& colunasImpostoNF() {
+    using S = TParamImpostoNF;
+    static const std::vector<Coluna<S>> colunas{
+        de("FONTE", &S::fonte),          de("CHAVE", &S::chave),    de("VERSAO", &S::versao),
+        de("VIG_INICIO", &S::vigInicio), de("VIG_FIM", &S::vigFim),
+    };
+    return colunas;
+}
+
+const std::vector<Coluna<TParamSPED>>& colunasSPED() {
+    using S = TParamSPED;
+    static const std::vector<Coluna<S>> colunas{
+        de("PERIODICIDADE_INVENTARIO", &S::PeriodicidadeInventario),
+        de("CST_ICMS_PROD_SEM_CREDITO", &S::CstIcmsProdSemCred),
+        de("CST_ICMS_PROD_TRIB_SIMPLES", &S::CstIcmsProdTribSimpl),
+        de("SELECIONAR_ORIGEM_ITEM_COMPRA", &S::SelecionarOrigemItemCompra),
+        de("EMPRESA_SEM_CREDITO_ICMS", &S::EmpSemCreditoIcms),
+        de("EMPRESA_SEM_CREDITO_IPI", &S::EmpSemCreditoIPI),
+        de("USAR_DATA_EMISSAO_C100ENTRADA", &S::C100EntradaPorDataEmissao),
+    };
+    return colunas;
+}
+
+const std::vector<Coluna<TParamProdutos>>& colunasProdutos() {
+    using S = TParamProdutos;
+    static const std::vector<Coluna<S>> colunas{
+        de("HABCONSQUEBRAAGRUPAMENTO", &S::habConsQuebraAgrupamento),
+        de("HABCADINFTENSAOELETRICA", &S::habCadInfTensaoEletrica),
+        de("HABCADINFFARMA", &S::habCadInfFarma),
+        de("HABCADINFDIMEN", &S::habCadInfDimen),
+        de("HABCADINFBALANCA", &S::habCadInfBal),
+        de("HABCADINFPCP", &S::habCadInfPCP),
+        de("ADICIONAR_TABELAS_PRECO", &S::adicionaTabPreco),
+        de("FAIXA_COD_INI_REVENDA", &S::faixaCodigoIniRevenda),
+        de("FAIXA_COD_FIM_REVENDA", &S::faixaCodigoFimRevenda),
+        de("CONTROLE_LOTE_AUTOMATICO", &S::CONTROLE_LOTE_AUTOMATICO),
+        de("CUSTO_COMERCIAL_ZERADO", &S::CUSTO_COMERCIAL_ZERADO),
+        de("REPLICAR_DADOS_FISCAIS", &S::REPLICAR_DADOS_FISCAIS),
+        de("PERMITIR_USAR_ACABAMENTO", &S::PERMITIR_USAR_ACABAMENTO),
+        de("CCLASSTRIB_CBS_IBS", &S::CCLASSTRIB_CBS_IBS),
+        de("CCLASSTRIB_IS", &S::CCLASSTRIB_IS),
+    };
+    return colunas;
+}
+
+const std::vector<Coluna<TParamGNRE>>& colunasGNRE() {
+    using S = TParamGNRE;
+    static const std::vector<Coluna<S>> colunas{
+        de("TIPO_AMBIENTE", &S::tipoAmbiente),
+        de("TIPO_EMISSAO", &S::tipoEmissao),
+        de("COD_RECEITA", &S::codReceita),
+    };
+    return colunas;
+}
+
+const std::vector<Coluna<TParamANe>>& colunasANe() {
+    using S = TParamANe;
+    static const std::vector<Coluna<S>> colunas{
+        de("USUARIO", &S::usuario),          de("SENHA", &S::senha),
+        de("COD_ATM", &S::codATM),           de("TIPO_AMBIENTE", &S::tipoAmbiente),
+        de("TIPO_EMISSAO", &S::tipoEmissao),
+    };
+    return colunas;
+}
+
+const std::vector<Coluna<TParamAgenda>>& colunasAgenda() {
+    using S = TParamAgenda;
+    static const std::vector<Coluna<S>> colunas{
+        de("HAB_SYNC_EXT", &S::habSyncExt),
+    };
+    return colunas;
+}
+
+const std::vector<Coluna<TParamSendRelEmail>>& colunasSendRelEmail() {
+    using S = TParamSendRelEmail;
+    static const std::vector<Coluna<S>> colunas{
+        de("EMAIL_REF", &S::email_ref),
+        de("SPEDIDOS", &S::spedidos),
+        de("SPEDIDOS_PVEND", &S::spedidos_pvend),
+        de("SPED", &S::sped),
+        de("SCF", &S::scf),
+        de("SNF", &S::snf),
+        de("SNFS", &S::snfs),
+        de("SCP", &S::scp),
+        de("SCR", &S::scr),
+        de("SESTOQUE", &S::sestoque),
+        de("SOV", &S::sov),
+        de("SFC", &S::sfc),
+        de("SORDEM_SERVICO", &S::sOrdemServico),
+        de("SPCP", &S::sPCP),
+    };
+    return colunas;
+}
+/// The company's row of the table, found by the key column; the query is empty when there is none.
+std::unique_ptr<Query> linhaDaEmpresa(const char* tabela, const char* chave, int idEmpresa) {
+    std::unique_ptr<Query> query = Sistema->DBUtil ? Sistema->DBUtil->GetQuery() : nullptr;
+    if (!query)
+        throw Exception("Não há conexão com o banco de dados.");
+    query->setSql(QString("SELECT * FROM %1 WHERE %2 = :PE_EMPRESA").arg(tabela, chave));
+    query->setParam("PE_EMPRESA", idEmpresa);
+    query->open();
+    query->first();
+    return query;
+}
+
+/// Refills the section in place, making it with its construction defaults when there is none yet. Every column is
+/// copied, also from an empty query, so that a company without a row never keeps another company's values. The copy
+/// is made aside and taken over whole, so that a failing column leaves the section as it was.
+template <typename S>
+S& preencher(std::unique_ptr<S>& secao, const char* tabela, int idEmpresa, const std::vector<Coluna<S>>& colunas,
+             const char* chave = "ID_EMPRESA") {
+    const std::unique_ptr<Query> query = linhaDaEmpresa(tabela, chave, idEmpresa);
+    S copia = secao ? *secao : S();
+    for (const Coluna<S>& coluna : colunas)
+        coluna.copia(copia, query->field(QString::fromLatin1(coluna.nome)).value());
+    if (secao)
+        *secao = std::move(copia);
+    else
+        secao = std::make_unique<S>(std::move(copia));
+    return *secao;
+}
+
+/// The display masks of the section's numbers of decimals.
+template <typename S>
+void calculaMascaras(S& secao) {
+    secao.maskQtdade = GetMascaraDecimais(secao.decimaisQtdade);
+    secao.maskValor = GetMascaraDecimais(secao.decimaisValor);
+}
+
+/// tlSim when the connection is valid and the product reference table has a row.
+TLogico existeProdReferencia() {
+    const std::shared_ptr<TDbUtil>& dbUtil = Sistema->DBUtil;
+    return dbUtil && dbUtil->ConexaoValida() && dbUtil->GetCount("TREFERENCIASI") > 0 ? tlSim : tlNao;
+}
+
+void carregaGeral(TParametros& parametros, const TOrigemParametros& origem) {
+    TParamGeral& geral = preencher(parametros.paramGeral, "TPARAM_GERAL", origem.idEmpresa, colunasGeral());
+    calculaMascaras(geral);
+    geral.habConsRefProduto = existeProdReferencia();
+    geral.habValidacaoTagProduto = origem.validacaoTagProduto ? tlSim : tlNao;
+}
+
+/// The user's own e-mail settings take the company's place when they can send by themselves: a server, an account
+/// and a password, or else a message-sender number.
+void carregaEmail(TParametros& parametros, const TOrigemParametros& origem) {
+    parametros.paramEmail = std::make_unique<TClasseParamEmail>(origem.idEmpresa);
+    if (!origem.idUsuario)
+        return;
+    auto doUsuario = std::make_unique<TClasseParamEmail>(origem.idEmpresa, *origem.idUsuario);
+    const bool enviaPorSi = !doUsuario->smtp.isEmpty() && !doUsuario->conta.isEmpty() && !doUsuario->senha.isEmpty();
+    if (enviaPorSi || !doUsuario->NumeroOrigemVidudIDE.isEmpty())
+        parametros.paramEmail = std::move(doUsuario);
+}
+
+}  // namespace
+
+void CarregaParametrosEmpresa(TParametros& parametros, const TOrigemParametros& origem) {
+    Sistema->SetMsgOperador("Carregando parâmetros de sistema.");
+    const auto limpar = qScopeGuard([] { Sistema->SetMsgOperador({}); });
+    const int id = origem.idEmpresa;
+
+    try {
+        carregaGeral(parametros, origem);
+    } catch (const std::exception& error) {
+        throw Exception("Erro ao carregar parametros gerais do sistema \r\n" + messageOf(error));
+    }
+
+    parametros.ParamEntidade = std::make_unique<TClasseParamEntidades>(id);
+    parametros.paramFinanceiro = std::make_unique<TClassePARAM_FINANCEIRO>(id);
+    parametros.paramPED = std::make_unique<TClasseParamPED_Contrato>(id);
+    parametros.paramCompras = std::make_unique<TClassePARAM_COMPRAS>(id);
+    parametros.paramOV = std::make_unique<TClassePARAM_OV>(id);
+    parametros.paramDAV = std::make_unique<TClassePARAM_DAV>(id);
+
+    preencher(parametros.paramOS, "TPARAM_OS", id, colunasOS());
+    preencher(parametros.paramCC, "TPARAM_CC", id, colunasCC()).utilizaImpDepto = tlSim;
+    calculaMascaras(preencher(parametros.paramCTe, "TPARAM_CTE", id, colunasCTe()));
+    preencher(parametros.paramMDFe, "TPARAM_MDFE", id, colunasMDFe());
+
+    parametros.paramNFe = std::make_unique<TClasseParamNFe>(id);
+
+    calculaMascaras(preencher(parametros.paramNFSe, "TPARAM_NFSE", id, colunasNFSe()));
+    calculaMascaras(preencher(parametros.paramCF, "TPARAM_CF", id, colunasCF()));
+
+    carregaEmail(parametros, origem);
+
+    TParamProjeto& projeto = preencher(parametros.paramProjeto, "TPARAM_PROJETO", id, colunasProjeto());
+    projeto.maskDim = GetMascaraDecimais(projeto.decimaisDim);
+    preencher(parametros.paramOC, "TPARAM_OC", id, colunasOC());
+
+    parametros.paramCtrlSup = std::make_unique<TClasseParamCtrlSup>(id);
+    parametros.paramPCP = std::make_unique<TClasseParamPCP>(id);
+    parametros.paramAPI = std::make_unique<TClasseParamApiKavrin>(id);
+
+    preencher(parametros.paramEnvSMS, "TPARAM_ENVSMS", id, colunasEnvSMS());
+    preencher(parametros.paramImpostoNF, "TPARAM_IMPOSTO_NF", id, colunasImpostoNF(), "ID");
+    preencher(parametros.paramSPED, "TPARAM_SPED", id, colunasSPED());
+    preencher(parametros.paramProdutos, "TPARAM_PRODUTOS", id, colunasProdutos());
+
+    parametros.paramNFCe = std::make_unique<TClassePARAM_NFCE>(id);
+
+    preencher(parametros.paramGNRE, "TPARAM_GNRE", id, colunasGNRE());
+    preencher(parametros.paramANE, "TPARAM_ANE", id, colunasANe());
+    preencher(parametros.paramAgenda, "TPARAM_AGENDA", id, colunasAgenda(), "ID");
+    preencher(parametros.paramSendRelMail, "TPARAM_SEND_REL_MAIL", id, colunasSendRelEmail());
+
+    // The integration object is looked up once per company: a later load for the same company keeps it, with the
+    // changes made to it since, while another company's would carry that company's credentials over.
+    if (!parametros.paramIntegracao || parametros.idEmpresa != id)
+        parametros.paramIntegracao = std::make_unique<TClassePARAM_INTEGRACAO>(id);
+    parametros.idEmpresa = id;
+}
 
 }  // namespace novaprox

@@ -6,6 +6,8 @@
 #include "business/cadastros/UClasseCidade.h"
 #include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
 #include "business/cadastros/UClasseRamoAtividade.h"
+#include "business/parametros/UClasseConfigEmpresa.Parametros.h"
+#include "business/parametros/UClasseParametros.h"
 #include "core/Folders.h"
 #include "core/USistema.h"
 #include "core/db/UDbUtil.h"
@@ -217,6 +219,19 @@ TLogico TClasseConfigEmpresa::ExisteProdReferencia() {
     if (!Sistema->DBUtil->SetQuery(query, true))
         return tlNao;
     return Sistema->DBUtil->GetCount("TREFERENCIASI") > 0 ? tlSim : tlNao;
+}
+
+void TClasseConfigEmpresa::CarregaParametros() {
+    const std::shared_ptr<TEmpresa> empresa = Sistema->Empresa();
+    if (!empresa)
+        throw Exception(kErroEmpresa);
+    if (!empresa->Parametros)
+        empresa->Parametros = std::make_shared<TParametros>();
+    TOrigemParametros origem{.idEmpresa = empresa->id,
+                             .validacaoTagProduto = empresa->TemRegraCliente(regra_cliente::VALIDACAO_TAG_PRODUTO)};
+    if (empresa->UsuarioLogado)
+        origem.idUsuario = empresa->UsuarioLogado->ID;
+    CarregaParametrosEmpresa(*empresa->Parametros, origem);
 }
 
 }  // namespace novaprox

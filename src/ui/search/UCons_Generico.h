@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/fiscal/CompanyOptions.h"
 #include "platform/widgets/Form.h"
 
 namespace novaprox {
@@ -22,8 +23,6 @@ class MaskEdit;
 class Panel;
 class TDBGridPlus;
 class TLayout;
-
-enum TModoAcessoConsulta { macDatasetAberto, macDatasetFechado };
 
 /// What the logged-in company's general parameters say about searches.
 struct TParametrosConsulta {

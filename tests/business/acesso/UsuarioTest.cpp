@@ -27,8 +27,8 @@ void definirAlfabetos(const ProgramFolder& folder) {
 class UsuarioTest : public DataObjectFixture {
 protected:
     UsuarioTest()
-        : DataObjectFixture(
-              {"paises", "cidades", "enderecos_contatos", "entidades_auxiliares", "pessoas", "empresas", "usuarios"}) {
+        : DataObjectFixture({"paises", "cidades", "enderecos_contatos", "entidades_auxiliares", "pessoas",
+                             "param_empresa", "empresas", "usuarios"}) {
         definirAlfabetos(sistema.folder);
         db.execute("INSERT INTO TENTIDADE (ID, NOME_RAZAO, CNPJ_CPF) VALUES (70, 'Ana Lima', '123.456.789-09')");
         db.execute("INSERT INTO TENTIDADE (ID, NOME_RAZAO, CNPJ_CPF) VALUES (71, 'Bia Reis', '987.654.321-00')");

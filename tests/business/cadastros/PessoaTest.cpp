@@ -8,7 +8,9 @@ namespace {
 
 class PessoaTest : public DataObjectFixture {
 protected:
-    PessoaTest() : DataObjectFixture({"paises", "cidades", "enderecos_contatos", "entidades_auxiliares", "pessoas"}) {
+    PessoaTest()
+        : DataObjectFixture(
+              {"paises", "cidades", "enderecos_contatos", "entidades_auxiliares", "pessoas", "param_empresa"}) {
         db.execute(
             "INSERT INTO TCIDADES (ID, CIDADE, UF, COD_IBGE, CODIGO_TOM, CODIGO_PAIS) "
             "VALUES (1, 'Campinas', 'SP', '3509502', 6291, 1058)");
@@ -211,7 +213,7 @@ TEST_F(PessoaTest, TheFinancialSumsFollowTheCompanysSettings) {
     entidade(5, "123.456.789-01");
     db.execute("INSERT INTO TTIPO_PAGAMENTO (ID, CONTROLA_LIM_CRED, CONTROLA_INADIMPLENTE) VALUES (1, 1, 0)");
     db.execute("INSERT INTO TTIPO_PAGAMENTO (ID, CONTROLA_LIM_CRED, CONTROLA_INADIMPLENTE) VALUES (2, 0, 1)");
-    db.execute("INSERT INTO TPARAM_FINANCEIRO (ID_EMPRESA, DIAS_INADIMPLENCIA) VALUES (1, 5)");
+    db.execute("INSERT INTO TPARAM_FINANCEIRO (ID, ID_EMPRESA, DIAS_INADIMPLENCIA) VALUES (1, 1, 5)");
     receber(1, 5, 1, 0, 100);
     receber(2, 5, 2, 6, 20);       // overdue beyond the tolerance
     receber(3, 5, 2, 5, 3);        // within it

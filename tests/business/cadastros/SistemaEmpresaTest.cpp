@@ -14,8 +14,8 @@ namespace {
 class SistemaEmpresaTest : public DataObjectFixture {
 protected:
     SistemaEmpresaTest()
-        : DataObjectFixture(
-              {"paises", "cidades", "enderecos_contatos", "entidades_auxiliares", "pessoas", "empresas", "usuarios"}) {}
+        : DataObjectFixture({"paises", "cidades", "enderecos_contatos", "entidades_auxiliares", "pessoas",
+                             "param_empresa", "empresas", "usuarios"}) {}
     ~SistemaEmpresaTest() override { Sistema->SetEmpresa(nullptr); }
 };
 
