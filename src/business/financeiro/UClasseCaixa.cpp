@@ -2,7 +2,11 @@
 
 #include <QUuid>
 
+#include "business/acesso/UClasseUsuario.h"
+#include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
 #include "business/financeiro/UClasseConta.h"
+#include "business/parametros/UClasseParamTerminal.h"
+#include "business/parametros/UClasseParametros.h"
 #include "core/USistema.h"
 #include "core/db/UDbUtil.h"
 #include "platform/dataset/Query.h"
@@ -78,6 +82,61 @@ TClasseCaixa::~TClasseCaixa() = default;
 
 std::shared_ptr<TClassePadraoDAO> TClasseCaixa::GetInstanceDAO() {
     return std::make_shared<TDAOClasseCaixa>();
+}
+
+std::unique_ptr<TClasseCaixa> TClasseCaixa::GetCaixaTerm(int aIdEmpresa, int aIdTerminal, int aIdContaFinancDiaria) {
+    if (!Sistema || !Sistema->ParamTerm || !Sistema->Empresa() || !Sistema->Empresa()->Parametros)
+        return nullptr;
+    const TClasseParamTerminal& terminal = *Sistema->ParamTerm;
+    const TEmpresa& empresa = *Sistema->Empresa();
+    if (aIdEmpresa == 0)
+        aIdEmpresa = terminal.ID_EMPRESA;
+    if (aIdTerminal == 0)
+        aIdTerminal = terminal.ID_TERMINAL;
+    if (aIdContaFinancDiaria == 0)
+        aIdContaFinancDiaria = terminal.ID_CONTA_DIARIA;
+
+    const auto& financeiro = empresa.Parametros->paramFinanceiro;
+    if (!financeiro || financeiro->controlaCaixa != tlSim || aIdContaFinancDiaria <= 0 || aIdTerminal <= 0 ||
+        aIdEmpresa <= 0)
+        return std::make_unique<TClasseCaixa>();
+
+    LimpaCaixasDuplicadosTerm(aIdEmpresa, aIdTerminal, aIdContaFinancDiaria);
+
+    int idAberto = 0;
+    if (TDbUtil* db = conexaoValida()) {
+        std::unique_ptr<Query> consulta = db->GetQuery(
+            "SELECT FIRST 1 ID FROM TCAIXA "
+            "WHERE ID_EMPRESA = :PE_EMP AND (TERMINAL = :PE_TERM OR ID_TERMINAL = :PE_TERM) AND ID_CONTA = :PE_CONTA "
+            "AND SITUACAO = 0 "
+            "ORDER BY DTHR_ABERTURA DESC, ID DESC");
+        if (consulta) {
+            consulta->setParam("PE_EMP", aIdEmpresa);
+            consulta->setParam("PE_TERM", aIdTerminal);
+            consulta->setParam("PE_CONTA", aIdContaFinancDiaria);
+            consulta->open();
+            if (!consulta->isEmpty())
+                idAberto = consulta->field("ID").asInt();
+        }
+    }
+    auto caixa = idAberto > 0 ? std::make_unique<TClasseCaixa>(idAberto)
+                              : std::make_unique<TClasseCaixa>(aIdEmpresa, aIdTerminal, aIdContaFinancDiaria, ecAberto);
+    if (caixa->ID > 0)
+        return caixa;
+
+    // A new period, prepared for the operator to open.
+    caixa = std::make_unique<TClasseCaixa>();
+    caixa->SITUACAO = ecFechado;
+    caixa->TERMINAL = aIdTerminal;
+    caixa->ID_TERMINAL = aIdTerminal;
+    caixa->ID_EMPRESA = aIdEmpresa;
+    caixa->ID_CONTA = aIdContaFinancDiaria;
+    caixa->DTHR_ABERTURA = now();
+    if (empresa.UsuarioLogado) {
+        caixa->ID_USU_ABERTURA = empresa.UsuarioLogado->ID;
+        caixa->LOGIN_USU_ABERTURA = empresa.UsuarioLogado->Login;
+    }
+    return caixa;
 }
 
 void TClasseCaixa::LimpaCaixasDuplicadosTerm(int aIdEmpresa, int aIdTerminal, int /*aIdConta*/) {
