@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 
@@ -46,11 +47,17 @@ private:
     int descriptor_;
 };
 
-/// The closed template database for a list of schemas, built on first demand by whichever test comes first.
+/// The closed template database for a list of schemas, built on first demand by whichever test comes first. Its name
+/// holds a digest of the schemas' text, so that a server that outlives a change of a schema file never hands out a
+/// template of the old text.
 QString templateFor(FirebirdServer& server, const QStringList& schemas) {
     const QString folder = server.folder() + "templates/";
     QDir().mkpath(folder);
-    const QString key = schemas.isEmpty() ? QString("empty") : schemas.join('+');
+    QCryptographicHash digest(QCryptographicHash::Md5);
+    for (const QString& schema : schemas)
+        digest.addData(schemaText(schema).toUtf8());
+    const QString key = (schemas.isEmpty() ? QString("empty") : schemas.join('+')) + "_" +
+                        QString::fromLatin1(digest.result().toHex().left(12));
     const QString path = folder + key + ".fdb";
     const FileLock lock(folder + key + ".lock");
     if (QFile::exists(path))

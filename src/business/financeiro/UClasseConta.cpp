@@ -129,6 +129,17 @@ QString TClasseConta::GetURL_Pixapay(TACBrTipoAmbiente ambiente) const {
                                   : deployment::EnderecoPixapayHomologacao.required();
 }
 
+const QStringList& TClasseConta::Credenciais() {
+    static const QStringList credenciais = {"PIXAPAY_TOKEN_BASIC",
+                                            "BENEFICIARIOWS_CLIENTID",
+                                            "BENEFICIARIOWS_CLIENTSECRET",
+                                            "BENEFICIARIOWS_KEYUSER",
+                                            "AccessToken",
+                                            "TOKEN_JWT",
+                                            "SenhaCooperado"};
+    return credenciais;
+}
+
 double TClasseConta::GetSaldo() {
     std::unique_ptr<Query> query;
     if (!Sistema || !Sistema->DBUtil || !Sistema->DBUtil->SetQuery(query, true))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <memory>
 
 #include "framework/UClassePadrao.h"
@@ -38,6 +40,9 @@ public:
     QString GetURL_Pixapay(TACBrTipoAmbiente ambiente) const;
     /// Entries less exits of the account's own company in the cash book; 0 without a valid connection.
     double GetSaldo();
+    /// The properties that hold the account's web-service credentials and tokens, which leave the object only for
+    /// those services.
+    static const QStringList& Credenciais();
 
     int Id = 0;
     int IdEmpresa = 0;

@@ -1,0 +1,747 @@
+#include "business/financeiro/UClasseDocFinanc.h"
+
+#include <QRandomGenerator>
+
+#include <cmath>
+
+#include "business/cadastros/UClassePessoa.h"
+#include "business/financeiro/DescricaoReservada.h"
+#include "business/financeiro/UClasseCondicaoPagamento.h"
+#include "business/financeiro/UClasseConta.h"
+#include "business/financeiro/UClasseHistoricoFinanceiro.h"
+#include "business/financeiro/UClasseTipoPagamento.h"
+#include "business/parametros/UClassePARAM_FINANCEIRO.h"
+#include "core/USistema.h"
+#include "core/ValueRoutines.h"
+#include "platform/Lists.h"
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/os/Clock.h"
+#include "platform/reflection/FieldJson.h"
+#include "platform/text/Json.h"
+
+namespace novaprox {
+namespace {
+
+double centavos(double valor) {
+    return Arredonda(valor, -2);
+}
+
+/// Two decimals, an exact half going to the even neighbour.
+double duasCasasPar(double valor) {
+    return std::nearbyint(valor * 100) / 100;
+}
+
+/// The same moment on that day of its month, or on the month's last day when the month is shorter.
+DateTime comDia(DateTime data, int dia) {
+    const QDate dataSemHora = data.date();
+    const int ultimo = dataSemHora.daysInMonth();
+    return DateTime(QDate(dataSemHora.year(), dataSemHora.month(), std::min(dia, ultimo)), data.time());
+}
+
+void removeCredenciais(Json& conta) {
+    if (!conta.is_object())
+        return;
+    for (const QString& nome : TClasseConta::Credenciais()) {
+        if (const PropertyInfo* propriedade = TClasseConta::Info().property(nome))
+            conta.erase(fieldJsonKey(*propriedade).toStdString());
+    }
+}
+
+void removeCredenciaisDaParcela(Json& parcela) {
+    if (parcela.is_object() && parcela.contains("conta"))
+        removeCredenciais(parcela["conta"]);
+}
+
+void escreve(DataSet& dataSet, const char* campo, const QVariant& valor) {
+    if (Field* field = dataSet.findField(campo))
+        field->setValue(valor);
+}
+
+Field* campoBandeira(const DataSet& dataSet) {
+    Field* field = dataSet.findField("ID_BANDEIRA");
+    return field ? field : dataSet.findField("COD_BAND");
+}
+
+bool ehDescricaoReservada(const QString& descricao) {
+    const QString texto = descricao.trimmed().toUpper();
+    return texto == kDescricaoMultiPagto || texto == kDescricaoNI || texto == kDescricaoSemPagamento;
+}
+
+}  // namespace
+
+// --- TDocumento
+
+TDocumento::TDocumento() = default;
+TDocumento::~TDocumento() = default;
+
+const ClassInfo& TDocumento::Info() {
+    using C = TDocumento;
+    static const ClassInfo info = describe<C>("TDocumento", nullptr)
+                                      .field("id", &C::id)
+                                      .field("IdDocumento", &C::IdDocumento)
+                                      .field("Documento", &C::Documento)
+                                      .field("SERIE", &C::SERIE)
+                                      .field("MODELO", &C::MODELO)
+                                      .field("Parcela", &C::Parcela)
+                                      .field("CodEntidade", &C::CodEntidade)
+                                      .object("Entidade", &C::Entidade)
+                                      .field("CodValeCompra", &C::CodValeCompra)
+                                      .field("DataEmissao", &C::DataEmissao)
+                                      .field("DtHrOperacao", &C::DtHrOperacao)
+                                      .field("DataVencimento", &C::DataVencimento)
+                                      .field("Pagou", &C::Pagou)
+                                      .field("DataPgto", &C::DataPgto)
+                                      .field("ValorPago", &C::ValorPago)
+                                      .field("valor", &C::valor)
+                                      .field("ValorJuros", &C::ValorJuros)
+                                      .field("ValorAmort", &C::ValorAmort)
+                                      .field("PercJuros", &C::PercJuros)
+                                      .object("TipoPagto", &C::TipoPagto)
+                                      .field("CodConta", &C::CodConta)
+                                      .object("Conta", &C::Conta)
+                                      .field("CodHistorico", &C::CodHistorico)
+                                      .object("Historico", &C::Historico)
+                                      .field("CodAdmCartao", &C::CodAdmCartao)
+                                      .field("CodParcelaContrato", &C::CodParcelaContrato)
+                                      .field("status", &C::status)
+                                      .field("CodStatus", &C::CodStatus)
+                                      .field("StrSituacao", &C::StrSituacao)
+                                      .field("FlagPagto", &C::FlagPagto)
+                                      .field("NossoNumero", &C::NossoNumero)
+                                      .field("ChqBandaMagnetica", &C::ChqBandaMagnetica)
+                                      .field("ChqComp", &C::ChqComp)
+                                      .field("ChqBanco", &C::ChqBanco)
+                                      .field("ChqAgencia", &C::ChqAgencia)
+                                      .field("ChqConta", &C::ChqConta)
+                                      .field("ChqSerie", &C::ChqSerie)
+                                      .field("ChqNumero", &C::ChqNumero)
+                                      .field("ChqCpfCnpj", &C::ChqCpfCnpj)
+                                      .field("ChqNomeCliente", &C::ChqNomeCliente)
+                                      .field("ChqLocal", &C::ChqLocal)
+                                      .field("ChqSituacao", &C::ChqSituacao)
+                                      .field("ChqCliDesde", &C::ChqCliDesde)
+                                      .field("ChqTipificacao", &C::ChqTipificacao)
+                                      .field("ChqNominal", &C::ChqNominal)
+                                      .field("ChqPreDatado", &C::ChqPreDatado)
+                                      .field("ChqDtCompens", &C::ChqDtCompens)
+                                      .field("EH_CREDITO_LOJA", &C::EH_CREDITO_LOJA)
+                                      .field("Rede", &C::Rede)
+                                      .field("RedeCNPJ", &C::RedeCNPJ)
+                                      .field("NSU", &C::NSU)
+                                      .field("CodigoAutorizacaoTransacao", &C::CodigoAutorizacaoTransacao)
+                                      .field("Bandeira", &C::Bandeira)
+                                      .field("IdBandeira", &C::IdBandeira)
+                                      .field("IdGrupoTEF", &C::IdGrupoTEF)
+                                      .field("IdTransacaoPgto", &C::IdTransacaoPgto)
+                                      .field("CodCondPagto", &C::CodCondPagto)
+                                      .field("idContaspagar", &C::idContaspagar);
+    return info;
+}
+
+QString TDocumento::ToJsonString() {
+    Json json = toFieldJson(*this, Info());
+    removeCredenciaisDaParcela(json);
+    return jsonToText(json);
+}
+
+std::unique_ptr<TDocumento> TDocumento::FromJsonString(const QString& json) {
+    return fromFieldJsonText<TDocumento>(json);
+}
+
+// --- TAdiantamentoPgto
+
+const ClassInfo& TAdiantamentoPgto::Info() {
+    using C = TAdiantamentoPgto;
+    static const ClassInfo info = describe<C>("TAdiantamentoPgto", nullptr)
+                                      .field("CodTipoPgto", &C::CodTipoPgto)
+                                      .field("valor", &C::valor)
+                                      .field("DataHora", &C::DataHora)
+                                      .field("Nome", &C::Nome)
+                                      .field("OBS", &C::OBS);
+    return info;
+}
+
+// --- TDocumentos
+
+TDocumentos::TDocumentos()
+    : CondPgto(std::make_shared<TCondPgto>()),
+      TipoPagto(std::make_shared<TClasseTipoPagamento>()),
+      TipoPagtoEntrada(std::make_shared<TClasseTipoPagamento>()),
+      Cliente(std::make_shared<TPessoa>()),
+      DataEmissao(now()),
+      DtHrOperacao(DataEmissao) {}
+
+TDocumentos::~TDocumentos() {
+    if (Dataset)
+        Dataset->close();
+}
+
+const ClassInfo& TDocumentos::Info() {
+    using C = TDocumentos;
+    static const ClassInfo info = describe<C>("TDocumentos", nullptr)
+                                      .object("CondPgto", &C::CondPgto)
+                                      .list("Parcelas", &C::Parcelas)
+                                      .list("Adiantamentos", &C::Adiantamentos)
+                                      .object("TipoPagto", &C::TipoPagto)
+                                      .object("TipoPagtoEntrada", &C::TipoPagtoEntrada)
+                                      .field("VlrDocumento", &C::VlrDocumento)
+                                      .field("Documento", &C::Documento)
+                                      .field("Serie", &C::Serie)
+                                      .field("Modelo", &C::Modelo)
+                                      .field("CodEntidade", &C::CodEntidade)
+                                      .object("Cliente", &C::Cliente)
+                                      .field("DocOrigem", &C::DocOrigem)
+                                      .field("TipoDocOrigem", &C::TipoDocOrigem)
+                                      .field("DescDocOrigem", &C::DescDocOrigem)
+                                      .field("CodAdmCartao", &C::CodAdmCartao)
+                                      .field("CodAdmCartaoEnt", &C::CodAdmCartaoEnt)
+                                      .field("VlrEntrada", &C::VlrEntrada)
+                                      .field("DataEmissao", &C::DataEmissao)
+                                      .field("DtHrOperacao", &C::DtHrOperacao)
+                                      .field("CodConta", &C::CodConta)
+                                      .field("CodHistorico", &C::CodHistorico)
+                                      .field("CodEmissaoContrato", &C::CodEmissaoContrato)
+                                      .field("VlrDesconto", &C::VlrDesconto)
+                                      .field("PerDesconto", &C::PerDesconto)
+                                      .field("VlrAcrescimo", &C::VlrAcrescimo)
+                                      .field("PerAcrescimo", &C::PerAcrescimo)
+                                      .field("VlrTroco", &C::VlrTroco)
+                                      .field("VlrPago", &C::VlrPago)
+                                      .field("VlrProdutos", &C::VlrProdutos)
+                                      .field("VlrCredito", &C::VlrCredito)
+                                      .field("VlrAdiantamento", &C::VlrAdiantamento)
+                                      .field("VlrDeducoes", &C::VlrDeducoes)
+                                      .field("Situacao", &C::Situacao)
+                                      .field("StrSituacao", &C::StrSituacao)
+                                      .field("DescricaoLancamento", &C::DescricaoLancamento)
+                                      .field("Descricao", &C::Descricao)
+                                      .field("Observacao", &C::Observacao)
+                                      .field("DocOriginal", &C::DocOriginal)
+                                      .field("TipoDocOriginal", &C::TipoDocOriginal)
+                                      .field("DescDocOriginal", &C::DescDocOriginal)
+                                      .field("BoletoEnviadoRecebido", &C::BoletoEnviadoRecebido)
+                                      .field("IDRateioCentroCustos", &C::IDRateioCentroCustos)
+                                      .field("ID_CAIXA", &C::ID_CAIXA)
+                                      .field("ID_TERMINAL", &C::ID_TERMINAL)
+                                      .field("NrComanda", &C::NrComanda)
+                                      .field("IdEntradaNf", &C::IdEntradaNf)
+                                      .field("IdEnreadaNfParcela", &C::IdEnreadaNfParcela)
+                                      .field("Vlr_IcmsST", &C::Vlr_IcmsST)
+                                      .field("Cobrar_ST_Primeira_Parcela", &C::Cobrar_ST_Primeira_Parcela)
+                                      .getter("NrParcelas", &C::NrParcelas);
+    return info;
+}
+
+std::unique_ptr<DataSet> TDocumentos::CriaDatasetParcelas() {
+    auto dataSet = std::make_unique<ClientDataSet>();
+    dataSet->addField("PARCELA", FieldType::Integer);
+    dataSet->addField("VENCIMENTO", FieldType::Date);
+    dataSet->addField("VALOR", FieldType::Float);
+    dataSet->addField("COD_PAGTO", FieldType::Integer);
+    dataSet->addField("DESC_PAGTO", FieldType::Text, 64);
+    dataSet->addField("NSU", FieldType::Text, 64);
+    dataSet->addField("ID_BANDEIRA", FieldType::Integer);
+    dataSet->addField("AUTORIZACAO", FieldType::Text, 64);
+    dataSet->addField("BANDEIRA", FieldType::Text, 64);
+    return dataSet;
+}
+
+TDocumento& TDocumentos::Items(int index) const {
+    return *itemAt(Parcelas, index);
+}
+
+bool TDocumentos::AddItem(std::unique_ptr<TDocumento> value) {
+    if (!value)
+        return false;
+    Parcelas.push_back(std::move(value));
+    InsereDataSet(*Parcelas.back());
+    return true;
+}
+
+bool TDocumentos::Delete(int index) {
+    itemAt(Parcelas, index);
+    Parcelas.erase(Parcelas.begin() + index);
+    return true;
+}
+
+void TDocumentos::Clear() {
+    try {
+        if (Dataset && Dataset->isActive())
+            Dataset->close();
+    } catch (const std::exception&) {
+        // Emptying must not fail on a dataset that cannot close: it is dropped all the same.
+    }
+    Dataset.reset();
+    Parcelas.clear();
+}
+
+int TDocumentos::GetNovaParcela() const {
+    int maior = 0;
+    for (const auto& parcela : Parcelas)
+        maior = std::max(maior, parcela->Parcela);
+    return maior + 1;
+}
+
+int TDocumentos::GetParcelaByValor(double valor, bool) const {
+    for (auto parcela = Parcelas.rbegin(); parcela != Parcelas.rend(); ++parcela) {
+        if ((*parcela)->valor == valor)
+            return (*parcela)->Parcela;
+    }
+    return 0;
+}
+
+int TDocumentos::GetIndexByParcela(int parcela) const {
+    for (int index = 0; index < Count(); ++index) {
+        if (Parcelas[static_cast<size_t>(index)]->Parcela == parcela)
+            return index;
+    }
+    return -1;
+}
+
+bool TDocumentos::EhAPrazo() const {
+    return std::ranges::any_of(Parcelas,
+                               [](const auto& parcela) { return parcela->DataVencimento != parcela->DataEmissao; });
+}
+
+TAdiantamentoPgto& TDocumentos::GetAdiantamento(int index) const {
+    return *itemAt(Adiantamentos, index);
+}
+
+bool TDocumentos::AddAdiantamento(std::unique_ptr<TAdiantamentoPgto> value) {
+    if (!value)
+        return false;
+    Adiantamentos.push_back(std::move(value));
+    return true;
+}
+
+bool TDocumentos::DeleteAdiantamento(int index) {
+    itemAt(Adiantamentos, index);
+    Adiantamentos.erase(Adiantamentos.begin() + index);
+    return true;
+}
+
+void TDocumentos::InsereDataSet(const TDocumento& doc) {
+    if (!Dataset || !Dataset->isActive())
+        return;
+    DataSet& dataSet = *Dataset;
+    if (dataSet.locate("PARCELA", doc.Parcela))
+        dataSet.edit();
+    else
+        dataSet.append();
+    dataSet.field("PARCELA").setValue(doc.Parcela);
+    dataSet.field("VENCIMENTO").setValue(doc.DataVencimento);
+    dataSet.field("VALOR").setValue(doc.valor);
+    if (doc.TipoPagto && doc.TipoPagto->Id > 0) {
+        escreve(dataSet, "COD_PAGTO", doc.TipoPagto->Id);
+        escreve(dataSet, "DESC_PAGTO", doc.TipoPagto->Descricao);
+    }
+    escreve(dataSet, "BANDEIRA", doc.Bandeira);
+    escreve(dataSet, "AUTORIZACAO", doc.CodigoAutorizacaoTransacao);
+    escreve(dataSet, "NSU", doc.NSU);
+    if (Field* bandeira = campoBandeira(dataSet))
+        bandeira->setValue(doc.IdBandeira);
+    escreve(dataSet, "ID_TRANSACAO_PGTO", doc.IdTransacaoPgto);
+    dataSet.post();
+}
+
+void TDocumentos::SincronizaItensParaDataset() {
+    for (const auto& parcela : Parcelas)
+        InsereDataSet(*parcela);
+}
+
+void TDocumentos::SincronizaDatasetParcelas() {
+    if (!Dataset || !Dataset->isActive())
+        return;
+    DataSet& dataSet = *Dataset;
+    if (dataSet.isEditing())
+        dataSet.post();
+    const Field& numero = dataSet.field("PARCELA");
+    const Field& vencimento = dataSet.field("VENCIMENTO");
+    const Field& valor = dataSet.field("VALOR");
+    const Field* codPagto = dataSet.findField("COD_PAGTO");
+    const Field* bandeira = dataSet.findField("BANDEIRA");
+    const Field* autorizacao = dataSet.findField("AUTORIZACAO");
+    const Field* nsu = dataSet.findField("NSU");
+    const Field* idBandeira = campoBandeira(dataSet);
+    const Field* idTransacao = dataSet.findField("ID_TRANSACAO_PGTO");
+    const auto valorDe = [&](int linha, const Field* field) { return dataSet.valueAt(linha, field->index()); };
+
+    for (int linha = 0; linha < dataSet.rowCount(); ++linha) {
+        const int index = GetIndexByParcela(variantToInt(valorDe(linha, &numero)));
+        if (index < 0)
+            continue;
+        TDocumento& doc = *Parcelas[static_cast<size_t>(index)];
+        // The grid shows the day only: the time of day stays the instalment's.
+        const DateTime dia = variantToDateTime(valorDe(linha, &vencimento));
+        doc.DataVencimento = dia.isEmpty() ? DateTime() : DateTime(dia.date(), doc.DataVencimento.time());
+        doc.valor = variantToDouble(valorDe(linha, &valor));
+        if (codPagto) {
+            const int idTipo = variantToInt(valorDe(linha, codPagto));
+            if (idTipo > 0 && (!doc.TipoPagto || doc.TipoPagto->Id != idTipo))
+                doc.TipoPagto = std::make_shared<TClasseTipoPagamento>(idTipo);
+        }
+        if (bandeira)
+            doc.Bandeira = variantToText(valorDe(linha, bandeira));
+        if (autorizacao)
+            doc.CodigoAutorizacaoTransacao = variantToText(valorDe(linha, autorizacao));
+        if (nsu)
+            doc.NSU = variantToText(valorDe(linha, nsu));
+        if (idBandeira)
+            doc.IdBandeira = variantToInt(valorDe(linha, idBandeira));
+        if (idTransacao)
+            doc.IdTransacaoPgto = variantToText(valorDe(linha, idTransacao));
+    }
+}
+
+void TDocumentos::atualizaLinha(const TDocumento& doc, bool completa) {
+    if (!Dataset || !Dataset->isActive() || !Dataset->locate("PARCELA", doc.Parcela))
+        return;
+    DataSet& dataSet = *Dataset;
+    dataSet.edit();
+    dataSet.field("VALOR").setValue(doc.valor);
+    if (completa) {
+        dataSet.field("VENCIMENTO").setValue(doc.DataVencimento);
+        if (doc.TipoPagto && doc.TipoPagto->Id > 0) {
+            escreve(dataSet, "COD_PAGTO", doc.TipoPagto->Id);
+            escreve(dataSet, "DESC_PAGTO", doc.TipoPagto->Descricao);
+        }
+        escreve(dataSet, "BANDEIRA", doc.Bandeira);
+        escreve(dataSet, "AUTORIZACAO", doc.CodigoAutorizacaoTransacao);
+        escreve(dataSet, "NSU", doc.NSU);
+    }
+    dataSet.post();
+}
+
+double TDocumentos::CalcDocs(TClassePARAM_FINANCEIRO* paramFinanceiro, int diaVenctoPadrao) {
+    // What the last run adjusted is taken back, so that a value is not applied twice; a value that the caller set
+    // since then is the caller's.
+    if (calculo_) {
+        if (VlrDocumento == calculo_->documentoDeixado)
+            VlrDocumento = calculo_->documentoDado;
+        if (VlrAcrescimo == calculo_->acrescimoDeixado)
+            VlrAcrescimo = calculo_->acrescimoDado;
+        if (VlrEntrada == calculo_->entradaDeixada)
+            VlrEntrada = calculo_->entradaDada;
+    }
+    Calculo calculo{VlrDocumento, 0, VlrAcrescimo, 0, VlrEntrada, 0};
+    double resultado = 0;
+    try {
+        resultado = calcula(paramFinanceiro, diaVenctoPadrao);
+    } catch (...) {
+        // A run that failed half-way leaves the document's values as the caller gave them.
+        VlrDocumento = calculo.documentoDado;
+        VlrAcrescimo = calculo.acrescimoDado;
+        VlrEntrada = calculo.entradaDada;
+        calculo_.reset();
+        throw;
+    }
+    calculo.documentoDeixado = VlrDocumento;
+    calculo.acrescimoDeixado = VlrAcrescimo;
+    calculo.entradaDeixada = VlrEntrada;
+    calculo_ = calculo;
+    return resultado;
+}
+
+double TDocumentos::calcula(TClassePARAM_FINANCEIRO* paramFinanceiro, int diaVenctoPadrao) {
+    TTipoCalcJuros tipoCalcJuros = juroSimples;
+    TLogico arredCentavosPrimParcela = tlNao;
+    TLogico geraParcDiaUtil = tlNao;
+    if (paramFinanceiro) {
+        tipoCalcJuros = paramFinanceiro->tipoCalcJuros;
+        arredCentavosPrimParcela = paramFinanceiro->arredCentavosPrimParcela;
+        geraParcDiaUtil = paramFinanceiro->geraParcDiaUtil;
+    } else {
+        // Loaded for its errors only: without parameters given, the plain rules apply.
+        TClassePARAM_FINANCEIRO daEmpresa(Sistema ? Sistema->_CodigoEmpresaLogada : 0);
+    }
+    const bool composto = tipoCalcJuros == juroComposto || tipoCalcJuros == juroSAC;
+
+    // A new list; the dataset loses what the last run appended.
+    Parcelas.clear();
+    if (!Dataset) {
+        Dataset = CriaDatasetParcelas();
+    } else if (Dataset->isActive()) {
+        if (auto* clientDataSet = dynamic_cast<ClientDataSet*>(Dataset.get()))
+            clientDataSet->cancelUpdates();
+        else
+            Dataset->cancel();
+    }
+    Dataset->open();
+    Dataset->setIndexFieldNames("PARCELA");
+
+    // Without terms there is nothing to split.
+    if (!CondPgto)
+        return VlrDocumento;
+    const auto& plano = CondPgto->Parcelas;
+    if (plano.empty())
+        return 0;
+    const TParcCondPgto& primeira = *plano.front();
+    const int nrParcelas = CondPgto->NrParcelas;
+    const int n = static_cast<int>(plano.size());
+
+    // Whether the down payment is the plan's first instalment.
+    bool entrada = VlrEntrada > 0 && primeira.NrDias == 0;
+    // Discount, and a surcharge that is no interest rate.
+    if (PerAcrescimo == 0 && VlrAcrescimo > 0)
+        VlrDocumento = VlrDocumento - VlrDesconto + VlrAcrescimo;
+    else
+        VlrDocumento = VlrDocumento - VlrDesconto;
+    // A plan that starts at zero days takes its first share as the down payment.
+    if (primeira.NrDias == 0 && VlrEntrada == 0 && nrParcelas >= 2) {
+        entrada = true;
+        VlrEntrada = centavos(primeira.PerParcela * VlrDocumento / 100);
+    }
+    // What the instalments after the down payment share.
+    double restante = VlrDocumento - VlrEntrada;
+    // Simple interest is charged on that, once.
+    if (tipoCalcJuros == juroSimples && PerAcrescimo > 0) {
+        if (VlrAcrescimo == 0)
+            VlrAcrescimo = centavos(restante * PerAcrescimo / 100);
+        restante += VlrAcrescimo;
+        VlrDocumento += VlrAcrescimo;
+    }
+    // The tax charged with the first instalment is left out of the split and added to it at the end.
+    const bool cobraST = Cobrar_ST_Primeira_Parcela == tlSim && Vlr_IcmsST != 0;
+    if (cobraST) {
+        VlrDocumento -= Vlr_IcmsST;
+        restante -= Vlr_IcmsST;
+    }
+    if (restante <= 0)
+        return 0;
+    double saldo = restante;
+    const int grupo = static_cast<int>(QRandomGenerator::global()->bounded(1, 10001));
+    const double taxa = PerAcrescimo / 100;
+    // The instalments after the down payment, as the terms count them; as the plan counts them when the terms'
+    // count leaves none, so that the share is never a division by zero.
+    const int outras = nrParcelas >= 2 ? nrParcelas - 1 : std::max(n - 1, 1);
+
+    std::shared_ptr<TClasseTipoPagamento> dinheiro;
+    double soma = 0;
+    for (int posicao = 0; posicao < n; ++posicao) {
+        const TParcCondPgto& p = *plano[static_cast<size_t>(posicao)];
+        auto d = std::make_unique<TDocumento>();
+        d->Documento = Documento;
+        d->SERIE = Serie;
+        d->MODELO = Modelo;
+        d->CodEntidade = CodEntidade;
+        d->DataEmissao = DataEmissao;
+        d->DtHrOperacao = DtHrOperacao;
+        d->TipoPagto = TipoPagto;
+        d->CodConta = CodConta;
+        d->CodHistorico = CodHistorico;
+        d->CodAdmCartao = CodAdmCartao;
+        d->Parcela = p.Parcela;
+        d->IdGrupoTEF = grupo;
+        if (CondPgto->CodCondicao >= 1 && !ehDescricaoReservada(CondPgto->DESCRICAO))
+            d->CodCondPagto = CondPgto->CodCondicao;
+
+        const QDate diaEmissao = DataEmissao.date();
+        DateTime vencimento = DataEmissao.addDays(p.NrDias);
+        if (diaVenctoPadrao < 1 || p.Parcela < 2 || entrada) {
+            // Due dates: after the plan's days, on the standard day when there is one.
+            if (diaVenctoPadrao >= 1)
+                vencimento = comDia(vencimento, diaVenctoPadrao);
+        } else {
+            // A later instalment on the standard day falls after the issue day.
+            vencimento = comDia(vencimento, diaVenctoPadrao);
+            if (vencimento.date() <= diaEmissao)
+                vencimento = comDia(vencimento.addMonths(1), diaVenctoPadrao);
+        }
+        // Never before the issue day: a down payment falls due today, anything else a month later.
+        if (vencimento.date() < diaEmissao) {
+            if (posicao == 0 && VlrEntrada > 0 && entrada && nrParcelas >= 2)
+                vencimento = DateTime(today().date(), DataEmissao.time());
+            else
+                vencimento = vencimento.addMonths(1);
+        }
+        // Off the weekend.
+        if (geraParcDiaUtil == tlSim && vencimento.date() != diaEmissao) {
+            const int diaDaSemana = vencimento.date().dayOfWeek();
+            if (diaDaSemana == Qt::Saturday)
+                vencimento = vencimento.addDays(2);
+            else if (diaDaSemana == Qt::Sunday)
+                vencimento = vencimento.addDays(1);
+        }
+        if (vencimento.date() < diaEmissao)
+            vencimento = DataEmissao;
+        // Strictly after the previous instalment.
+        if (!Parcelas.empty() && vencimento.date() <= Parcelas.back()->DataVencimento.date())
+            vencimento = Parcelas.back()->DataVencimento.addDays(1);
+        d->DataVencimento = vencimento;
+        d->DataPgto = vencimento.date() == diaEmissao ? DataEmissao : DateTime();
+        d->status = vencimento == DataEmissao ? "F" : "A";
+        d->CodAdmCartao = CodAdmCartao;
+
+        if (entrada) {
+            // Values. With a down payment, the others share what it leaves, at least one of them each.
+            if (posicao == 0 && p.NrDias == 0) {
+                d->valor = VlrEntrada;
+                d->CodAdmCartao = CodAdmCartaoEnt;
+                if (TipoPagtoEntrada && TipoPagtoEntrada->Id >= 1) {
+                    d->TipoPagto = TipoPagtoEntrada;
+                } else {
+                    if (!dinheiro)
+                        dinheiro = std::make_shared<TClasseTipoPagamento>(QString("DINHEIRO"));
+                    d->TipoPagto = dinheiro;
+                }
+            } else if (tipoCalcJuros == juroSimples) {
+                d->valor = centavos(restante / outras);
+            } else if (PerAcrescimo > 0) {
+                // Rounded to the cent like the plans without a down payment: a fraction of a cent cannot be paid.
+                d->valor = ArredondaABNT(restante / ((1 - std::pow(1 + taxa, -std::max(n - 1, 1))) / taxa), 2);
+            } else {
+                d->valor = ArredondaABNT(restante / std::max(n - 1, 1), 2);
+            }
+        } else if (tipoCalcJuros == juroSimples) {
+            d->valor = centavos(restante * p.PerParcela / 100);
+        } else if (PerAcrescimo > 0) {
+            d->valor = ArredondaABNT(restante / ((1 - std::pow(1 + taxa, -n)) / taxa), 2);
+        } else {
+            d->valor = ArredondaABNT(restante / n, 2);
+        }
+        // Whole instalments, the cents going to the first with the remainder below.
+        if (arredCentavosPrimParcela == tlSim && !entrada && (tipoCalcJuros == juroSimples || PerAcrescimo == 0) &&
+            CodAdmCartao == 0)
+            d->valor = std::nearbyint(d->valor);
+        // The Price table's split of interest and amortisation.
+        d->PercJuros = PerAcrescimo;
+        if (tipoCalcJuros == juroComposto && d->PercJuros > 0) {
+            d->ValorJuros = saldo * d->PercJuros / 100;
+            d->ValorAmort = d->valor - d->ValorJuros;
+            saldo -= d->ValorAmort;
+        }
+        soma += d->valor;
+        AddItem(std::move(d));
+    }
+
+    // What rounding left over or short lands on one instalment, or on all of them when it is that large. A
+    // compound rate keeps its own sum.
+    if (!(composto && PerAcrescimo != 0) && !Parcelas.empty()) {
+        const double diferenca = centavos(soma - VlrDocumento);
+        TDocumento& alvo = *Parcelas[entrada && Parcelas.size() >= 2 ? 1 : 0];
+        if (diferenca < 0) {
+            alvo.valor = centavos(alvo.valor - diferenca);
+            soma -= diferenca;
+            atualizaLinha(alvo, false);
+        } else if (diferenca > 0 && diferenca < alvo.valor) {
+            alvo.valor = centavos(alvo.valor - diferenca);
+            soma -= diferenca;
+            atualizaLinha(alvo, true);
+        } else if (diferenca > 0) {
+            espalhaExcesso(diferenca);
+            soma -= diferenca;
+        }
+    }
+    if (cobraST && !Parcelas.empty()) {
+        Dataset->first();
+        if (!Dataset->isEmpty()) {
+            Dataset->edit();
+            Field& valorLinha = Dataset->field("VALOR");
+            valorLinha.setValue(centavos(valorLinha.asFloat() + Vlr_IcmsST));
+            Dataset->post();
+        }
+        Parcelas.front()->valor = centavos(Parcelas.front()->valor + Vlr_IcmsST);
+        soma += Vlr_IcmsST;
+    }
+    soma = centavos(soma);
+    // The plan's interest; the tax collected with the first instalment is none.
+    if (tipoCalcJuros == juroComposto)
+        VlrAcrescimo = centavos(soma - (cobraST ? Vlr_IcmsST : 0) - VlrDocumento);
+    Dataset->first();
+    return soma;
+}
+
+void TDocumentos::espalhaExcesso(double excesso) {
+    double total = 0;
+    for (const auto& parcela : Parcelas)
+        total += parcela->valor;
+    if (total <= 0)
+        return;
+    // Each gives its share by value, and the last what remains.
+    const size_t quantas = Parcelas.size();
+    std::vector<double> partes(quantas);
+    double repartido = 0;
+    for (size_t index = 0; index + 1 < quantas; ++index) {
+        partes[index] = duasCasasPar(Parcelas[index]->valor * excesso / total);
+        repartido += partes[index];
+    }
+    partes[quantas - 1] = centavos(excesso - repartido);
+    // A share larger than its instalment would leave it below zero: what it cannot give comes from the instalments
+    // before it, the last first.
+    double falta = 0;
+    for (size_t index = quantas; index-- > 0;) {
+        partes[index] = centavos(partes[index] + falta);
+        falta = 0;
+        if (partes[index] > Parcelas[index]->valor) {
+            falta = centavos(partes[index] - Parcelas[index]->valor);
+            partes[index] = Parcelas[index]->valor;
+        }
+    }
+    for (size_t index = 0; index < quantas; ++index) {
+        TDocumento& parcela = *Parcelas[index];
+        parcela.valor = centavos(parcela.valor - partes[index]);
+        atualizaLinha(parcela, false);
+    }
+}
+
+void TDocumentos::PropagarDadosTransacao(int indexOrigem) {
+    if (indexOrigem < 0 || indexOrigem >= Count())
+        return;
+    const TDocumento& origem = *Parcelas[static_cast<size_t>(indexOrigem)];
+    const auto branco = [](const QString& texto) { return texto.trimmed().isEmpty(); };
+    if (branco(origem.NSU) && branco(origem.CodigoAutorizacaoTransacao) && branco(origem.IdTransacaoPgto))
+        return;
+    const bool entradaNaoCartao = VlrEntrada > 0 && TipoPagtoEntrada && TipoPagtoEntrada->Id > 0 &&
+                                  TipoPagtoEntrada->TipoPortador != tppAdminIntegrado &&
+                                  TipoPagtoEntrada->TipoPortador != tppAdminNaoIntegrado;
+    const auto preenche = [&](QString& destino, const QString& fonte) {
+        if (branco(destino) && !branco(fonte))
+            destino = fonte;
+    };
+    for (int index = 0; index < Count(); ++index) {
+        if (index == indexOrigem)
+            continue;
+        TDocumento& x = *Parcelas[static_cast<size_t>(index)];
+        if (index == 0 && entradaNaoCartao)
+            continue;
+        if (!x.TipoPagto || x.TipoPagto->Id <= 0 || !origem.TipoPagto || x.TipoPagto->Id != origem.TipoPagto->Id ||
+            x.IdGrupoTEF != origem.IdGrupoTEF)
+            continue;
+        preenche(x.NSU, origem.NSU);
+        preenche(x.CodigoAutorizacaoTransacao, origem.CodigoAutorizacaoTransacao);
+        preenche(x.Bandeira, origem.Bandeira);
+        preenche(x.IdTransacaoPgto, origem.IdTransacaoPgto);
+        preenche(x.Rede, origem.Rede);
+        preenche(x.RedeCNPJ, origem.RedeCNPJ);
+        if (x.IdBandeira == 0 && origem.IdBandeira > 0)
+            x.IdBandeira = origem.IdBandeira;
+        if (origem.Pagou && !x.Pagou) {
+            x.Pagou = true;
+            x.ValorPago = x.valor;
+        }
+    }
+}
+
+void TDocumentos::SanearParcelasTransacaoCartao() {
+    for (int index = 0; index < Count(); ++index) {
+        const TDocumento& parcela = *Parcelas[static_cast<size_t>(index)];
+        if (!parcela.CodigoAutorizacaoTransacao.trimmed().isEmpty() || !parcela.NSU.trimmed().isEmpty() ||
+            !parcela.IdTransacaoPgto.trimmed().isEmpty())
+            PropagarDadosTransacao(index);
+    }
+}
+
+QString TDocumentos::ToJsonString() {
+    Json json = toFieldJson(*this, Info());
+    if (json.contains("parcelas")) {
+        for (Json& parcela : json["parcelas"])
+            removeCredenciaisDaParcela(parcela);
+    }
+    return jsonToText(json);
+}
+
+std::unique_ptr<TDocumentos> TDocumentos::FromJsonString(const QString& json) {
+    return fromFieldJsonText<TDocumentos>(json);
+}
+
+}  // namespace novaprox
