@@ -198,7 +198,7 @@ class TClassePessoa : public Reflected {
 public:
     static const ClassInfo& Info();
 
-    /// Reads the logged-in company for the lookups; the company's unit installs it. Unset, or giving nothing, means
+    /// Reads the logged-in company for the lookups; the start-up installs it. Unset, or giving nothing, means
     /// no company: no final consumer, no financial sums and no interstate test.
     static inline std::function<std::optional<TEmpresaPessoa>()> LeitorEmpresa;
 

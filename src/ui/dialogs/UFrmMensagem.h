@@ -54,7 +54,7 @@ public:
     static bool CreateMessageDlg(const QString& textoMensagem, const QString& exception, TTipoMsgApp icon);
 
     /// Whether the logged-in company keeps Enter from confirming messages (its general parameter
-    /// `bloqEscMsg`). The layer that loads the company sets it; unset, Enter confirms.
+    /// `bloqEscMsg`). The start-up installs it; unset, Enter confirms.
     static std::function<bool()> EnterBloqueado;
 
     bool Retorno() const { return FRetorno; }

@@ -74,8 +74,8 @@ public:
     /// The form being shown, or null.
     static TFCons_Generico* Instance();
 
-    /// The company's search parameters; empty while no company with its general parameters is logged in. The login
-    /// sets it; without it, datasets are always opened and nothing is suggested.
+    /// The company's search parameters; empty while no company with its general parameters is logged in. The start-up
+    /// installs it; without it, datasets are always opened and nothing is suggested.
     static std::function<std::optional<TParametrosConsulta>()> ParametrosConsulta;
     /// Whether the dataset must be opened whatever the access mode says.
     static bool DeveAbrirConsulta(const DataSet* dataSet);
