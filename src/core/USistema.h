@@ -198,11 +198,9 @@ public:
     std::unique_ptr<Query> DataSetByEmpresaLogada() const;
     std::unique_ptr<Query> DataSetByUsuarioLogado() const;
 
-    void CarregaConfigEmpresa(int idEmpresa, const QString& usuario);
-    /// Loads the logged-in company and user again.
-    void CarregaConfigEmpresa();
+    /// This computer's terminal parameters, from SERVIDOR.ini and their row; the previous object is let go.
     void CarregaConfigTermLocal();
-    /// Keeps the cash register fresh through its database event.
+    /// Keeps the cash register fresh through its database event, which is also logged; replaces an earlier listener.
     void ConfigEventosDB();
     /// Stores the terminal's pending fiscal documents and the state of its certificate.
     void AtualizaSituacaoTerminal();
@@ -215,7 +213,12 @@ public:
 
     // Compiled in ui/
 
-    /// Opens the layout store afresh for the logged-in user.
+    /// Logs in: stores the company and the login, loads the company, its user and its parameters, and opens the
+    /// layout store for them. An error of the loading reaches the caller; the operator line is cleared in any case.
+    void CarregaConfigEmpresa(int idEmpresa, const QString& usuario);
+    /// Loads the logged-in company and user again.
+    void CarregaConfigEmpresa();
+    /// Opens the layout store afresh for the logged-in company and user; a failure leaves the program without layouts.
     void CarregarCfgUsuario();
     /// Asks for a supervisor's login and password, unless one is logged in.
     bool ValidaAcessoSupervisor();
@@ -236,7 +239,7 @@ public:
     void Notificar(const QString& mensagem, TTipoNotificacao tipo, const QString& titulo);
 
 private:
-    /// Compiled in business/.
+    /// Takes the terminal's current cash period afresh, once the context is set up. Compiled in business/.
     void AtualizaCaixa(bool notificar);
     void writeLine(QString& line, const QString& text);
 
