@@ -229,7 +229,8 @@ void TClasseConfigEmpresa::CarregaParametros() {
         empresa->Parametros = std::make_shared<TParametros>();
     TOrigemParametros origem{.idEmpresa = empresa->id,
                              .validacaoTagProduto = empresa->TemRegraCliente(regra_cliente::VALIDACAO_TAG_PRODUTO)};
-    if (empresa->UsuarioLogado)
+    // A login that matched no user leaves an empty user, whose e-mail settings are nobody's.
+    if (empresa->UsuarioLogado && empresa->UsuarioLogado->ID > 0)
         origem.idUsuario = empresa->UsuarioLogado->ID;
     CarregaParametrosEmpresa(*empresa->Parametros, origem);
 }

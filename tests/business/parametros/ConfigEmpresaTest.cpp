@@ -3,6 +3,7 @@
 #include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
 #include "business/cadastros/UClasseRamoAtividade.h"
 #include "business/parametros/UClasseConfigEmpresa.h"
+#include "business/parametros/UClasseParametros.h"
 #include "core/USistema.h"
 #include "support/DataObjectFixture.h"
 
@@ -326,7 +327,39 @@ TEST_F(ConfigEmpresaTest, TheOperatorLineTellsEachStep) {
     entrar(1, "ana");
     Sistema->RemoverObserver(&observador);
     EXPECT_THAT(linhas,
-                testing::IsSupersetOf({"Carregando informações da empresa.", "Carregando informações do usuário."}));
+                testing::IsSupersetOf({"Carregando informações da empresa.", "Carregando informações do usuário.",
+                                       "Carregando parâmetros de sistema."}));
+    EXPECT_EQ(Sistema->MsgOperador(), "");
+}
+
+TEST_F(ConfigEmpresaTest, TheLoginLoadsTheCompanysParametersWithItsUsersEmailAndCustomerRule) {
+    empresaCompleta();
+    empresaSimples();
+    sistema.folder.write("Implantacao.ini", "[REGRAS_CLIENTE]\nVALIDACAO_TAG_PRODUTO=11111111000111\n");
+    db.execute("INSERT INTO TPARAM_GERAL (ID_EMPRESA, DECIMAIS_QTDADE) VALUES (1, 4)");
+    db.execute("INSERT INTO TPARAM_GERAL (ID_EMPRESA, DECIMAIS_QTDADE) VALUES (2, 1)");
+    db.execute("INSERT INTO TPARAM_EMAIL (ID_EMPRESA, SMTP) VALUES (1, 'empresa')");
+    db.execute("INSERT INTO TPARAM_EMAIL (ID_EMPRESA, ID_USUARIO, SMTP, CONTA, SENHA) VALUES (1, 5, 'ana', 'a', 's')");
+
+    entrar(1, "ana");
+    const std::shared_ptr<TParametros> primeira = Sistema->Empresa()->Parametros;
+    ASSERT_TRUE(primeira);
+    EXPECT_EQ(primeira->paramGeral->decimaisQtdade, 4);
+    EXPECT_EQ(primeira->paramGeral->habValidacaoTagProduto, tlSim);
+    EXPECT_EQ(primeira->paramEmail->smtp, "ana");
+
+    // An unknown login has no e-mail settings of its own.
+    entrar(1, "zeca");
+    EXPECT_EQ(Sistema->Empresa()->Parametros, primeira);
+    EXPECT_EQ(primeira->paramEmail->smtp, "empresa");
+
+    entrar(2, "ana");
+    const std::shared_ptr<TParametros> segunda = Sistema->Empresa()->Parametros;
+    ASSERT_TRUE(segunda);
+    EXPECT_EQ(segunda->paramGeral->decimaisQtdade, 1);
+    EXPECT_EQ(segunda->paramGeral->habValidacaoTagProduto, tlNao);
+    EXPECT_EQ(segunda->paramEmail->smtp, "");
+    EXPECT_EQ(segunda->idEmpresa, 2);
 }
 
 }  // namespace
