@@ -63,6 +63,9 @@ void TSistema::CarregaDadosTerminal(bool configPerifericos) {
 void TSistema::ConfigEventosDB() {
     SetMsgOperador("Configurando Eventos do Sistema...");
     const auto limpa = qScopeGuard([this] { SetMsgOperador({}); });
+    // The listener needs an open connection; the first use of a program's connection opens it.
+    if (DBUtil)
+        DBUtil->ConexaoValida();
     AdicionarDBEventlistener(
         std::make_unique<TFirebirdEventListener>(DBUtil ? DBUtil->Conexao : nullptr, kEventoCaixa, QString(),
                                                  QStringList(), [this](const QString&, const QVariant&) {

@@ -199,7 +199,6 @@ TEST_F(SistemaCaixaTest, ADatabaseEventRefreshesThePeriodAndTellsTheObservers) {
     db.execute(
         "CREATE TRIGGER TCAIXA_AVISA FOR TCAIXA AFTER INSERT OR UPDATE AS "
         "BEGIN POST_EVENT 'OnDadosCaixaChange'; END");
-    ASSERT_TRUE(Sistema->DBUtil->ConexaoValida());
     Sistema->ConfigEventosDB();
     RecordingObserver observador;
     Sistema->Observers.add(&observador);
