@@ -106,4 +106,12 @@ QByteArray makeClientCertificate(const QString& commonName, const QString& passw
     return written([&](BIO* out) { i2d_PKCS12_bio(out, file.get()); });
 }
 
+TestKeyPair makeSigningKeyPair() {
+    const Key key(EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", size_t{1024}), EVP_PKEY_free);
+    return {written([&](BIO* out) {
+                PEM_write_bio_PrivateKey_traditional(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+            }),
+            written([&](BIO* out) { PEM_write_bio_PUBKEY(out, key.get()); })};
+}
+
 }  // namespace novaprox

@@ -23,4 +23,11 @@ TestCertificate makeServerCertificate(bool trusted = true);
 /// The contents of a PKCS#12 file with an RSA certificate for `commonName`, signed by the test authority.
 QByteArray makeClientCertificate(const QString& commonName, const QString& password, int validDays = 365);
 
+/// A signing key pair of the size that PAF files use, as PEM text: PKCS#1 for the private key, X.509 for the public.
+struct TestKeyPair {
+    QByteArray privateKey;
+    QByteArray publicKey;
+};
+TestKeyPair makeSigningKeyPair();
+
 }  // namespace novaprox

@@ -145,5 +145,9 @@ enum TlsVersion : int { LT_all, LT_SSLv2, LT_SSLv3, LT_TLSv1, LT_TLSv1_1, LT_TLS
 
 // Fiscal printer
 enum FiscalPrinterState : int { estNaoInicializada, estLivre, estRelatorio, estRequerX, estRequerZ };
+enum TACBrECFModelo : int { ecfNenhum, ecfECFVirtual };
+
+// PAF files
+enum TLayoutPAF : int { lpPAFECF, lpPAFNFCe };
 
 }  // namespace novaprox

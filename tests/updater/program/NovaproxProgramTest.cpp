@@ -26,17 +26,16 @@ using testing::Not;
 class VirtualDisplay {
 public:
     VirtualDisplay() {
-        for (int number = 90 + getpid() % 50;; ++number) {
-            if (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number)))
-                continue;
-            name_ = QString(":%1").arg(number);
-            server_.start("Xvfb", {name_, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-            if (!server_.waitForStarted())
-                throw std::runtime_error("Xvfb did not start");
-            if (waitUntil([&] { return QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number)); }))
-                return;
+        // The server picks a free display itself and writes its number: tests that start together never share one.
+        server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        if (!server_.waitForStarted())
+            throw std::runtime_error("Xvfb did not start");
+        QByteArray number;
+        while (!number.endsWith('\n') && server_.waitForReadyRead(30000))
+            number += server_.readAllStandardOutput();
+        if (number.trimmed().isEmpty())
             throw std::runtime_error("Xvfb did not listen");
-        }
+        name_ = ":" + QString::fromLatin1(number.trimmed());
     }
     ~VirtualDisplay() {
         server_.terminate();
