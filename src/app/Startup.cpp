@@ -1,6 +1,5 @@
 #include "app/Startup.h"
 
-#include "app/EmpresaLogada.h"
 #include "core/USistema.h"
 #include "core/USistemaInfo.h"
 #include "core/UserInterface.h"
@@ -26,13 +25,11 @@ Startup::Startup()
     setThrowTracking(true);
     UserInterface::install(userInterface_.get());
     TClassePadraoExportarTreeView::Instalar();
-    InstalaLeitoresEmpresa();
 }
 
 Startup::~Startup() {
     // The layout store's threads end while the application object and the context still stand.
     TDmCfgLayout::Destroy();
-    RemoveLeitoresEmpresa();
     UserInterface::install(nullptr);
     setThrowTracking(false);
     Sistema.reset();

@@ -8,8 +8,8 @@ class TMonitorConexao;
 class UserInterface;
 
 /// Makes the process-wide objects in order (the connection monitor, the system information, the application context)
-/// and installs the real dialogs and the readers of the logged-in company; takes all down again, in the reverse
-/// order, when it is destroyed. It needs an application object.
+/// and installs the real dialogs; takes all down again, in the reverse order, when it is destroyed. It needs an
+/// application object.
 class Startup {
 public:
     Startup();

@@ -1,12 +1,8 @@
 #include "app/Startup.h"
-#include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
-#include "business/parametros/UClasseParametros.h"
 #include "core/USistema.h"
 #include "framework/UBancoDados.h"
 #include "framework/UBibliotecaConsulta.h"
 #include "support/ProgramFolder.h"
-#include "ui/dialogs/UFrmMensagem.h"
-#include "ui/search/UCons_Generico.h"
 
 namespace novaprox {
 namespace {
@@ -23,34 +19,6 @@ TEST(Startup, MakesTheContextWithItsCatalogueAndLookupLibraryAndTakesThemDownAga
         EXPECT_EQ(Sistema->BibliotecaConsulta->LibClasses.size(), 35U);
     }
     EXPECT_FALSE(Sistema);
-}
-
-TEST(Startup, LetsTheDialogsAndSearchesReadTheLoggedInCompany) {
-    const ProgramFolder folder;
-    {
-        const Startup startup;
-        ASSERT_TRUE(TFrmMensagem::EnterBloqueado && TFCons_Generico::ParametrosConsulta);
-        EXPECT_FALSE(TFrmMensagem::EnterBloqueado());
-        EXPECT_EQ(TFCons_Generico::ParametrosConsulta(), std::nullopt);
-
-        auto empresa = std::make_shared<TEmpresa>();
-        Sistema->SetEmpresa(empresa);
-        EXPECT_FALSE(TFrmMensagem::EnterBloqueado()) << "no parameters yet";
-        EXPECT_EQ(TFCons_Generico::ParametrosConsulta(), std::nullopt);
-
-        empresa->Parametros = std::make_shared<TParametros>();
-        empresa->Parametros->paramGeral = std::make_unique<TParamGeral>();
-        TParamGeral& geral = *empresa->Parametros->paramGeral;
-        geral.bloqEscMsg = true;
-        geral.modoAcessoConsulta = macDatasetFechado;
-        geral.habSugestCampoPesquisa = tlNao;
-        EXPECT_TRUE(TFrmMensagem::EnterBloqueado());
-        const std::optional<TParametrosConsulta> consulta = TFCons_Generico::ParametrosConsulta();
-        ASSERT_NE(consulta, std::nullopt);
-        EXPECT_EQ(consulta->modoAcessoConsulta, macDatasetFechado);
-        EXPECT_FALSE(consulta->habSugestCampoPesquisa);
-    }
-    EXPECT_FALSE(TFrmMensagem::EnterBloqueado || TFCons_Generico::ParametrosConsulta);
 }
 
 }  // namespace
