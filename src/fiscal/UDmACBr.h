@@ -285,8 +285,7 @@ public:
 private:
     /// Creates every component that is still null and configures the document components.
     void CriarComponentes();
-    /// Parts of the construction kept beside the subjects that own them.
-    void CriarComponentesPAF();
+    /// Creates both TEF components with their fixed settings and handlers.
     void CriarComponentesTEF();
     /// Gives the context a company, a city and parameters when it lacks them, so that configuring works before a
     /// login.
