@@ -347,6 +347,7 @@ void TClassePedidoVenda::aplicarPadroes() {
     if (Sistema) {
         if (Sistema->Aplicativo == RorIzazu || Sistema->Aplicativo == ZivUrazivi)
             ID_TERMINAL = Sistema->CodigoTerminal();
+        ID_CAIXA = Sistema->IdCaixa();
         if (const std::shared_ptr<TEmpresa>& empresa = Sistema->Empresa())
             CNPJ_EMPRESA = empresa->CNPJ;
     }

@@ -1,6 +1,7 @@
 #include "business/acesso/UClasseUsuario.h"
 #include "business/cadastros/RoundTrip.h"
 #include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
+#include "business/financeiro/UClasseCaixa.h"
 #include "business/financeiro/UClasseTipoPagamento.h"
 #include "business/parametros/UClassePARAM_DAV.h"
 #include "business/parametros/UClassePARAM_FINANCEIRO.h"
@@ -116,6 +117,8 @@ TEST_F(PedidoVendaTest, ANewOrderTakesTheCompanyDefaults) {
     Sistema->Aplicativo = RorIzazu;
     Sistema->ParamTerm = std::make_shared<TClasseParamTerminal>();
     Sistema->ParamTerm->ID_TERMINAL = 5;
+    Sistema->Caixa = std::make_shared<TClasseCaixa>();
+    Sistema->Caixa->ID = 8;
 
     TClassePedidoVenda novo;
     EXPECT_EQ(novo.Id, 0);
@@ -135,6 +138,7 @@ TEST_F(PedidoVendaTest, ANewOrderTakesTheCompanyDefaults) {
     EXPECT_DOUBLE_EQ(novo.VLR_FRETE, 12.5);
     EXPECT_EQ(novo.OBS_INTERNA, "Conferir");
     EXPECT_EQ(novo.ID_TERMINAL, 5);
+    EXPECT_EQ(novo.ID_CAIXA, 8);
     EXPECT_EQ(novo.COD_VERSAO_APP, TSistemaInfo::StrVersao());
     EXPECT_EQ(novo.NOME_APP, TSistemaInfo::NomeApp());
     EXPECT_EQ(novo.CNPJ_EMPRESA, "11.111.111/0001-11");
@@ -146,7 +150,9 @@ TEST_F(PedidoVendaTest, ANewOrderTakesTheCompanyDefaults) {
     TClassePedidoVenda retaguarda;
     EXPECT_EQ(retaguarda.ID_TERMINAL, 0);
     EXPECT_EQ(retaguarda.ID_CLIENTE, 0);
+    EXPECT_EQ(retaguarda.ID_CAIXA, 8);
     Sistema->ParamTerm.reset();
+    Sistema->Caixa.reset();
 }
 
 TEST_F(PedidoVendaTest, SavingAnOldOrderKeepsWhatItsRowHolds) {
@@ -155,6 +161,8 @@ TEST_F(PedidoVendaTest, SavingAnOldOrderKeepsWhatItsRowHolds) {
     empresa.Parametros->paramDAV->observacao = "Nova";
     empresa.Parametros->paramGeral->vlrFretePago = 8;
     Sistema->Aplicativo = ZivUrazivi;
+    Sistema->Caixa = std::make_shared<TClasseCaixa>();
+    Sistema->Caixa->ID = 8;
     // Written elsewhere with no seller, terminal, issue date or notes, and numbered already.
     pedido(40, 12, 3);
     db.execute("INSERT INTO TTIPO_PAGAMENTO (ID, DESCRICAO) VALUES (1, 'DINHEIRO')");
@@ -163,10 +171,12 @@ TEST_F(PedidoVendaTest, SavingAnOldOrderKeepsWhatItsRowHolds) {
     TClassePedidoVenda antigo(40);
     ASSERT_EQ(antigo.Id, 40);
     ASSERT_TRUE(antigo.Salvar());
-    const Row gravada = db.execute(
-                              "SELECT ID_FUNCIONARIO, ID_TERMINAL, DT_HR_EMISSAO, OBS_INTERNA, STATUS, VLR_FRETE, "
-                              "NR_PRE_VENDA, SERIE, OPERADOR, DT_HR_ATUALIZACAO FROM TDAV_PRE_VENDA WHERE ID = 40")
-                            .rows.at(0);
+    Sistema->Caixa.reset();
+    const Row gravada =
+        db.execute(
+              "SELECT ID_FUNCIONARIO, ID_TERMINAL, DT_HR_EMISSAO, OBS_INTERNA, STATUS, VLR_FRETE, "
+              "NR_PRE_VENDA, SERIE, OPERADOR, DT_HR_ATUALIZACAO, ID_CAIXA FROM TDAV_PRE_VENDA WHERE ID = 40")
+            .rows.at(0);
     for (int indice : {0, 1, 2})
         EXPECT_TRUE(isNull(gravada[indice])) << indice;
     EXPECT_EQ(gravada[3].toString(), "");
@@ -176,6 +186,7 @@ TEST_F(PedidoVendaTest, SavingAnOldOrderKeepsWhatItsRowHolds) {
     EXPECT_EQ(gravada[7], 3);
     EXPECT_EQ(gravada[8], "caixa1");
     EXPECT_EQ(variantToDateTime(gravada[9]), kAgora);
+    EXPECT_TRUE(isNull(gravada[10]));
 
     // An id that is not there gives a new order.
     TClassePedidoVenda ausente(41);
