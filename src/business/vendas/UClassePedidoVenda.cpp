@@ -384,8 +384,12 @@ void TClassePedidoVenda::BeforeSalvar() {
 
 void TClassePedidoVenda::AfterSalvar() {
     TClassePadrao::AfterSalvar();
-    GetItens().SalvarTodos();
-    GetParcelas().SalvarTodos();
+    // The instalments are saved even when a line was not, and then the caller hears of it: a line that is silently
+    // left out would change what the order sells.
+    const bool itens = GetItens().SalvarTodos();
+    const bool parcelas = GetParcelas().SalvarTodos();
+    if (!itens || !parcelas)
+        throw Exception(QString("O pedido %1 foi gravado sem todos os seus itens e parcelas.").arg(GetStrInfoPedido()));
 }
 
 int TClassePedidoVenda::GeraNumeracao(int idEmpresa, TTipoPedido tipo, int serie) {

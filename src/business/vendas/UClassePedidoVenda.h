@@ -52,7 +52,7 @@ public:
     /// Fills what a save needs and is missing: the company, a number of that company, the global id, the "not
     /// informed" payment type and condition; stamps the time and the user.
     void BeforeSalvar() override;
-    /// Saves the lines and the instalments.
+    /// Saves the lines and the instalments; raises when one of them was not written.
     void AfterSalvar() override;
 
     /// The next number of that company, kind and series; 1 for the first, 0 without a database.

@@ -276,6 +276,16 @@ TEST_F(PedidoVendaTest, ASaveFillsWhatIsMissingAndSavesTheLinesAndInstalments) {
     EXPECT_EQ(coluna("UUID", 42), uuid);
     EXPECT_EQ(TClassePedidoVenda(42).GetStrInfoPedido(), "1/1");
 
+    // A line that could not be written does not pass for saved (here its generator gives no key); the instalments
+    // are saved all the same.
+    db.execute("SET GENERATOR GEN_DAV_PRE_VENDAI TO -10");
+    TClassePedidoVenda recusado;
+    recusado.GetItens().Adicionar(std::make_unique<TClassePedidoVendaItens>());
+    recusado.GetParcelas().Adicionar(std::make_unique<TClassePedidoVendaParcelas>());
+    EXPECT_THROW(recusado.Salvar(), Exception);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TDAV_PRE_VENDAI WHERE ID_DAV_PRE_VENDA = ?", {recusado.Id}), 0);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TDAV_PRE_VENDA_PARCELAS WHERE ID_DAV_PRE_VENDA = ?", {recusado.Id}), 1);
+
     // A loaded order reads its lines when the list is first asked for.
     TClassePedidoVenda lido(42);
     EXPECT_EQ(lido.GetItens().Count(), 1);
@@ -288,7 +298,7 @@ TEST_F(PedidoVendaTest, CalcularSumsTheLinesThatAreNeitherCancelledNorBonus) {
     linha(1, 1, 1, 50, 0, 0, 1);
     linha(2, 1, 2, 10, 1);
     linha(3, 1, 3, 10, 0, 1);
-    // 3 x 3.335 = 10.005, to cents by the ABNT rule.
+    // 3 x 3.335 = 10.005, which the ABNT rule takes to the even 10.00.
     linha(4, 1, 3, 3.335);
     TClassePedidoVenda venda(1);
     venda.VLR_DESCONTO = 2;
