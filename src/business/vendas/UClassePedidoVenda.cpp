@@ -48,8 +48,8 @@ QString loginLogado() {
     return Sistema ? Sistema->_LoginUsuarioLogado : QString();
 }
 
-/// A bound query with that statement and its parameters in their order of appearance; null without a database.
-std::unique_ptr<Query> preparar(const QString& sql, const QVariantList& valores = {}) {
+/// The statement, opened with its parameters in their order of appearance; null without a database.
+std::unique_ptr<Query> abrir(const QString& sql, const QVariantList& valores = {}) {
     std::unique_ptr<Query> query;
     TDbUtil* util = dbUtil();
     if (!util || !util->SetQuery(query, true))
@@ -57,14 +57,7 @@ std::unique_ptr<Query> preparar(const QString& sql, const QVariantList& valores 
     query->setSql(sql);
     for (int index = 0; index < valores.size(); ++index)
         query->setParam(index, valores[index]);
-    return query;
-}
-
-/// The same, opened.
-std::unique_ptr<Query> abrir(const QString& sql, const QVariantList& valores = {}) {
-    std::unique_ptr<Query> query = preparar(sql, valores);
-    if (query)
-        query->open();
+    query->open();
     return query;
 }
 
@@ -95,15 +88,14 @@ const TParametros* parametros() {
     return empresa ? empresa->Parametros.get() : nullptr;
 }
 
-const QString kSqlNumero = QStringList{"SELECT", "MAX(COALESCE(P.NR_PRE_VENDA,0))+1 AS NUMERO",
-                                       "FROM",   "TDAV_PRE_VENDA P",
-                                       "WHERE",  "P.ID_EMPRESA = :PE_EMP",
-                                       "AND",    "P.SERIE = :PE_SERIE",
-                                       "AND",    "P.TIPO = :PE_TIPO"}
-                               .join("\n");
-
 int proximoNumero(int idEmpresa, TTipoPedido tipo, int serie) {
-    std::unique_ptr<Query> query = abrir(kSqlNumero, {idEmpresa, serie, static_cast<int>(tipo)});
+    const QString sql = QStringList{"SELECT", "MAX(COALESCE(P.NR_PRE_VENDA,0))+1 AS NUMERO",
+                                    "FROM",   "TDAV_PRE_VENDA P",
+                                    "WHERE",  "P.ID_EMPRESA = :PE_EMP",
+                                    "AND",    "P.SERIE = :PE_SERIE",
+                                    "AND",    "P.TIPO = :PE_TIPO"}
+                            .join("\n");
+    std::unique_ptr<Query> query = abrir(sql, {idEmpresa, serie, static_cast<int>(tipo)});
     if (!query)
         return 0;
     const int numero = query->isEmpty() ? 0 : query->field("NUMERO").asInt();
