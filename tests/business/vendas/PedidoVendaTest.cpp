@@ -447,6 +447,19 @@ TEST_F(PedidoVendaTest, CancellingAnInvoiceMovesItsOrders) {
         EXPECT_EQ(historico(2).size(), caso.tipo == tpDFe ? 0 : 1);
     }
     EXPECT_FALSE(TClassePedidoVenda::CancelaPreVenda_DFe(99, true, "Nenhuma"));
+
+    // A history that cannot be written does not undo or stop a cancellation.
+    db.execute("DELETE FROM TDAV_PRE_VENDA");
+    pedido(1, 1, 1, tpPV);
+    pedido(2, 2, 1, tpPV);
+    db.execute("UPDATE TDAV_PRE_VENDA SET ID_EMISSAO_NF = 8");
+    db.execute("ALTER TABLE TDAV_PRE_VENDA_HISTORICO ADD CONSTRAINT SEM_HISTORICO CHECK (DESCRICAO IS NULL)");
+    EXPECT_TRUE(TClassePedidoVenda::CancelaPreVenda_DFe(8, true, "NF cancelada"));
+    EXPECT_EQ(coluna("STATUS", 2), 2);
+    db.execute("UPDATE TDAV_PRE_VENDA SET ID_EMISSAO_NF = NULL WHERE ID = 2");
+    EXPECT_TRUE(TClassePedidoVenda::SetCanceladoByDFe(8, 0, 12, "NF-e"));
+    EXPECT_EQ(coluna("STATUS_CARGA", 1), 2);
+    shownErrors();
 }
 
 TEST_F(PedidoVendaTest, AnInvoiceCancelledElsewhereCancelsOrLeavesOrdersForInvoicing) {
