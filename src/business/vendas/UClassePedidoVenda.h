@@ -47,7 +47,7 @@ public:
     static const ClassInfo& Info();
     std::shared_ptr<TClassePadraoDAO> GetInstanceDAO() override;
 
-    /// Stamps the issue, takes a new id from the generator and writes it as the 6-digit code.
+    /// Stamps the issue date, takes a new id from the generator and writes it as the 6-digit code.
     void AfterInsercao() override;
     /// Fills what a save needs and is missing: the company, a number of that company, the global id, the "not
     /// informed" payment type and condition; stamps the time and the user.
