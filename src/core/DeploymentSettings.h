@@ -30,6 +30,8 @@ namespace deployment {
 
 inline constexpr const char* kFileName = "Implantacao.ini";
 inline constexpr const char* kSection = "IMPLANTACAO";
+/// The customer rules: one key per rule, its value the tax numbers of the companies that it holds for.
+inline constexpr const char* kSectionRegrasCliente = "REGRAS_CLIENTE";
 
 // Updating
 inline constexpr DeploymentSetting EnderecoAtualizacao{"EnderecoAtualizacao"};

@@ -137,6 +137,56 @@ enum TTipoDocumento : int {
     DocOutros,
     docAntecipacao
 };
+/// The kind of a stock movement. The value stored for it is its own code, which several kinds share (see
+/// TClasseMovimentoEstoque).
+enum TTipoMovEstoque : int {
+    ME_SAIDA,
+    ME_ENTRADA,
+    ME_NULO,
+    ME_ESTORNO,
+    ME_ENTRADA_TERCEIROS,
+    ME_SAIDA_TERCEIROS,
+    ME_ENTRADA_RESERVA,
+    ME_SAIDA_RESERVA,
+    ME_ENTRADA_PREVISAO,
+    ME_SAIDA_PREVISAO,
+    ME_TRANSF_ESTOQUE_ENTRADA,
+    ME_TRANSF_ESTOQUE_SAIDA,
+    ME_ESTORNO_OP_SIMPL
+};
+/// What caused a stock movement; stored as its ordinal.
+enum TOrigemEstoque : int {
+    OE_PED,
+    OE_OS,
+    OE_CF,
+    OE_NF,
+    OE_AJUSTE_ESTOQUE,
+    OE_PRODUCAO,
+    OE_AJUSTE_ZERO,
+    OE_AJUSTE_CONTAGEM,
+    OE_AJUSTE_CONTAGEM_OK,
+    OE_PROJETO,
+    OE_REQUISICAO,
+    OE_MANUAL,
+    OE_ENTRADA,
+    OE_CI,
+    OE_DEVOLUCAO,
+    OE_ESTORNO,
+    OE_TROCA_MERCADORIA,
+    OE_ORDEM_PRODUCAO,
+    OE_AJUSTE_DATA,
+    OE_PV_RESERVA,
+    OE_ROM_RESERVA,
+    OE_ORDEM_PRODUCAO_CONSUMO_MP,
+    OE_CC,
+    OE_TRANSF_ESTOQUE_ENTRADA,
+    OE_TRANSF_ESTOQUE_SAIDA,
+    OE_NFCE,
+    OE_CFE,
+    OE_PV,
+    OE_PLANIX,
+    OE_MERCADOLIVRE
+};
 
 // Finance
 

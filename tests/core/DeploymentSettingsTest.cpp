@@ -22,7 +22,10 @@ TEST(DeploymentSettings, EverySettingIsDocumentedInTheExampleFileAndNoOther) {
     const IniFile example(NOVAPROX_TESTS_DIR "/../docs/Implantacao.ini.example");
     const QStringList documented = example.keys(deployment::kSection);
 
-    EXPECT_EQ(example.sections(), QStringList{deployment::kSection});
+    EXPECT_EQ(example.sections(), QStringList({deployment::kSection, deployment::kSectionRegrasCliente}));
+    // No customer rule holds for anyone until the installation names its companies.
+    for (const QString& regra : example.keys(deployment::kSectionRegrasCliente))
+        EXPECT_EQ(example.readString(deployment::kSectionRegrasCliente, regra), "") << regra;
     EXPECT_EQ(QSet<QString>(documented.begin(), documented.end()), declared);
     // The example gives a value only where every installation of the family uses the same one.
     const QHash<QString, QString> shared{{"CodigoDebug", "LIHXP_LRXN_RQ"}};

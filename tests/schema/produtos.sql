@@ -1,4 +1,4 @@
--- Product groups, and the product lines that carry the SICOVEM control.
+-- Product groups, and the product lines that carry the SICOVEM control and the e-commerce synchronisation.
 CREATE TABLE TGRUPO_PRODUTOS (
     ID INTEGER NOT NULL PRIMARY KEY,
     CODIGO VARCHAR(20),
@@ -31,5 +31,6 @@ CREATE GENERATOR GEN_GRUPO_PRODUTO;
 CREATE TABLE TLINHA_PRODUTO (
     ID INTEGER NOT NULL PRIMARY KEY,
     DESCRICAO VARCHAR(60),
-    CONTROLA_SICOVEM SMALLINT
+    CONTROLA_SICOVEM SMALLINT,
+    SINCRONIZA_ECOMMERCE SMALLINT
 );

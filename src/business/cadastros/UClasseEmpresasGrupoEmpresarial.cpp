@@ -5,6 +5,8 @@
 #include "business/cadastros/UClassePessoa.h"
 #include "business/cadastros/UClassePontoComercial.h"
 #include "business/cadastros/UClasseRamoAtividade.h"
+#include "business/parametros/UClasseParamNFe.h"
+#include "business/parametros/UClasseParametros.h"
 #include "core/DeploymentSettings.h"
 #include "core/Folders.h"
 #include "core/TextRoutines.h"
@@ -43,9 +45,17 @@ QStringList colunaEmpresasAtivas(const QString& coluna) {
     return valores;
 }
 
-/// The screen's lists offer a single placeholder until their choices are settled.
+/// A list whose choices are not settled offers a single placeholder.
 std::vector<TOpcaoComboBox> opcaoTeste() {
     return {{"Teste", "0"}};
+}
+
+/// The names in the order of their ordinals, each stored as its ordinal.
+std::vector<TOpcaoComboBox> porOrdinal(const QStringList& nomes) {
+    std::vector<TOpcaoComboBox> opcoes;
+    for (qsizetype ordinal = 0; ordinal < nomes.size(); ++ordinal)
+        opcoes.push_back({nomes[ordinal], QString::number(ordinal)});
+    return opcoes;
 }
 
 }  // namespace
@@ -162,7 +172,7 @@ QStringList TClasseEmpresasGrupoEmpresarial::getEmpNOMEs() {
 
 QString TClasseEmpresasGrupoEmpresarial::getIdsEmp(bool flag) {
     if (!flag)
-        return QString::number(Sistema ? Sistema->_CodigoEmpresaLogada : 0);
+        return QString::number(Sistema && Sistema->Empresa() ? Sistema->Empresa()->id : 0);
     QStringList ids;
     if (std::unique_ptr<Query> query = abrir("select ID from TEMPRESAS_GRUPO_EMPRESARIAL")) {
         for (query->first(); !query->eof(); query->next())
@@ -172,11 +182,14 @@ QString TClasseEmpresasGrupoEmpresarial::getIdsEmp(bool flag) {
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListCRT() {
-    return opcaoTeste();
+    // The column counts the regimes from 1.
+    return {{"Simples Nacional", "1"}, {"Simples Nacional - excesso de sublimite", "2"},
+            {"Lucro Real", "3"},       {"Lucro Presumido", "4"},
+            {"Não informado", "5"},    {"MEI", "6"}};
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListCryptLib() {
-    return opcaoTeste();
+    return porOrdinal({"cryNone", "cryOpenSSL", "cryCapicom", "cryWinCrypt", "cryCNGCrypt"});
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListGrupoTensao() {
@@ -184,15 +197,20 @@ std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListGrupoTensao(
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListHttpLib() {
-    return opcaoTeste();
+    return porOrdinal({"httpNone", "httpWinINet", "httpWinHttp", "httpOpenSSL", "httpIndy"});
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListIndicadorTipoAtividade() {
-    return opcaoTeste();
+    return {{"Industrial ou equiparado", "0"},
+            {"Prestador de serviços", "1"},
+            {"Comércio", "2"},
+            {"Financeira", "3"},
+            {"Imobiliária", "4"},
+            {"Outros", "9"}};
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListPerfil() {
-    return opcaoTeste();
+    return {{"Perfil A", "A"}, {"Perfil B", "B"}, {"Perfil C", "C"}};
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListRegimeTributacao() {
@@ -200,15 +218,16 @@ std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListRegimeTribut
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListSituacao() {
-    return opcaoTeste();
+    return {{"Ativa", "1"}, {"Inativa", "0"}};
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListSSLLib() {
-    return opcaoTeste();
+    return porOrdinal({"libNone", "libOpenSSL", "libCapicom", "libCapicomSoap", "libWinCrypt", "libCustom"});
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListSSLType() {
-    return opcaoTeste();
+    return porOrdinal(
+        {"LT_all", "LT_SSLv2", "LT_SSLv3", "LT_TLSv1", "LT_TLSv1_1", "LT_TLSv1_2", "LT_TLSv1_3", "LT_SSHv2"});
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListSubTipoAtividade() {
@@ -216,7 +235,7 @@ std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListSubTipoAtivi
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListTipo() {
-    return opcaoTeste();
+    return porOrdinal({"Matriz", "Filial"});
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListTipoLigacao() {
@@ -224,7 +243,7 @@ std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListTipoLigacao(
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListXmlSign() {
-    return opcaoTeste();
+    return porOrdinal({"xsNone", "xsXmlSec", "xsMsXml", "xsMsXmlCapicom", "xsLibXml2"});
 }
 
 const ClassInfo& TEmpresaIE::Info() {
@@ -233,17 +252,11 @@ const ClassInfo& TEmpresaIE::Info() {
     return info;
 }
 
-namespace {
-
-constexpr const char* kSecaoRegrasCliente = "REGRAS_CLIENTE";
-
-}  // namespace
-
 TRegrasCliente TRegrasCliente::FromDeployment() {
     TRegrasCliente regras;
     const IniFile ini(programFile(deployment::kFileName));
-    for (const QString& nome : ini.keys(kSecaoRegrasCliente))
-        regras.Definir(nome, ini.readString(kSecaoRegrasCliente, nome).split(u',', Qt::SkipEmptyParts));
+    for (const QString& nome : ini.keys(deployment::kSectionRegrasCliente))
+        regras.Definir(nome, ini.readString(deployment::kSectionRegrasCliente, nome).split(u',', Qt::SkipEmptyParts));
     return regras;
 }
 
@@ -382,6 +395,31 @@ QString TEmpresa::GetPerfilReformaTributaria() const {
     return "OUTRO";
 }
 
+namespace {
+
+/// The NF-e parameter of these parameters; tlNao while they or their NF-e section are not loaded.
+TLogico parametroNFe(const TParametros* parametros, TLogico TClasseParamNFe::*campo) {
+    return parametros && parametros->paramNFe ? (*parametros->paramNFe).*campo : tlNao;
+}
+
+}  // namespace
+
+bool TEmpresa::AtivarReformatributaria() const {
+    // The switch is the logged-in company's, as the fiscal integration sets it for the whole process.
+    const std::shared_ptr<TEmpresa> logada = Sistema ? Sistema->Empresa() : nullptr;
+    if (parametroNFe(logada ? logada->Parametros.get() : nullptr, &TClasseParamNFe::ATIVAR_REFORMA_TRIBUTARIA) == tlSim)
+        return true;
+    const int ano = now().date().year();
+    return (IsRegimeNormal() && ano >= 2026) || IsSimplesHibrido() || (IsSimplesPuro() && ano >= 2027);
+}
+
+bool TEmpresa::TributarIPI() const {
+    if (IsRegimeNormal() || indAtividade == TpAtiv_Industrialouequiparado)
+        return true;
+    return parametroNFe(Parametros.get(), &TClasseParamNFe::habilitartagIPI) == tlSim ||
+           TemRegraCliente(regra_cliente::IPI_SEM_TAG);
+}
+
 bool TEmpresa::EhPrestadorServico() const {
     if (TemRegraCliente(regra_cliente::FINANCEIRO_NA_CONSULTA_PESSOA))
         return false;
@@ -414,15 +452,13 @@ QString TEmpresa::GetIEUF(const QString& uf) const {
 }
 
 QString TEmpresa::GetEndereco() const {
-    if (!Municipio)
-        throw Exception("A empresa não tem município.");
-    return QString("%1, %2, %3, %4, %5 - %6").arg(ENDERECO, numero, CEP, BAIRRO, Municipio->Nome, Municipio->UF);
+    const QString cidade = Municipio ? Municipio->Nome : QString();
+    const QString uf = Municipio ? Municipio->UF : QString();
+    return QString("%1, %2, %3, %4, %5 - %6").arg(ENDERECO, numero, CEP, BAIRRO, cidade, uf);
 }
 
 QString TEmpresa::GetUser_Nome() const {
-    if (!UsuarioLogado)
-        throw Exception("Nenhum usuário está logado na empresa.");
-    return UsuarioLogado->Login + UsuarioLogado->funcionario()->Nome;
+    return UsuarioLogado ? UsuarioLogado->Login + UsuarioLogado->funcionario()->Nome : QString();
 }
 
 QString TEmpresa::ToString() const {

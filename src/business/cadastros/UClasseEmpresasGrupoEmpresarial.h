@@ -42,10 +42,11 @@ public:
     static QStringList getEmpCNPJs();
     static QStringList getEmpNOMEs();
     /// With `flag`, "(" + every company id joined by "," + ")" for an SQL IN list ("()" without a connection);
-    /// without it, the logged-in company's id.
+    /// without it, the id of the company that the context has loaded (0 before a login).
     static QString getIdsEmp(bool flag);
 
-    /// The choice lists of the company screen.
+    /// The choice lists of the company screen, each value as its column stores it. The activity subtype, the ISS
+    /// regime and the electricity lists offer only the placeholder "Teste".
     static std::vector<TOpcaoComboBox> GetListCRT();
     static std::vector<TOpcaoComboBox> GetListCryptLib();
     static std::vector<TOpcaoComboBox> GetListGrupoTensao();
@@ -303,14 +304,16 @@ public:
     QString GetCNPJ_Limpo() const;
     /// The digits of the first state registration of exactly that state; empty when none.
     QString GetIEUF(const QString& uf) const;
-    /// Street, number, postcode, district, city - state. Needs the city.
+    /// Street, number, postcode, district, city - state; the last two empty without a city.
     QString GetEndereco() const;
     QString StrInfo() const { return nomeFantasia; }
-    /// The user's login followed by the name of the user's person. Needs the user.
+    /// The user's login followed by the name of the user's person; empty without a user.
     QString GetUser_Nome() const;
     QString ToString() const;
 
-    /// The field-wise JSON (dates as UTC in ISO 8601), without the parameter sections and the certificate's password.
+    /// The field-wise JSON (dates as UTC in ISO 8601) of the company's data, city, activity, registrations and
+    /// commercial point; the user, the permissions, the parameters, the customer rules and the certificate's
+    /// password stay out.
     QString ToJsonString();
     /// Null for an empty text or JSON null; raises "The input value is not a valid Object" for anything else that is
     /// not an object.

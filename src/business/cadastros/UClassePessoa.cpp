@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+#include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
+#include "business/parametros/UClassePARAM_FINANCEIRO.h"
+#include "business/parametros/UClasseParametros.h"
 #include "core/TextRoutines.h"
 #include "core/USistema.h"
 #include "core/db/UDbUtil.h"
@@ -19,10 +22,35 @@ TDbUtil* dbUtil() {
     return Sistema ? Sistema->DBUtil.get() : nullptr;
 }
 
+/// What a person lookup reads of the logged-in company.
+struct TEmpresaPessoa {
+    /// The final consumer's entity id of the general parameters; 0 when unset.
+    int idConsFinal = 0;
+    /// The financial parameter that turns the credit and default sums on.
+    TLogico HAB_LIMITE_CRED_INAD = tlNao;
+    /// The customer rule under which every lookup carries the financial sums.
+    bool FINANCEIRO_NA_CONSULTA_PESSOA = false;
+    QString CEP;
+    /// The company's municipality; null when it has none.
+    std::shared_ptr<const TClasseCidade> Municipio;
+};
+
+/// Nothing before a login; a section that is not loaded reads as unset.
 std::optional<TEmpresaPessoa> empresaLogada() {
-    if (!TClassePessoa::LeitorEmpresa)
+    const TEmpresa* empresa = Sistema ? Sistema->Empresa().get() : nullptr;
+    if (!empresa)
         return std::nullopt;
-    return TClassePessoa::LeitorEmpresa();
+    TEmpresaPessoa leitura;
+    if (const TParametros* parametros = empresa->Parametros.get()) {
+        if (parametros->paramGeral)
+            leitura.idConsFinal = parametros->paramGeral->idConsFinal;
+        if (parametros->paramFinanceiro)
+            leitura.HAB_LIMITE_CRED_INAD = parametros->paramFinanceiro->habLimiteCredInad;
+    }
+    leitura.FINANCEIRO_NA_CONSULTA_PESSOA = empresa->TemRegraCliente(regra_cliente::FINANCEIRO_NA_CONSULTA_PESSOA);
+    leitura.CEP = empresa->CEP;
+    leitura.Municipio = empresa->Municipio;
+    return leitura;
 }
 
 /// A bound, closed query with that statement; null without a valid connection.

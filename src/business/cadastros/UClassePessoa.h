@@ -3,9 +3,7 @@
 #include <QString>
 #include <QVariant>
 
-#include <functional>
 #include <memory>
-#include <optional>
 
 #include "business/cadastros/UClasseClassificacaoEntidade.h"
 #include "business/cadastros/UClasseClassificacaoPedido.h"
@@ -179,28 +177,12 @@ private:
     std::unique_ptr<TClasseClassificacaoPedido> classificacaoPedido_;
 };
 
-/// What a person lookup reads of the logged-in company.
-struct TEmpresaPessoa {
-    /// The final consumer's entity id of the general parameters; 0 when unset.
-    int idConsFinal = 0;
-    /// The financial parameter that turns the credit and default sums on.
-    TLogico HAB_LIMITE_CRED_INAD = tlNao;
-    /// The customer rule under which every lookup carries the financial sums.
-    bool FINANCEIRO_NA_CONSULTA_PESSOA = false;
-    QString CEP;
-    /// The company's municipality; null when it has none.
-    std::shared_ptr<const TClasseCidade> Municipio;
-};
-
 /// The class functions that build a person from the database. Every query goes through the context's database
-/// utility object; without one nothing is loaded.
+/// utility object; without one nothing is loaded. The logged-in company gives the final consumer, whether the
+/// financial sums are read and the state of the interstate test; without one there are none of these.
 class TClassePessoa : public Reflected {
 public:
     static const ClassInfo& Info();
-
-    /// Reads the logged-in company for the lookups; the company's unit installs it. Unset, or giving nothing, means
-    /// no company: no final consumer, no financial sums and no interstate test.
-    static inline std::function<std::optional<TEmpresaPessoa>()> LeitorEmpresa;
 
     /// An entity has exactly that tax number (punctuation included); a blank one has none.
     static bool PessoaExiste(const QString& cnpj);

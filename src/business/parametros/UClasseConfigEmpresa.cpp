@@ -185,15 +185,15 @@ void TClasseConfigEmpresa::CarregaDadosEmpresa() {
         // Going on with the object of the previous company would present its data as this one's.
         if (query->isEmpty())
             throw Exception(QString("A empresa %1 não está cadastrada.").arg(idEmpresa));
-        // The same company is refreshed in place and keeps its areas and its user's permissions; another one starts
-        // from a new object, so that nothing of the previous one remains.
-        std::shared_ptr<TEmpresa> empresa = Sistema->Empresa();
-        if (!empresa || empresa->id != query->field("ID").asInt()) {
-            empresa = std::make_shared<TEmpresa>();
-            Sistema->SetEmpresa(empresa);
-        }
+        // The same company is refreshed in place and keeps its areas and its user's permissions. Another one starts
+        // from a new object, so that nothing of the previous one remains, and reaches the context only when whole.
+        const std::shared_ptr<TEmpresa>& atual = Sistema->Empresa();
+        const bool mesma = atual && atual->id == query->field("ID").asInt();
+        const std::shared_ptr<TEmpresa> empresa = mesma ? atual : std::make_shared<TEmpresa>();
         copiaLinha(*query, *empresa);
         carregaInscricoes(*empresa);
+        if (!mesma)
+            Sistema->SetEmpresa(empresa);
     } catch (const std::exception& error) {
         throw Exception(kErroEmpresa + "\r\n" + messageOf(error));
     }

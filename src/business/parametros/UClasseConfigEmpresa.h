@@ -4,16 +4,15 @@
 
 namespace novaprox {
 
-class TParametros;
-
 /// Loads the logged-in company of the application context: its row and state registrations, its logo files, the
 /// logged-in user and the company's parameter sections. The context's company id and login are set before.
 class TClasseConfigEmpresa {
 public:
     /// The company's data, then the user, then the parameters.
     static void Carregar();
-    /// Fills the context's company, making it when there is none. Raises "Não foi possível carregar dados da
-    /// Empresa!" and the cause when the row is missing or cannot be read.
+    /// Refreshes the context's company when it is the same one; for any other, fills a new object and hands it to the
+    /// context. Raises "Não foi possível carregar dados da Empresa!" and the cause when the row is missing or cannot
+    /// be read, and the context then keeps the company that it had.
     static void CarregaDadosEmpresa();
     /// Loads the logged-in user into the company; a user of the same login keeps the permissions that the login gave.
     static void CarregaDadosUsuario();

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <exception>
 #include <memory>
 #include <optional>
 
@@ -149,6 +150,8 @@ public:
     /// Writes the field names and the rows in Windows-1252, with a ";" after each value. A value that holds ";", a
     /// double quote or a line break is put between double quotes, its own doubled.
     static void ExportaCSV(DataSet& query, const QString& nomeArquivo);
+    /// Another transaction changed or holds the same row: the statement had no effect and may simply be run again.
+    static bool IsConcurrentUpdate(const std::exception& error);
 
     /// A handler for ClientDataSet::onReconcileError that leaves the decision to the user.
     static void GetReconcileError(DataSet& dataSet, ReconcileError& error, UpdateKind updateKind,

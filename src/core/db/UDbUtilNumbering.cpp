@@ -19,11 +19,6 @@ bool contains(const std::exception& error, const char* text) {
     return messageOf(error).contains(QLatin1String(text), Qt::CaseInsensitive);
 }
 
-/// Another transaction changed or holds the same row: the statement had no effect and may simply be run again.
-bool isConcurrentUpdate(const std::exception& error) {
-    return contains(error, "deadlock") || contains(error, "update conflicts") || contains(error, "lock conflict");
-}
-
 /// Another client stored the same key first.
 bool isDuplicateKey(const std::exception& error) {
     return contains(error, "violation of PRIMARY or UNIQUE KEY") || contains(error, "duplicate");
@@ -45,6 +40,10 @@ QString twoDigits(int number) {
 }
 
 }  // namespace
+
+bool TDbUtil::IsConcurrentUpdate(const std::exception& error) {
+    return contains(error, "deadlock") || contains(error, "update conflicts") || contains(error, "lock conflict");
+}
 
 int TDbUtil::GetGenerator(const QString& genId) {
     const std::optional<QVariant> value = firstValue(QString("SELECT GEN_ID(%1, 1) FROM RDB$DATABASE;").arg(genId));
@@ -85,7 +84,7 @@ int TDbUtil::drawSequencial(const QString& tabela, const QString& tupla) {
                                          {tabela, tupla}))
                     return *next;
             } catch (const std::exception& error) {
-                if (isConcurrentUpdate(error)) {
+                if (IsConcurrentUpdate(error)) {
                     pauseAfterConflict();
                     continue;
                 }
@@ -100,7 +99,7 @@ int TDbUtil::drawSequencial(const QString& tabela, const QString& tupla) {
                     {tabela, tupla, number});
             return number;
         } catch (const std::exception& error) {
-            if (!counterFailed && (isDuplicateKey(error) || isConcurrentUpdate(error))) {
+            if (!counterFailed && (isDuplicateKey(error) || IsConcurrentUpdate(error))) {
                 pauseAfterConflict();
                 continue;
             }
@@ -212,7 +211,7 @@ int TDbUtil::GetSequencialancamento(const QString& tabela, const QString& tupla,
                 {tabela, tupla, idPai, 1});
             return 1;
         } catch (const std::exception& error) {
-            if (!isConcurrentUpdate(error) && !isDuplicateKey(error))
+            if (!IsConcurrentUpdate(error) && !isDuplicateKey(error))
                 throw;
             pauseAfterConflict();
         }

@@ -1,7 +1,11 @@
 #include "business/cadastros/UClasseCidade.h"
 #include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
 #include "business/cadastros/UClassePontoComercial.h"
+#include "business/parametros/UClasseParamNFe.h"
+#include "business/parametros/UClasseParametros.h"
+#include "core/USistema.h"
 #include "platform/Exception.h"
+#include "support/FakeClock.h"
 #include "support/TestSistema.h"
 #include "support/Testing.h"
 
@@ -51,6 +55,82 @@ TEST(EmpresaTest, TheTaxRegimeTests) {
         EXPECT_EQ(empresa.EhSimplesPuro(), caso.simplesPuro);
         EXPECT_EQ(empresa.PerfilReformaTributaria(), caso.perfil);
     }
+}
+
+/// Gives the company an NF-e section with these two switches.
+void parametrosNFe(TEmpresa& empresa, TLogico reforma, TLogico tagIPI) {
+    empresa.Parametros = std::make_shared<TParametros>();
+    empresa.Parametros->paramNFe = std::make_unique<TClasseParamNFe>(0);
+    empresa.Parametros->paramNFe->ATIVAR_REFORMA_TRIBUTARIA = reforma;
+    empresa.Parametros->paramNFe->habilitartagIPI = tagIPI;
+}
+
+TEST(EmpresaTest, TheTaxReformAppliesByParameterOrByRegimeAndYear) {
+    struct Caso {
+        TipoTributacaoEmpresa crt;
+        int hibrido;
+        int ano;
+        TLogico parametro;
+        bool ativa;
+    };
+    const std::vector<Caso> casos{
+        {CRT_LucroReal, 0, 2025, tlNao, false},     {CRT_LucroReal, 0, 2026, tlNao, true},
+        {CRT_LucroPresumido, 0, 2026, tlNao, true}, {CRT_Simples, 0, 2026, tlNao, false},
+        {CRT_Simples, 0, 2027, tlNao, true},        {CRT_SimplesSubLimite, 1, 2025, tlNao, true},
+        {CRT_MEI, 0, 2030, tlNao, false},           {CRT_MEI, 0, 2025, tlSim, true},
+        {CRT_NaoInformado, 0, 2030, tlNao, false},  {CRT_Simples, 2, 2030, tlNao, false},
+    };
+    TestSistema sistema;
+    FakeClock relogio;
+    for (const Caso& caso : casos) {
+        auto empresa = std::make_shared<TEmpresa>();
+        empresa->crt = caso.crt;
+        empresa->OPTANTE_SIMPLES_HIBRIDO = caso.hibrido;
+        parametrosNFe(*empresa, caso.parametro, tlNao);
+        Sistema->SetEmpresa(empresa);
+        relogio.set(DateTime(caso.ano, 6, 1));
+        EXPECT_EQ(empresa->AtivarReformatributaria(), caso.ativa)
+            << "crt " << caso.crt << ", hibrido " << caso.hibrido << ", " << caso.ano;
+    }
+    // The switch is read from the logged-in company's parameters, and without any the regime alone decides.
+    Sistema->Empresa()->Parametros->paramNFe->ATIVAR_REFORMA_TRIBUTARIA = tlSim;
+    TEmpresa outra;
+    outra.crt = CRT_MEI;
+    EXPECT_TRUE(outra.AtivarReformatributaria());
+    Sistema->SetEmpresa(nullptr);
+    EXPECT_FALSE(outra.AtivarReformatributaria());
+}
+
+TEST(EmpresaTest, IPIIsTaxedByRegimeActivityParameterOrRule) {
+    struct Caso {
+        TipoTributacaoEmpresa crt;
+        TipoAtividadeEmpresa atividade;
+        TLogico tagIPI;
+        bool regra;
+        bool tributa;
+    };
+    const std::vector<Caso> casos{
+        {CRT_LucroReal, TpAtiv_Comercios, tlNao, false, true},
+        {CRT_LucroPresumido, TpAtiv_Comercios, tlNao, false, true},
+        {CRT_Simples, TpAtiv_Industrialouequiparado, tlNao, false, true},
+        {CRT_Simples, TpAtiv_Comercios, tlNao, false, false},
+        {CRT_MEI, TpAtiv_Outros, tlSim, false, true},
+        {CRT_Simples, TpAtiv_Comercios, tlNao, true, true},
+    };
+    for (const Caso& caso : casos) {
+        TEmpresa empresa;
+        empresa.crt = caso.crt;
+        empresa.indAtividade = caso.atividade;
+        empresa.CNPJ = "11.111.111/0001-11";
+        parametrosNFe(empresa, tlNao, caso.tagIPI);
+        if (caso.regra)
+            empresa.RegrasCliente.Definir(regra_cliente::IPI_SEM_TAG, {"11111111000111"});
+        EXPECT_EQ(empresa.TributarIPI(), caso.tributa) << "crt " << caso.crt << ", atividade " << caso.atividade;
+    }
+    // Without parameters only the regime, the activity and the rule count.
+    TEmpresa semParametros;
+    semParametros.indAtividade = TpAtiv_Comercios;
+    EXPECT_FALSE(semParametros.TributarIPI());
 }
 
 TEST(EmpresaTest, TheServiceProviderSubtypes) {
@@ -112,13 +192,13 @@ TEST(EmpresaTest, RegistrationsAddressAndTexts) {
     EXPECT_EQ(empresa.StrInfo(), "Loja Um");
     EXPECT_EQ(empresa.ToString(), "Nome: Loja Um Ltda, CNPJ: 11.111.111/0001-11");
 
-    // Without a city or a user the two texts that need them raise rather than crash.
-    EXPECT_THAT(errorOf([&] { empresa.GetEndereco(); }), HasText("município"));
-    EXPECT_THAT(errorOf([&] { empresa.GetUser_Nome(); }), HasText("usuário"));
     empresa.ENDERECO = "Rua A";
     empresa.numero = "10";
     empresa.CEP = "13000-000";
     empresa.BAIRRO = "Centro";
+    // Without a city or a user the two texts that need them leave those parts empty.
+    EXPECT_EQ(empresa.GetEndereco(), "Rua A, 10, 13000-000, Centro,  - ");
+    EXPECT_EQ(empresa.GetUser_Nome(), "");
     empresa.Municipio = std::make_shared<TClasseCidade>();
     empresa.Municipio->Nome = "Campinas";
     empresa.Municipio->UF = "SP";
@@ -135,6 +215,8 @@ TEST(EmpresaTest, TheJsonCarriesTheDataButNotTheCertificatesPassword) {
     empresa.InscricoesEstaduais.emplace_back("PR", "55");
     empresa.pontoComercial = std::make_shared<TPontoComercial>();
     empresa.pontoComercial->Codigo = "P1";
+    empresa.Municipio = std::make_shared<TClasseCidade>();
+    empresa.Municipio->Nome = "Campinas";
 
     const QString json = empresa.ToJsonString();
     EXPECT_THAT(json, testing::Not(HasText("segredo")));
@@ -148,6 +230,8 @@ TEST(EmpresaTest, TheJsonCarriesTheDataButNotTheCertificatesPassword) {
     EXPECT_EQ(copia->InscricoesEstaduais[0].IE, "55");
     ASSERT_TRUE(copia->pontoComercial);
     EXPECT_EQ(copia->pontoComercial->Codigo, "P1");
+    ASSERT_TRUE(copia->Municipio);
+    EXPECT_EQ(copia->Municipio->Nome, "Campinas");
     EXPECT_EQ(copia->senhaCertificado, "");
 
     EXPECT_FALSE(TEmpresa::FromJsonString(""));

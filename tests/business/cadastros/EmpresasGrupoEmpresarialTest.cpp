@@ -61,18 +61,40 @@ TEST_F(EmpresasGrupoEmpresarialTest, TheListsOfCompanies) {
     const QString ids = TClasseEmpresasGrupoEmpresarial::getIdsEmp(true);
     ASSERT_TRUE(ids.startsWith("(") && ids.endsWith(")")) << ids.toStdString();
     EXPECT_THAT(ids.mid(1, ids.size() - 2).split(","), testing::UnorderedElementsAre("1", "3", "4"));
-    Sistema->_CodigoEmpresaLogada = 3;
+    EXPECT_EQ(TClasseEmpresasGrupoEmpresarial::getIdsEmp(false), "0");
+    auto logada = std::make_shared<TEmpresa>();
+    logada->id = 3;
+    Sistema->SetEmpresa(logada);
     EXPECT_EQ(TClasseEmpresasGrupoEmpresarial::getIdsEmp(false), "3");
+    Sistema->SetEmpresa(nullptr);
 
     Sistema->DBUtil.reset();
     EXPECT_TRUE(TClasseEmpresasGrupoEmpresarial::getEmpCNPJs().isEmpty());
     EXPECT_EQ(TClasseEmpresasGrupoEmpresarial::getIdsEmp(true), "()");
 }
 
-TEST_F(EmpresasGrupoEmpresarialTest, TheScreensListsOfferThePlaceholder) {
+TEST_F(EmpresasGrupoEmpresarialTest, TheScreensListsStoreWhatTheColumnsHold) {
+    using C = TClasseEmpresasGrupoEmpresarial;
+    const auto valores = [](const std::vector<TOpcaoComboBox>& opcoes) {
+        QStringList lista;
+        for (const TOpcaoComboBox& opcao : opcoes)
+            lista << opcao.Value.toString();
+        return lista;
+    };
+    EXPECT_EQ(valores(C::GetListCRT()), QStringList({"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(C::GetListCRT()[2].Descricao, "Lucro Real");
+    EXPECT_EQ(valores(C::GetListIndicadorTipoAtividade()), QStringList({"0", "1", "2", "3", "4", "9"}));
+    EXPECT_EQ(valores(C::GetListSituacao()), QStringList({"1", "0"}));
+    EXPECT_EQ(valores(C::GetListPerfil()), QStringList({"A", "B", "C"}));
+    // The library lists store the ordinals that the company's defaults use.
+    EXPECT_EQ(C::GetListSSLLib()[libWinCrypt].Descricao, "libWinCrypt");
+    EXPECT_EQ(C::GetListCryptLib()[cryWinCrypt].Descricao, "cryWinCrypt");
+    EXPECT_EQ(C::GetListHttpLib()[httpWinHttp].Descricao, "httpWinHttp");
+    EXPECT_EQ(C::GetListXmlSign()[xsLibXml2].Descricao, "xsLibXml2");
+    EXPECT_EQ(C::GetListSSLType()[LT_TLSv1_2].Value, QString::number(LT_TLSv1_2));
+    EXPECT_EQ(valores(C::GetListTipo()), QStringList({"0", "1"}));
     for (const auto lista :
-         {&TClasseEmpresasGrupoEmpresarial::GetListCRT, &TClasseEmpresasGrupoEmpresarial::GetListXmlSign,
-          &TClasseEmpresasGrupoEmpresarial::GetListTipoLigacao}) {
+         {&C::GetListGrupoTensao, &C::GetListRegimeTributacao, &C::GetListSubTipoAtividade, &C::GetListTipoLigacao}) {
         const std::vector<TOpcaoComboBox> opcoes = lista();
         ASSERT_EQ(opcoes.size(), 1u);
         EXPECT_EQ(opcoes[0].Descricao, "Teste");

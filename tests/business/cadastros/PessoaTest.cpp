@@ -1,5 +1,8 @@
 #include "RoundTrip.h"
+#include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
 #include "business/cadastros/UClassePessoa.h"
+#include "business/parametros/UClassePARAM_FINANCEIRO.h"
+#include "business/parametros/UClasseParametros.h"
 #include "platform/dataset/Query.h"
 #include "support/DataObjectFixture.h"
 
@@ -15,12 +18,15 @@ protected:
             "INSERT INTO TCIDADES (ID, CIDADE, UF, COD_IBGE, CODIGO_TOM, CODIGO_PAIS) "
             "VALUES (1, 'Campinas', 'SP', '3509502', 6291, 1058)");
         db.execute("INSERT INTO TCIDADES (ID, CIDADE, UF) VALUES (2, 'Curitiba', 'PR')");
-        auto municipio = std::make_shared<TClasseCidade>(1);
-        empresa.CEP = "13010-000";
-        empresa.Municipio = municipio;
-        TClassePessoa::LeitorEmpresa = [this] { return std::optional<TEmpresaPessoa>(empresa); };
+        empresa->CEP = "13010-000";
+        empresa->CNPJ = "11.111.111/0001-11";
+        empresa->Municipio = std::make_shared<TClasseCidade>(1);
+        empresa->Parametros = std::make_shared<TParametros>();
+        empresa->Parametros->paramGeral = std::make_unique<TParamGeral>();
+        empresa->Parametros->paramFinanceiro = std::make_unique<TClassePARAM_FINANCEIRO>();
+        Sistema->SetEmpresa(empresa);
     }
-    ~PessoaTest() override { TClassePessoa::LeitorEmpresa = nullptr; }
+    ~PessoaTest() override { Sistema->SetEmpresa(nullptr); }
 
     void entidade(int id, const QString& cnpj, int forma = 0, const QString& rural = {}) {
         db.execute(
@@ -55,7 +61,7 @@ protected:
         return info ? info->get(pessoa) : QVariant();
     }
 
-    TEmpresaPessoa empresa;
+    std::shared_ptr<TEmpresa> empresa = std::make_shared<TEmpresa>();
 };
 
 TEST_F(PessoaTest, EveryColumnOfTheEntityIsReadIntoItsPropertyAndTheNextRowKeepsItsOwn) {
@@ -225,21 +231,26 @@ TEST_F(PessoaTest, TheFinancialSumsFollowTheCompanysSettings) {
                                    double(pessoa->Inadimplente)};
     };
     EXPECT_EQ(figuras(TClassePessoa::GetPessoa(5, false)), (std::vector<double>{0, 0, 0, 0}));
-    empresa.HAB_LIMITE_CRED_INAD = tlSim;
+    empresa->Parametros->paramFinanceiro->habLimiteCredInad = tlSim;
     EXPECT_EQ(figuras(TClassePessoa::GetPessoa(5, false)), (std::vector<double>{100, 20, 123, 1}));
     EXPECT_EQ(figuras(TClassePessoa::GetPessoa(5, true)), (std::vector<double>{100, 20, 123, 1}));
     EXPECT_EQ(figuras(TClassePessoa::GetPessoa(QVariant(), "123.456.789-01", true)), (std::vector<double>{0, 0, 0, 0}));
     EXPECT_EQ(figuras(TClassePessoa::GetPessoa(QVariant(), "123.456.789-01", false)),
               (std::vector<double>{100, 20, 123, 1}));
-    empresa.HAB_LIMITE_CRED_INAD = tlNao;
-    empresa.FINANCEIRO_NA_CONSULTA_PESSOA = true;
+    empresa->Parametros->paramFinanceiro->habLimiteCredInad = tlNao;
+    empresa->RegrasCliente.Definir(regra_cliente::FINANCEIRO_NA_CONSULTA_PESSOA, {"11111111000111"});
     EXPECT_EQ(figuras(TClassePessoa::GetPessoa(QVariant("5"), "", false)), (std::vector<double>{100, 20, 123, 1}));
+    // A company whose parameters are not loaded yet only has its rule.
+    empresa->Parametros.reset();
+    EXPECT_EQ(figuras(TClassePessoa::GetPessoa(5, false)), (std::vector<double>{100, 20, 123, 1}));
+    empresa->RegrasCliente = TRegrasCliente();
+    EXPECT_EQ(figuras(TClassePessoa::GetPessoa(5, false)), (std::vector<double>{0, 0, 0, 0}));
     EXPECT_THAT(TClassePessoa::MontaSQL("WHERE 1 = 1", false).split("\n"),
                 testing::Contains("    CASE ENT.CLIENTE WHEN 1 THEN 'Sim' ELSE 'Nao' END AS CLIENTE,"));
 }
 
 TEST_F(PessoaTest, TheFinalConsumerIsBuiltFromTheCompanyWithoutTheDatabase) {
-    empresa.idConsFinal = 99;
+    empresa->Parametros->paramGeral->idConsFinal = 99;
     Sistema->DBUtil.reset();
     const std::shared_ptr<TPessoa> consumidor = TClassePessoa::GetPessoa(99, false);
     EXPECT_EQ(consumidor->Codigo, 99);
@@ -252,7 +263,7 @@ TEST_F(PessoaTest, TheFinalConsumerIsBuiltFromTheCompanyWithoutTheDatabase) {
     EXPECT_EQ(cidade->CodigoIBGE, "3509502");
     EXPECT_EQ(cidade->CodigoTom, 6291);
     EXPECT_EQ(cidade->CodigoPais, 1058);
-    EXPECT_NE(cidade, empresa.Municipio.get());
+    EXPECT_NE(cidade, empresa->Municipio.get());
     // Without a connection any other code gives an empty person.
     EXPECT_EQ(TClassePessoa::GetPessoa(98, false)->Codigo, 0);
 }
@@ -272,7 +283,7 @@ TEST_F(PessoaTest, NothingIsLookedUpWithoutACodeOrATaxNumberOrACompany) {
     EXPECT_EQ(TClassePessoa::GetPessoa(77, false)->Codigo, 0);
 
     // No company: no final consumer and no interstate test, and code 0 stays no person.
-    TClassePessoa::LeitorEmpresa = nullptr;
+    Sistema->SetEmpresa(nullptr);
     endereco(1, 5, tepPrincipal, 2);
     const std::shared_ptr<TPessoa> pessoa = TClassePessoa::GetPessoa(5, false);
     EXPECT_EQ(pessoa->Nome, "Outro");

@@ -2,6 +2,8 @@
 
 #include <QMap>
 
+#include <functional>
+
 #include "framework/UClassePadrao.h"
 #include "framework/UClassePadraoDAO.h"
 #include "platform/db/ResultSet.h"
@@ -50,9 +52,10 @@ inline QMap<QString, QString> storedValues(TClassePadrao& objeto) {
 /// Saves two rows of T with distinct values in every column, changes the first, and demands that each reloads as it
 /// was written and the second stays as it was. A third row saved with every value at its default must hold NULL
 /// exactly in the key, the foreign keys and the columns of properties whose name holds "Id". Deleting the first row
-/// leaves the second.
+/// leaves the second. A class whose constructor stamps values (the time, the logged-in company) gets `esvaziar` to
+/// put them back to their defaults on that third row.
 template <typename T>
-void expectRoundTrip(TestDatabase& db) {
+void expectRoundTrip(TestDatabase& db, const std::function<void(T&)>& esvaziar = {}) {
     SCOPED_TRACE(T::Info().name().toStdString());
     const auto carregar = [](int chave) {
         auto objeto = std::make_unique<T>();
@@ -81,6 +84,8 @@ void expectRoundTrip(TestDatabase& db) {
     EXPECT_EQ(storedValues(*carregar(12)), vizinho);
 
     T vazio;
+    if (esvaziar)
+        esvaziar(vazio);
     vazio.SetPropertyValue(vazio.GetDAO().GetPropertyChavePrimaria(), 13);
     ASSERT_TRUE(vazio.GetDAO().Salvar(vazio));
     const QString tabela = vazio.GetDAO().NomeTabela;

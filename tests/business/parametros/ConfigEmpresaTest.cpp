@@ -1,8 +1,11 @@
+#include <QDir>
+
 #include "business/acesso/UClasseUsuario.h"
 #include "business/cadastros/UClasseCidade.h"
 #include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
 #include "business/cadastros/UClasseRamoAtividade.h"
 #include "business/parametros/UClasseConfigEmpresa.h"
+#include "business/parametros/UClassePARAM_INTEGRACAO.h"
 #include "business/parametros/UClasseParametros.h"
 #include "core/USistema.h"
 #include "support/DataObjectFixture.h"
@@ -166,6 +169,9 @@ TEST_F(ConfigEmpresaTest, AnotherCompanyLeavesNothingOfTheFirst) {
     primeira->caminhoCertificado = "/certs/um.pfx";
     primeira->senhaCertificado = "segredo";
     primeira->UsuarioLogado->Permissoes.Add("VENDAS", "PEDIDOS");
+    db.execute("INSERT INTO TPARAM_GERAL (ID_EMPRESA, ID_CLI_CONS_FINAL, DECIMAIS_QTDADE) VALUES (1, 5, 4)");
+    TClasseConfigEmpresa::CarregaParametros();
+    ASSERT_EQ(primeira->Parametros->paramGeral->idConsFinal, 5);
 
     entrar(2, "ana");
     const std::shared_ptr<TEmpresa> segunda = Sistema->Empresa();
@@ -188,6 +194,13 @@ TEST_F(ConfigEmpresaTest, AnotherCompanyLeavesNothingOfTheFirst) {
     EXPECT_EQ(segunda->pathImgLogo, sistema.folder.path("logo2.jpg"));
     ASSERT_TRUE(segunda->UsuarioLogado);
     EXPECT_EQ(segunda->UsuarioLogado->Permissoes.Count(), 0);
+    // Company 2 has no general parameters: it gets none of company 1's, and an integration object of its own.
+    ASSERT_TRUE(segunda->Parametros);
+    EXPECT_NE(segunda->Parametros.get(), primeira->Parametros.get());
+    EXPECT_EQ(segunda->Parametros->paramGeral->idConsFinal, 0);
+    EXPECT_EQ(segunda->Parametros->paramGeral->decimaisQtdade, 0);
+    ASSERT_TRUE(segunda->Parametros->paramIntegracao);
+    EXPECT_NE(segunda->Parametros->paramIntegracao.get(), primeira->Parametros->paramIntegracao.get());
 }
 
 TEST_F(ConfigEmpresaTest, TheSameCompanyIsRefreshedInPlace) {
@@ -254,6 +267,22 @@ TEST_F(ConfigEmpresaTest, AMissingCompanyRaisesAndKeepsThePreviousOneIntact) {
     Sistema->SetEmpresa(nullptr);
     EXPECT_THAT(errorOf([] { TClasseConfigEmpresa::Carregar(); }), HasText("Não foi possível carregar"));
     EXPECT_FALSE(Sistema->Empresa());
+}
+
+TEST_F(ConfigEmpresaTest, ACompanyThatFailsHalfwayNeverReachesTheContext) {
+    empresaCompleta();
+    empresaSimples();
+    entrar(1, "ana");
+    const std::shared_ptr<TEmpresa> primeira = Sistema->Empresa();
+    // A folder where company 2's logo goes makes its writing fail.
+    db.execute("UPDATE TEMPRESAS_GRUPO_EMPRESARIAL SET LOGO = ? WHERE ID = 2", {QByteArray("JPEG2")});
+    ASSERT_TRUE(QDir().mkpath(sistema.folder.path("logo2.jpg/x")));
+    Sistema->_CodigoEmpresaLogada = 2;
+    EXPECT_THAT(errorOf([] { TClasseConfigEmpresa::Carregar(); }),
+                HasText("Não foi possível carregar dados da Empresa!\r\n"));
+    EXPECT_EQ(Sistema->Empresa().get(), primeira.get());
+    EXPECT_EQ(primeira->id, 1);
+    EXPECT_EQ(primeira->nomeFantasia, "Loja Um");
 }
 
 TEST_F(ConfigEmpresaTest, AnUnreachableDatabaseIsTheCompanysError) {

@@ -1,0 +1,92 @@
+#include "business/vendas/UClasseSequenciaAtendimento.h"
+
+#include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
+#include "business/parametros/UClasseParametros.h"
+#include "core/USistema.h"
+#include "core/db/UDbUtil.h"
+#include "platform/Exception.h"
+#include "platform/db/Connection.h"
+#include "platform/os/Clock.h"
+
+namespace novaprox {
+namespace {
+
+/// The point-of-sale parameters of the logged-in company; null until they are loaded.
+const TClassePARAM_NFCE* parametrosPdv() {
+    if (!Sistema || !Sistema->Empresa() || !Sistema->Empresa()->Parametros)
+        return nullptr;
+    return Sistema->Empresa()->Parametros->paramNFCe.get();
+}
+
+/// Steps the company's stored number in one statement, so that the row's lock orders callers that meet; nothing when
+/// the company has no row yet.
+std::optional<int> avancaNumero(Connection& conexao, int idEmpresa, int capacidade, DateTime agora) {
+    const ResultSet result = conexao.execute(
+        "UPDATE TSEQUENCIAL_COMANDA SET NR_COMANDA = CASE WHEN COALESCE(NR_COMANDA, 0) <= 0 OR NR_COMANDA >= ? THEN 1 "
+        "ELSE NR_COMANDA + 1 END, DT_HR_ATUALIZACAO = ? WHERE ID_EMPRESA = ? RETURNING NR_COMANDA",
+        {capacidade, QVariant(agora), idEmpresa});
+    if (result.rows.empty() || result.rows[0].empty() || result.rows[0][0].isNull())
+        return std::nullopt;
+    return result.rows[0][0].toInt();
+}
+
+/// Attempts before a sequence that other terminals keep busy is reported as an error.
+constexpr int kTentativas = 200;
+
+}  // namespace
+
+const ClassInfo& TClasseSequenciaAtendimento::Info() {
+    using C = TClasseSequenciaAtendimento;
+    static const ClassInfo info =
+        describe<C>("TClasseSequenciaAtendimento", &TClassePadrao::Info())
+            .field("ID_EMPRESA", &C::ID_EMPRESA, TAtributo("ID_EMPRESA"))
+            .field("NR_COMANDA", &C::NR_COMANDA, TAtributo("NR_COMANDA"))
+            .field("DT_HR_ATUALIZACAO", &C::DT_HR_ATUALIZACAO, TAtributo("DT_HR_ATUALIZACAO"));
+    return info;
+}
+
+TClasseSequenciaAtendimento::TClasseSequenciaAtendimento(int idEmpresa) : TClasseSequenciaAtendimento() {
+    GetDAO().Buscar(idEmpresa, *this);
+}
+
+std::shared_ptr<TClassePadraoDAO> TClasseSequenciaAtendimento::GetInstanceDAO() {
+    return std::make_shared<TDAOClasseSequenciaAtendimento>();
+}
+
+int TClasseSequenciaAtendimento::GeraNrSenhaAtendimento() {
+    const TClassePARAM_NFCE* parametros = parametrosPdv();
+    if (!parametros || parametros->Usa_comandas != 1)
+        return 0;
+    if (!Sistema->DBUtil || !Sistema->DBUtil->ConexaoValida())
+        return 0;
+    Connection& conexao = *Sistema->DBUtil->Conexao;
+    const int idEmpresa = Sistema->_CodigoEmpresaLogada;
+    const int capacidade = parametros->Capacidade_comandas;
+
+    // Reading the number and writing it back in two steps would let two terminals that start a sale together take the
+    // same number. A terminal that meets another's change of the row takes the number after it.
+    for (int tentativa = 0; tentativa < kTentativas; ++tentativa) {
+        try {
+            if (const std::optional<int> numero = avancaNumero(conexao, idEmpresa, capacidade, now()))
+                return *numero;
+            TClasseSequenciaAtendimento primeiro;
+            primeiro.ID_EMPRESA = idEmpresa;
+            primeiro.NR_COMANDA = 1;
+            primeiro.DT_HR_ATUALIZACAO = now();
+            return primeiro.Salvar() ? primeiro.NR_COMANDA : 0;
+        } catch (const std::exception& error) {
+            // A company's first number that another terminal stored meanwhile is stepped on from, like a change.
+            if (!TDbUtil::IsConcurrentUpdate(error) && !TClassePadraoDAO::IsExceptionPrimaryUnique(error))
+                throw;
+            sleepFor(std::chrono::milliseconds(1 + tentativa % 10));
+        }
+    }
+    throw Exception("Não foi possível gerar o número da comanda: a sequência está sempre ocupada por outro terminal.");
+}
+
+QString TClasseSequenciaAtendimento::StrGeraNrSenhaAtendimento() {
+    const int numero = GeraNrSenhaAtendimento();
+    return numero > 0 ? "Nr.Comanda / Senha: " + QString::number(numero) : QString();
+}
+
+}  // namespace novaprox

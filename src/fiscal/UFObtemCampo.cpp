@@ -1,0 +1,262 @@
+#include "fiscal/UFObtemCampo.h"
+
+#include <QBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
+
+#include "platform/text/FormatSettings.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/widgets/Buttons.h"
+#include "platform/widgets/Containers.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Indicators.h"
+#include "platform/widgets/StandardDialogs.h"
+#include "ui/CaptionBar.h"
+
+namespace novaprox {
+namespace {
+
+constexpr QSize kTamanho(657, 391);
+constexpr QSize kTamanhoMinimo(420, 170);
+constexpr QSize kBotao(150, 65);
+constexpr auto kPrefixoMoeda = "R$ ";
+/// More digits than this cannot be cents of a 64-bit number.
+constexpr int kMaximoDigitos = 18;
+
+bool ehDigito(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+bool ehLetra(QChar c) {
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+QChar maiuscula(QChar c) {
+    return c >= u'a' && c <= u'z' ? QChar(c.unicode() - u'a' + u'A') : c;
+}
+
+/// Keys that no field kind filters: moving on, going back a character, answering and giving up.
+bool sempreAceita(QChar c) {
+    return c == u'\b' || c == u'\r' || c == u'\x1b' || c == u'\t';
+}
+
+}  // namespace
+
+TFObtemCampo::TFObtemCampo()
+    : Form("FObtemCampo", "Entre com a Informação", Border::None),
+      PnlCaption(new CaptionBar(this, 31)),
+      pTitulo(new Panel("pTitulo", this)),
+      lTitulo(new Label("lTitulo", {}, pTitulo)),
+      edtResposta(new Edit("edtResposta", pTitulo)),
+      Panel1(new Panel("Panel1", this)),
+      btVoltar(new Button("btVoltar", "Voltar", Panel1)),
+      btOk(new Button("btOk", "&OK", Panel1)),
+      btCancel(new Button("btCancel", "Cancelar", Panel1)) {
+    position = Position::MainFormCenter;
+    setFontPoints(this, 21);
+    resize(kTamanho);
+    setMinimumSize(kTamanhoMinimo);
+    // This bar's close picture does nothing: only the buttons answer.
+    PnlCaption->imgClose->onClick = nullptr;
+    PnlCaption->imgClose->setCursor(Qt::ArrowCursor);
+
+    setFontPoints(lTitulo, 27);
+    lTitulo->setWordWrap(true);
+    lTitulo->setAlignment(Qt::AlignCenter);
+    lTitulo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    setFontPoints(edtResposta, 21);
+    edtResposta->onKeyPress = [this](QChar& key) { edtRespostaKeyPress(key); };
+    edtResposta->onChange = [this] { edtRespostaChange(); };
+    auto* campo = new QVBoxLayout(pTitulo);
+    campo->setContentsMargins(64, 8, 64, 32);
+    campo->setSpacing(32);
+    campo->addWidget(lTitulo, 1);
+    campo->addWidget(edtResposta);
+
+    Panel1->setFixedHeight(81);
+    btOk->modalResult = ModalResult::Ok;
+    btCancel->modalResult = ModalResult::Cancel;
+    btVoltar->modalResult = ModalResult::Retry;
+    btOk->makePrimary();
+    for (Button* botao : {btVoltar, btOk, btCancel}) {
+        setFontPoints(botao, 24, QFont::Bold);
+        // A caption wider than the button's standard width widens it: the large letters are for the touch screen.
+        const int legenda = botao->fontMetrics().horizontalAdvance(QString(botao->text()).remove(u'&')) + 32;
+        botao->setFixedSize(std::max(kBotao.width(), legenda), kBotao.height());
+    }
+    defaultButton = btOk;
+    cancelButton = btCancel;
+    auto* botoes = new QHBoxLayout(Panel1);
+    botoes->setContentsMargins(8, 8, 8, 8);
+    botoes->setSpacing(8);
+    botoes->addWidget(btVoltar);
+    botoes->addStretch();
+    botoes->addWidget(btOk);
+    botoes->addWidget(btCancel);
+
+    auto* coluna = new QVBoxLayout(this);
+    coluna->setContentsMargins({});
+    coluna->setSpacing(0);
+    coluna->addWidget(PnlCaption);
+    coluna->addWidget(pTitulo, 1);
+    coluna->addWidget(Panel1);
+
+    // Kept above the main window, even when that one takes the focus.
+    if (const Form* principal = Form::mainForm(); principal && principal->windowHandle()) {
+        winId();
+        windowHandle()->setTransientParent(principal->windowHandle());
+    }
+
+    onShow = [this] { FormShow(); };
+    onCloseQuery = [this] { return FormCloseQuery(); };
+}
+
+QString TFObtemCampo::Titulo() const {
+    return titulo_;
+}
+
+void TFObtemCampo::SetTitulo(const QString& titulo) {
+    titulo_ = titulo;
+    QString linhas = titulo;
+    linhas.replace("\r\n", "\n").replace(u'\r', u'\n');
+    lTitulo->setText(linhas);
+    if (const auto quebras = titulo.count(u'\r'); quebras > 0)
+        resize(width(), height() + int(quebras) * lTitulo->fontMetrics().boundingRect(u'H').height());
+}
+
+void TFObtemCampo::SetMascara(const QString& mascara) {
+    if (mascara != fMascara)
+        fMascara = QString(mascara).replace(u'@', u'*');
+}
+
+bool TFObtemCampo::Ocultar() const {
+    return edtResposta->isPassword();
+}
+
+void TFObtemCampo::SetOcultar(bool ocultar) {
+    edtResposta->setPassword(ocultar);
+}
+
+void TFObtemCampo::SetResposta(const QString& resposta) {
+    edtResposta->setText(resposta);
+}
+
+QString TFObtemCampo::Resposta() const {
+    if (ehValor()) {
+        const qint64 valor = centavos();
+        return QString("%1.%2").arg(valor / 100).arg(valor % 100, 2, 10, QChar(u'0'));
+    }
+    if (!fMascara.isEmpty())
+        return semMascara();
+    return edtResposta->text();
+}
+
+qint64 TFObtemCampo::centavos() const {
+    QString digitos;
+    for (const QChar c : edtResposta->text()) {
+        if (ehDigito(c))
+            digitos += c;
+    }
+    // Leading zeros carry no value, and a pasted run of digits longer than any amount keeps its last ones.
+    while (digitos.startsWith(u'0'))
+        digitos.remove(0, 1);
+    return digitos.right(kMaximoDigitos).toLongLong();
+}
+
+QString TFObtemCampo::semMascara() const {
+    const QString texto = edtResposta->text().trimmed();
+    QString digitados;
+    for (qsizetype posicao = 0; posicao < std::min(texto.size(), fMascara.size()); ++posicao) {
+        if (fMascara[posicao] == u'*' || texto[posicao] != fMascara[posicao])
+            digitados += texto[posicao];
+    }
+    return digitados;
+}
+
+void TFObtemCampo::caretAoFim() {
+    edtResposta->setCursorPosition(int(edtResposta->text().size()));
+}
+
+void TFObtemCampo::FormShow() {
+    if (ehValor()) {
+        edtResposta->setText(TipoCampo == tcoCurrency ? QString(kPrefixoMoeda) + "0,00" : QString("0,00"));
+        if (TamanhoMaximo > 0)
+            ++TamanhoMaximo;
+    } else if (!fMascara.isEmpty()) {
+        const int posicoes = int(fMascara.count(u'*'));
+        if (TamanhoMaximo == 0)
+            TamanhoMaximo = posicoes;
+        if (TamanhoMinimo == 0)
+            TamanhoMinimo = posicoes;
+    }
+    edtResposta->setFocus();
+    caretAoFim();
+}
+
+void TFObtemCampo::edtRespostaKeyPress(QChar& key) {
+    // Enter in the field cannot answer before the minimum is typed.
+    if (key == u'\r' && TamanhoMinimo > 0 && Resposta().size() < TamanhoMinimo)
+        key = QChar();
+    if (sempreAceita(key) || key.isNull())
+        return;
+    switch (TipoCampo) {
+        case tcoNumeric:
+        case tcoCurrency:
+        case tcoDecimal:
+            if (!ehDigito(key))
+                key = QChar();
+            break;
+        case tcoAlfa: key = ehLetra(key) ? maiuscula(key) : QChar(); break;
+        case tcoAlfaNum:
+            if (!ehDigito(key))
+                key = ehLetra(key) ? maiuscula(key) : QChar();
+            break;
+        case tcoString: break;
+    }
+    if (!key.isNull() && TamanhoMaximo > 0 && Resposta().size() >= TamanhoMaximo)
+        key = QChar();
+}
+
+void TFObtemCampo::edtRespostaChange() {
+    if (formatando_)
+        return;
+    QString texto;
+    if (ehValor()) {
+        const double valor = double(centavos()) / 100;
+        texto = TipoCampo == tcoCurrency ? kPrefixoMoeda + formatFloat(",0.00", valor, FormatSettings::brazilian())
+                                         : formatFloat("0.00", valor, FormatSettings::brazilian());
+    } else if (!fMascara.isEmpty()) {
+        const QString digitados = semMascara();
+        qsizetype proximo = 0;
+        for (const QChar posicao : fMascara) {
+            if (proximo >= digitados.size())
+                break;
+            texto += posicao == u'*' ? digitados[proximo++] : posicao;
+        }
+    } else {
+        return;
+    }
+    formatando_ = true;
+    edtResposta->setText(texto);
+    formatando_ = false;
+    caretAoFim();
+}
+
+bool TFObtemCampo::FormCloseQuery() {
+    if (modalResult() != ModalResult::Ok)
+        return true;
+    const qsizetype tamanho = Resposta().size();
+    QString mensagem;
+    if (TamanhoMinimo > 0 && tamanho < TamanhoMinimo)
+        mensagem = "O Tamanho Mínimo para este campo e: " + QString::number(TamanhoMinimo);
+    else if (TamanhoMaximo > 0 && tamanho > TamanhoMaximo)
+        mensagem = "O Tamanho Maximo para este campo e: " + QString::number(TamanhoMaximo);
+    if (mensagem.isEmpty())
+        return true;
+    showMessageBox(mensagem);
+    edtResposta->setFocus();
+    return false;
+}
+
+}  // namespace novaprox
