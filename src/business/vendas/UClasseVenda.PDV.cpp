@@ -205,8 +205,11 @@ void TVenda::InicializaVenda() {
         if (pdv->IdTipoPagto > 0)
             cupom.MeioPagto = std::make_shared<TClasseTipoPagamento>(pdv->IdTipoPagto);
         cupom.CodCondPgto = pdv->IdCondPagto;
-        if (pdv->IdCondPagto > 0)
-            cupom.CondPagto = TClasseCondicaoPagamento(pdv->IdCondPagto).ToCondPagto();
+        if (pdv->IdCondPagto > 0) {
+            // A condition that is not registered leaves the receipt its empty terms.
+            if (std::shared_ptr<TCondPgto> termos = TClasseCondicaoPagamento(pdv->IdCondPagto).ToCondPagto())
+                cupom.CondPagto = std::move(termos);
+        }
         cupom.CodHistorico = pdv->idHIstoricoAV;
         cupom.CodConta = pdv->IdConta;
         cupom.TIPO_AMBIENTE = pdv->TipoAmbiente;

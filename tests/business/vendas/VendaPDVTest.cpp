@@ -4,6 +4,7 @@
 #include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
 #include "business/cadastros/UClassePessoa.h"
 #include "business/financeiro/UClasseCaixa.h"
+#include "business/financeiro/UClasseCondicaoPagamento.h"
 #include "business/financeiro/UClasseDocFinanc.h"
 #include "business/financeiro/UClasseTipoPagamento.h"
 #include "business/parametros/UClassePARAM_NFCE.h"
@@ -36,6 +37,8 @@ protected:
         Sistema->_LoginUsuarioLogado = "caixa1";
         db.execute("INSERT INTO TENTIDADE (ID, NOME_RAZAO) VALUES (?, 'CONSUMIDOR FINAL')", {kConsumidor});
         db.execute("INSERT INTO TENTIDADE (ID, NOME_RAZAO) VALUES (7, 'Vendedora')");
+        db.execute("INSERT INTO TTIPO_PAGAMENTO (ID, DESCRICAO) VALUES (6, 'DINHEIRO')");
+        db.execute("INSERT INTO TCONDICAO_PGTO (ID, DESCRICAO, QTD_PARCELAS_TEF) VALUES (2, 'A VISTA', 3)");
         db.execute("INSERT INTO TPARAM_NFCE (ID, ID_EMPRESA, TIPO_AMBIENTE, TIPO_EMISSAO) VALUES (1, ?, 1, 0)",
                    {kEmpresa});
 
@@ -51,6 +54,8 @@ protected:
         pdv.decimaisValor = 2;
         pdv.decimaisQtdade = 3;
         pdv.IdTabPreco = kTabPreco;
+        pdv.IdTipoPagto = 6;
+        pdv.IdCondPagto = 2;
         pdv.idTipoOp = 9;
         pdv.IdClassPedido = 2;
         pdv.Usa_comandas = 1;
@@ -134,6 +139,9 @@ TEST_F(VendaPDVTest, AWholeSaleIsStoredFromOpeningThroughPromotionsACancelledLin
     EXPECT_EQ(cupom.ID_CAIXA, kCaixa);
     EXPECT_EQ(cupom.DecimaisQtdade, 3);
     EXPECT_EQ(cupom.NrComanda, 1);
+    EXPECT_EQ(cupom.MeioPagto->Descricao, "DINHEIRO");
+    ASSERT_TRUE(cupom.CondPagto);
+    EXPECT_EQ(cupom.CondPagto->QtdParcelasTEF, 3);
     EXPECT_EQ(Sistema->EstadoPDV(), estPdvVenda);
     EXPECT_EQ(venda.CDSItens().field("QTD").displayFormat, "#,##0.000");
 
@@ -234,7 +242,8 @@ TEST_F(VendaPDVTest, AWholeSaleIsStoredFromOpeningThroughPromotionsACancelledLin
     ASSERT_TRUE(venda.FechaVendaPDV());
     const Row fechado = db.execute(
                               "SELECT STATUS, DT_HR_FATURAMENTO, DT_HR_EMISSAO, ID_FUNCIONARIO, ID_CLIENTE, "
-                              "NOME_CLIENTE, VLR_PRODUTOS, VLR_TOTAL, VLR_PAGO FROM TDAV_PRE_VENDA WHERE ID = ?",
+                              "NOME_CLIENTE, VLR_PRODUTOS, VLR_TOTAL, VLR_PAGO, ID_TIPO_PGTO, ID_CONDICAO_PGTO, "
+                              "QTD_PARCELAS_TEF FROM TDAV_PRE_VENDA WHERE ID = ?",
                               {pedido})
                             .rows.at(0);
     EXPECT_EQ(fechado[0].toInt(), 1);
@@ -247,6 +256,9 @@ TEST_F(VendaPDVTest, AWholeSaleIsStoredFromOpeningThroughPromotionsACancelledLin
     EXPECT_DOUBLE_EQ(fechado[6].toDouble(), 21);
     EXPECT_DOUBLE_EQ(fechado[7].toDouble(), 21);
     EXPECT_DOUBLE_EQ(fechado[8].toDouble(), 21);
+    EXPECT_EQ(fechado[9].toInt(), 6);
+    EXPECT_EQ(fechado[10].toInt(), 2);
+    EXPECT_EQ(fechado[11].toInt(), 3);
     EXPECT_THAT(linhasGravadas(pedido), testing::ElementsAre("1 2 8 8 1 0", "3 1 5 0 0 0"));
     EXPECT_TRUE(venda.ObterUltimaVendaPDV());
 }
