@@ -308,7 +308,9 @@ bool TVenda::VendeItemPDV(TCupomItem& item) {
     linha.ID_DAVPV_ITEM = item.ID_DAVPV_ITEM;
     linha.CANCELADO = 0;
     item.status = 1;
-    linha.Salvar();
+    // A line that is not stored would be missing from the order when the sale is found again.
+    if (!linha.Salvar())
+        return false;
     item.id = linha.Id;
 
     AdicionarItemDataSet(&item);
@@ -347,7 +349,8 @@ bool TVenda::AtualizaItemPDV(const TCupomItem& item, bool atualizaTotalVenda) {
     linha.FLAG_PROMOCIONAL = item.FlagPromocional;
 
     if (mudou || linha.MD5 != linha.MD5ItemPedido()) {
-        linha.Salvar();
+        if (!linha.Salvar())
+            return false;
         AtualizaItemDataSet(&item);
         CupomFiscal->AtualizaItem(&item);
         if (atualizaTotalVenda) {
@@ -367,7 +370,8 @@ bool TVenda::CancelaItemPDV(int sequencial) {
     if (linha.Id <= 0 || CDSItens().findRow("SEQUENCIAL", sequencial) < 0)
         return false;
     linha.CANCELADO = 1;
-    linha.Salvar();
+    if (!linha.Salvar())
+        return false;
     {
         const DataSet::Silence silence(CDSItens());
         CDSItens().locate("SEQUENCIAL", sequencial);

@@ -40,13 +40,14 @@ public:
 
     /// Stores the sale's order and gives the receipt its id and number; starts a sale first when there is none.
     bool AbreDocumentoPDV();
-    /// Stores a copy of the line in the order and the receipt. Raises without a receipt; opens the document first
-    /// when the receipt has no order yet.
+    /// Stores a copy of the line in the order and the receipt; false, with the receipt unchanged, when the line could
+    /// not be stored. Raises without a receipt; opens the document first when the receipt has no order yet.
     bool VendeItemPDV(TCupomItem& item);
     /// Writes the line's prices, quantity, discount and promotion to its stored line when any of them changed, and to
     /// the receipt and the dataset. False when the line is not stored.
     bool AtualizaItemPDV(const TCupomItem& item, bool atualizaTotalVenda);
-    /// Marks the stored line cancelled, takes it off the receipt and prices the promotions again.
+    /// Marks the stored line cancelled, takes it off the receipt and prices the promotions again; false when the line
+    /// is not stored, not on the screen or could not be written.
     bool CancelaItemPDV(int sequencial);
     /// Closes the order with the receipt's parties, payment and values, and deletes its cancelled lines. Raises
     /// without a receipt; opens the document first when the receipt has no order yet.

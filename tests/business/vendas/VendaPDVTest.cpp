@@ -341,6 +341,17 @@ TEST_F(VendaPDVTest, WithoutAReceiptSellingAndClosingRaiseAndNothingIsStored) {
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TDAV_PRE_VENDAI").toInt(), 0);
 }
 
+TEST_F(VendaPDVTest, ALineThatCannotBeStoredStaysOffTheReceiptAndTheScreen) {
+    ASSERT_TRUE(venda.AbreDocumentoPDV());
+    const std::shared_ptr<TDbUtil> banco = Sistema->DBUtil;
+    Sistema->DBUtil.reset();
+    EXPECT_FALSE(vende(10, 1, 10));
+    Sistema->DBUtil = banco;
+    EXPECT_EQ(venda.CupomFiscal->QtdItens(), 0);
+    EXPECT_EQ(venda.CupomFiscal->UltimoItem, 0);
+    EXPECT_TRUE(venda.CDSItens().isEmpty());
+}
+
 TEST_F(VendaPDVTest, AReceiptWithoutANumericModelOpensAnOrderOfModelZeroThatCanBeCancelled) {
     Sistema->ParamTerm.reset();
     ASSERT_TRUE(venda.AbreDocumentoPDV());
