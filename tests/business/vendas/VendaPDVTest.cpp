@@ -341,6 +341,33 @@ TEST_F(VendaPDVTest, WithoutAReceiptSellingAndClosingRaiseAndNothingIsStored) {
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TDAV_PRE_VENDAI").toInt(), 0);
 }
 
+TEST_F(VendaPDVTest, ADownPaymentInCashKeepsItsOwnBlankCardDataWhenTheInstalmentsAreStored) {
+    ASSERT_TRUE(venda.AbreDocumentoPDV());
+    auto cartao = std::make_shared<TClasseTipoPagamento>();
+    cartao->Id = 3;
+    cartao->TipoPortador = tppAdminNaoIntegrado;
+    TDocumentos parcelas;
+    parcelas.VlrEntrada = 10;
+    parcelas.TipoPagtoEntrada = std::make_shared<TClasseTipoPagamento>();
+    parcelas.TipoPagtoEntrada->Id = 6;
+    for (const QString nsu : {"", "555"}) {
+        auto parcela = std::make_unique<TDocumento>();
+        parcela->Parcela = parcelas.GetNovaParcela();
+        parcela->TipoPagto = cartao;
+        parcela->NSU = nsu;
+        parcelas.AddItem(std::move(parcela));
+    }
+    venda.SincronizaParcelas(&parcelas, venda.CupomFiscal->id);
+    const ResultSet gravadas = db.execute("SELECT NSU FROM TDAV_PRE_VENDA_PARCELAS ORDER BY PARCELA");
+    ASSERT_EQ(gravadas.rows.size(), 2u);
+    EXPECT_EQ(gravadas.rows[0][0].toString(), "");
+    EXPECT_EQ(gravadas.rows[1][0].toString(), "555");
+
+    parcelas.VlrEntrada = 0;
+    venda.SincronizaParcelas(&parcelas, venda.CupomFiscal->id);
+    EXPECT_EQ(db.scalar("SELECT NSU FROM TDAV_PRE_VENDA_PARCELAS WHERE PARCELA = 1").toString(), "555");
+}
+
 TEST_F(VendaPDVTest, ALineThatCannotBeStoredStaysOffTheReceiptAndTheScreen) {
     ASSERT_TRUE(venda.AbreDocumentoPDV());
     const std::shared_ptr<TDbUtil> banco = Sistema->DBUtil;
