@@ -28,6 +28,8 @@ using DFeLogHandler = std::function<void(const QString& linha, bool& tratado)>;
 struct TCasasDecimais {
     QString MaskqCom;
     QString MaskvUnCom;
+    /// The decimals of unit values.
+    int vUnCom = 2;
 };
 
 /// What every printout of a document carries.
