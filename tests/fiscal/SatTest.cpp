@@ -249,6 +249,11 @@ TEST_F(Sat, PrintsTheReceiptsOfTheLastSaleOnTheReceiptPrinter) {
     EXPECT_THAT(cancellation, HasText("CANCELAMENTO"));
     EXPECT_THAT(cancellation, HasText("Extrato No. 000124"));
     EXPECT_THAT(cancellation, HasText("9999"));
+
+    printerParameters->TIPO_COMP_IMP = tciFortesCupom;
+    dm.CarregaCfgSAT_ByTerm();
+    EXPECT_EQ(dm.ACBrSAT->Extrato, dm.ACBrSATExtratoFortes.get());
+    EXPECT_THAT(errorOf([&] { dm.ImprimeExtratoSAT(false); }), HasText("Fortes"));
 }
 
 }  // namespace
