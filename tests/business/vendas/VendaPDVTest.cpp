@@ -330,7 +330,7 @@ TEST_F(VendaPDVTest, TheLoadedSellerBecomesTheUsersPersonAndTheReceiptsSellerAnd
     EXPECT_EQ(gravado[3].toString(), "CONSUMIDOR FINAL");
 }
 
-TEST_F(VendaPDVTest, WithoutAReceiptSellingAndClosingRaiseAndNothingIsStored) {
+TEST_F(VendaPDVTest, SellingAndClosingRaiseWithoutAReceiptAndClosingOpensAMissingOrderOnce) {
     const std::unique_ptr<TCupomItem> linha = item(10, 1, 10);
     Sistema->SetMsgOperador("Livre");
     EXPECT_ANY_THROW(venda.VendeItemPDV(*linha));
@@ -342,6 +342,15 @@ TEST_F(VendaPDVTest, WithoutAReceiptSellingAndClosingRaiseAndNothingIsStored) {
     EXPECT_FALSE(venda.ObterUltimaVendaPDV());
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TDAV_PRE_VENDA").toInt(), 0);
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TDAV_PRE_VENDAI").toInt(), 0);
+
+    // Closing a sale whose order was never opened stores that order once, and the receipt points to it.
+    venda.InicializaVenda();
+    ASSERT_TRUE(venda.FechaVendaPDV());
+    EXPECT_GT(venda.CupomFiscal->id, 0);
+    const Row fechado = db.execute("SELECT ID, STATUS FROM TDAV_PRE_VENDA").rows.at(0);
+    EXPECT_EQ(fechado[0].toInt(), venda.CupomFiscal->id);
+    EXPECT_EQ(fechado[1].toInt(), 1);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TDAV_PRE_VENDA").toInt(), 1);
 }
 
 TEST_F(VendaPDVTest, ADownPaymentInCashKeepsItsOwnBlankCardDataWhenTheInstalmentsAreStored) {
@@ -369,6 +378,10 @@ TEST_F(VendaPDVTest, ADownPaymentInCashKeepsItsOwnBlankCardDataWhenTheInstalment
     parcelas.VlrEntrada = 0;
     venda.SincronizaParcelas(&parcelas, venda.CupomFiscal->id);
     EXPECT_EQ(db.scalar("SELECT NSU FROM TDAV_PRE_VENDA_PARCELAS WHERE PARCELA = 1").toString(), "555");
+
+    // Without instalments the stored ones go and none are written.
+    venda.SincronizaParcelas(nullptr, venda.CupomFiscal->id);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TDAV_PRE_VENDA_PARCELAS").toInt(), 0);
 }
 
 TEST_F(VendaPDVTest, ALineThatCannotBeStoredStaysOffTheReceiptAndTheScreen) {
