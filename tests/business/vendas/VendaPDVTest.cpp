@@ -289,6 +289,24 @@ TEST_F(VendaPDVTest, APercentagePromotionRoundsByAbntAndWithoutLimitReachesEvery
     EXPECT_THAT(linhasGravadas(venda.CupomFiscal->id), testing::ElementsAre("1 2 8.99 8.99 1 0", "2 3 8.99 8.99 1 0"));
 }
 
+TEST_F(VendaPDVTest, FractionalQuantitiesReachAPromotionsLimitAndMinimumExactly) {
+    // 0.3 less 0.2 is a hair below 0.1 in binary, and 0.7 and three times 0.1 a hair below 1.
+    promocao(10, tdValor, 8, 0.3);
+    venda.InicializaVenda();
+    ASSERT_TRUE(vende(10, 0.1, 10));
+    ASSERT_TRUE(vende(10, 0.2, 10));
+    venda.ProcessarEValidarItensPromocionais();
+    EXPECT_THAT(linhasGravadas(venda.CupomFiscal->id), testing::ElementsAre("1 0.1 8 8 1 0", "2 0.2 8 8 1 0"));
+
+    db.execute("UPDATE TTAB_PROMOCAOI SET TIPO_PROMOCAO = ?, QTD_APLIC = 1, QTD_LIMITE = 0", {tpQuantidade});
+    venda.InicializaVenda();
+    for (const double qtdade : {0.7, 0.1, 0.1, 0.1})
+        ASSERT_TRUE(vende(10, qtdade, 10));
+    venda.ProcessarEValidarItensPromocionais();
+    EXPECT_THAT(linhasGravadas(venda.CupomFiscal->id),
+                testing::ElementsAre("1 0.7 8 8 1 0", "2 0.1 8 8 1 0", "3 0.1 8 8 1 0", "4 0.1 8 8 1 0"));
+}
+
 TEST_F(VendaPDVTest, CancellingBelowAQuantityPromotionsMinimumReturnsTheOtherLinesToTheirOrdinaryPrice) {
     promocao(10, tdValor, 8, 0, tpQuantidade, 4);
     venda.InicializaVenda();
