@@ -371,6 +371,17 @@ TEST_F(VendaPDVTest, SellingAndClosingRaiseWithoutAReceiptAndClosingOpensAMissin
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TDAV_PRE_VENDA").toInt(), 1);
 }
 
+TEST_F(VendaPDVTest, AnOrderThatCannotBeOpenedStopsTheLineAndTheClosingBeforeAnythingIsStored) {
+    db.execute("DROP GENERATOR GEN_DAV_PRE_VENDA");
+    venda.InicializaVenda();
+    EXPECT_ANY_THROW(vende(10, 1, 10));
+    EXPECT_ANY_THROW(venda.FechaVendaPDV());
+    EXPECT_EQ(venda.CupomFiscal->QtdItens(), 0);
+    EXPECT_TRUE(venda.CDSItens().isEmpty());
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TDAV_PRE_VENDAI").toInt(), 0);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TDAV_PRE_VENDA").toInt(), 0);
+}
+
 TEST_F(VendaPDVTest, ADownPaymentInCashKeepsItsOwnBlankCardDataWhenTheInstalmentsAreStored) {
     ASSERT_TRUE(venda.AbreDocumentoPDV());
     auto cartao = std::make_shared<TClasseTipoPagamento>();
