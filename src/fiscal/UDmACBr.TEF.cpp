@@ -73,9 +73,40 @@ void TDmACBr::CriarComponentesTEF() {
         payGoWeb.UtilizaSaldoTotalVoucher = false;
         payGoWeb.ConfirmarTransacoesPendentes = true;
         payGoWeb.PerguntarCartaoDigitadoAposCancelarLeitura = false;
+        LigaEventosTEFDial(*ACBrTEFD);
     }
-    if (!ACBrTEFAPI)
+    if (!ACBrTEFAPI) {
         ACBrTEFAPI = std::make_unique<TACBrTEFAPI>();
+        LigaEventosTEFAPI(*ACBrTEFAPI);
+    }
+}
+
+void TDmACBr::LigaEventosTEFDial(TACBrTEFD& tef) {
+    using std::placeholders::_1, std::placeholders::_2, std::placeholders::_3, std::placeholders::_4;
+    using std::placeholders::_5, std::placeholders::_6, std::placeholders::_7, std::placeholders::_8;
+    tef.TEFCliSiTef.OnExibeMenu = std::bind(&TDmACBr::ACBrTEFCliSiTefExibeMenu, this, _1, _2, _3, _4);
+    tef.TEFCliSiTef.OnObtemCampo = std::bind(&TDmACBr::ACBrTEFCliSiTefObtemCampo, this, _1, _2, _3, _4, _5, _6, _7, _8);
+    tef.TEFPayGoWeb.OnExibeMenu = std::bind(&TDmACBr::PayGoWebExibeMenu, this, _1, _2, _3, _4);
+    tef.TEFPayGoWeb.OnObtemCampo = std::bind(&TDmACBr::PayGoWebObtemCampo, this, _1, _2, _3, _4);
+    tef.TEFPayGoWeb.OnExibeMensagem = std::bind(&TDmACBr::PayGoWebExibeMensagem, this, _1, _2, _3);
+    tef.TEFPayGoWeb.OnAguardaPinPad = std::bind(&TDmACBr::PayGoWebAguardaPinPad, this, _1, _2);
+    tef.OnExibeMsg = std::bind(&TDmACBr::ACBrTEFExibeMsg, this, _1, _2, _3);
+    tef.OnComandaECF = std::bind(&TDmACBr::ACBrTEFComandaECF, this, _1, _2, _3);
+    tef.OnComandaECFPagamento = std::bind(&TDmACBr::ACBrTEFComandaECFPagamento, this, _1, _2, _3);
+    tef.OnComandaECFAbreVinculado = std::bind(&TDmACBr::ACBrTEFComandaECFAbreVinculado, this, _1, _2, _3, _4);
+    tef.OnComandaECFImprimeVia = std::bind(&TDmACBr::ACBrTEFComandaECFImprimeVia, this, _1, _2, _3, _4);
+    tef.OnComandaECFSubtotaliza = std::bind(&TDmACBr::ACBrTEFDComandaECFSubtotaliza, this, _1, _2);
+    tef.OnAguardaResp = std::bind(&TDmACBr::ACBrTEFAguardaResp, this, _1, _2, _3);
+    tef.OnGravarLog = std::bind(&TDmACBr::ACBrTEFDGravarLog, this, _1, _2, _3);
+}
+
+void TDmACBr::LigaEventosTEFAPI(TACBrTEFAPI& tef) {
+    using std::placeholders::_1, std::placeholders::_2, std::placeholders::_3, std::placeholders::_4;
+    tef.QuandoEsperarOperacao = std::bind(&TDmACBr::ACBrTEFAPIQuandoEsperarOperacao, this, _1, _2);
+    tef.QuandoExibirMensagem = std::bind(&TDmACBr::ACBrTEFAPIQuandoExibirMensagem, this, _1, _2, _3);
+    tef.Log.OnGravarLog = std::bind(&TDmACBr::ACBrTEFAPIQuandoGravarLog, this, _1, _2);
+    tef.QuandoPerguntarMenu = std::bind(&TDmACBr::ACBrTEFAPIQuandoPerguntarMenu, this, _1, _2, _3);
+    tef.QuandoPerguntarCampo = std::bind(&TDmACBr::ACBrTEFAPIQuandoPerguntarCampo, this, _1, _2, _3, _4);
 }
 
 void TDmACBr::CarregaCfgTEF_Dial_ByTerm() {
