@@ -321,11 +321,22 @@ TEST_F(PessoaTest, TheTaxClassificationFollowsTheTaxNumberAndTheRuralRegistratio
     }
 }
 
-TEST_F(PessoaTest, TheInterstateTestIgnoresLetterCase) {
+TEST_F(PessoaTest, TheInterstateTestIgnoresLetterCaseAndNeedsTheAddresssState) {
     db.execute("INSERT INTO TCIDADES (ID, CIDADE, UF) VALUES (3, 'Santos', 'sp')");
     entidade(5, "123.456.789-01");
     endereco(1, 5, tepPrincipal, 3);
     EXPECT_FALSE(TClassePessoa::GetPessoa(5, false)->InterEstadual);
+
+    // Without a main address, or with one whose city is unknown, the state is unknown: not another one.
+    entidade(6, "123.456.789-02");
+    entidade(7, "123.456.789-03");
+    endereco(2, 7, tepPrincipal, 99);
+    for (const int codigo : {6, 7}) {
+        const std::shared_ptr<TPessoa> pessoa = TClassePessoa::GetPessoa(codigo, false);
+        ASSERT_TRUE(pessoa) << codigo;
+        EXPECT_EQ(pessoa->EnderecoPrincipal->UF(), "") << codigo;
+        EXPECT_FALSE(pessoa->InterEstadual) << codigo;
+    }
 }
 
 TEST_F(PessoaTest, ALeadIsReadWithItsFixedValues) {

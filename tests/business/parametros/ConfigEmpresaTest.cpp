@@ -263,10 +263,12 @@ TEST_F(ConfigEmpresaTest, AMissingCompanyRaisesAndKeepsThePreviousOneIntact) {
     EXPECT_EQ(empresa->id, 1);
     EXPECT_EQ(empresa->UsuarioLogado->Login, "ana");
 
-    // Before any login there is no company object to hand over.
+    // Before any login there is no company object to hand over, nor one to load the parameters of.
     Sistema->SetEmpresa(nullptr);
     EXPECT_THAT(errorOf([] { TClasseConfigEmpresa::Carregar(); }), HasText("Não foi possível carregar"));
     EXPECT_FALSE(Sistema->Empresa());
+    EXPECT_THAT(errorOf([] { TClasseConfigEmpresa::CarregaParametros(); }), HasText("Não foi possível carregar"));
+    EXPECT_EQ(Sistema->MsgOperador(), "");
 }
 
 TEST_F(ConfigEmpresaTest, ACompanyThatFailsHalfwayNeverReachesTheContext) {
