@@ -45,6 +45,16 @@ void TDmACBr::CreateDM() {
         DmACBr = std::make_unique<TDmACBr>();
 }
 
+void TDmACBr::InstalarConfigurador(TSistema& sistema) {
+    sistema.ConfiguradorPerifericos = [] {
+        // The global reference is cleared before the old object releases its devices, so nothing reaches it then.
+        std::unique_ptr<TDmACBr> anterior = std::move(DmACBr);
+        anterior.reset();
+        CreateDM();
+        DmACBr->CarregaCfg_ByTerm();
+    };
+}
+
 TDmACBr::TDmACBr() : DadosSoftwareHouse(TDadosSoftwareHouse::Ler()) {
     CriarComponentes();
 }

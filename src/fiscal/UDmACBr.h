@@ -26,6 +26,8 @@
 
 namespace novaprox {
 
+class TSistema;
+
 /// Who issued a document: the company itself, or someone who sent it to the company.
 enum TOrigemDocumento : int { odSaida, odEntrada };
 
@@ -54,6 +56,9 @@ public:
 
     /// Makes the global instance when there is none.
     static void CreateDM();
+    /// Makes the context's device configuration free the global instance, make a new one and configure this
+    /// terminal's devices with it.
+    static void InstalarConfigurador(TSistema& sistema);
 
     // Components, each owned here and null until created
 
