@@ -69,6 +69,11 @@ inline constexpr DeploymentSetting EnderecoPixapayHomologacao{"EnderecoPixapayHo
 // Fiscal documents
 inline constexpr DeploymentSetting ArquivoChavePublica{"ArquivoChavePublica"};
 inline constexpr DeploymentSetting ArquivoChavePrivada{"ArquivoChavePrivada"};
+// The tax authority's NF-e status service and the national GTIN registry, for each environment
+inline constexpr DeploymentSetting EnderecoStatusNFeProducao{"EnderecoStatusNFeProducao"};
+inline constexpr DeploymentSetting EnderecoStatusNFeHomologacao{"EnderecoStatusNFeHomologacao"};
+inline constexpr DeploymentSetting EnderecoGTINProducao{"EnderecoGTINProducao"};
+inline constexpr DeploymentSetting EnderecoGTINHomologacao{"EnderecoGTINHomologacao"};
 // The software house that made the point-of-sale program, as the fiscal components declare it.
 inline constexpr DeploymentSetting NomeSoftwareHouse{"NomeSoftwareHouse"};
 inline constexpr DeploymentSetting CNPJSoftwareHouse{"CNPJSoftwareHouse"};
