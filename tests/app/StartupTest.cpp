@@ -17,6 +17,7 @@ TEST(Startup, MakesTheContextWithItsCatalogueAndLookupLibraryAndTakesThemDownAga
         EXPECT_EQ(Sistema->BD->DBUtil, Sistema->DBUtil.get()) << "the catalogue reaches the context's database";
         ASSERT_TRUE(Sistema->BibliotecaConsulta);
         EXPECT_EQ(Sistema->BibliotecaConsulta->LibClasses.size(), 35U);
+        EXPECT_TRUE(Sistema->ConfiguradorPerifericos) << "the fiscal layer configures the terminal's devices";
     }
     EXPECT_FALSE(Sistema);
 }
