@@ -5,6 +5,9 @@
 #include "core/USistema.h"
 #include "core/UserInterface.h"
 #include "fiscal/FiscalContext.h"
+#include "fiscal/UClasseTransacaoTEF.h"
+#include "platform/fiscal/FiscalEnumNames.h"
+#include "platform/text/NumberFormat.h"
 
 namespace novaprox {
 
@@ -18,7 +21,104 @@ bool temTexto(const QStringList& linhas) {
     return false;
 }
 
+/// The PayGo Web code that confirms a pending transaction (PWCNF_CNF_MANU_AUT).
+constexpr quint32 kConfirmarPendente = 12833;
+
 }  // namespace
+
+void TDmACBr::PayGoWebAvaliarTransacaoPendente(quint32& Status, const QString& /*Mensagem*/,
+                                               const TACBrTEFResp& /*Resp*/) {
+    Status = kConfirmarPendente;
+}
+
+void TDmACBr::ACBrTEFDepoisCancelarTransacoes(const TACBrTEFRespostas& RespostasPendentes) {
+    for (const TACBrTEFResp& resposta : RespostasPendentes) {
+        AdicionarLinhaLog("Cancelada: " + resposta.Header + " ID: " + QString::number(resposta.ID));
+        AdicionarLinhaLog("- Rede: " + resposta.Rede + ", NSU: " + resposta.NSU);
+        MensagemTEF(resposta.TextoEspecialOperador, resposta.TextoEspecialCliente);
+        TClasseTransacaoTEF::RegistraRespTEF(resposta);
+    }
+}
+
+void TDmACBr::ACBrTEFAPIQuandoDetectarTransacaoPendente(const TACBrTEFResp& RespostaTEF, const QString& MsgErro) {
+    const QString motivo = MsgErro.isEmpty() ? RespostaTEF.TextoEspecialOperador : MsgErro;
+    if (!userInterface().askQuestion("Transação Pendente\n" + motivo + "\n\nConfirmar ?")) {
+        ACBrTEFAPI->ResolverTransacaoPendente(tefstsErroDiverso);
+        return;
+    }
+    ACBrTEFAPI->ResolverTransacaoPendente(tefstsSucessoManual);
+    const TACBrTEFResp* comprovante = &RespostaTEF;
+    for (const TACBrTEFResp& guardada : ACBrTEFAPI->RespostasTEF) {
+        if (guardada.Rede == RespostaTEF.Rede && guardada.NSU == RespostaTEF.NSU &&
+            guardada.Finalizacao == RespostaTEF.Finalizacao) {
+            comprovante = &guardada;
+            break;
+        }
+    }
+    // A copy, since printing may run callbacks that change the stored responses.
+    const TACBrTEFResp resposta = *comprovante;
+    ImprimirComprovantes(&resposta);
+}
+
+void TDmACBr::ACBrTEFAPIQuandoFinalizarOperacao(const TACBrTEFResp* RespostaTEF) {
+    if (!RespostaTEF || !ACBrTEFAPI)
+        return;
+    const TACBrTEFResp& resposta = *RespostaTEF;
+    AdicionarLinhaLog("");
+    AdicionarLinhaLog("");
+    AdicionarLinhaLog("------ Fim da Operação ------");
+    AdicionarLinhaLog(QString("Sucesso: ") + (resposta.Sucesso ? "SIM" : "NÃO"));
+    AdicionarLinhaLog("Resultado: " + resposta.TextoEspecialOperador);
+    if (resposta.ValorTotal > 0) {
+        AdicionarLinhaLog("");
+        AdicionarLinhaLog("- Rede: " + resposta.Rede);
+        AdicionarLinhaLog("- NSU: " + resposta.NSU);
+        AdicionarLinhaLog("- Parcelas: " + QString::number(resposta.QtdParcelas) +
+                          ", parcelado por: " + enumName(resposta.ParceladoPor));
+        AdicionarLinhaLog(QString("- Tipo Cartão: ") + (resposta.Debito    ? "Debito"
+                                                        : resposta.Credito ? "Crédito"
+                                                                           : ""));
+        AdicionarLinhaLog(" - Valor: " + formatFloat(",0.00", resposta.ValorTotal));
+    }
+    if (ACBrTEFAPI->Modelo == tefApiPayGoWeb)
+        AdicionarLinhaLog("- PWINFO_REQNUM: " + resposta.Informacao(50).value_or("NI"));
+
+    TACBrTEFAPI& tef = *ACBrTEFAPI;
+    if (resposta.Sucesso) {
+        if (!tef.ConfirmarTransacaoAutomaticamente && resposta.Confirmar) {
+            const bool confirmar = userInterface().askQuestion("Transação Autorizada\n\nDeseja Confirmar ?");
+            tef.FinalizarTransacao(resposta.Rede, resposta.NSU, resposta.Finalizacao,
+                                   confirmar ? tefstsSucessoManual : tefstsErroDiverso);
+        }
+        if (resposta.Header != "CRT") {
+            // A response that was settled above is no longer waiting, and is left alone.
+            tef.FinalizarTransacao(resposta.Rede, resposta.NSU, resposta.Finalizacao, tefstsSucessoAutomatico);
+            ImprimirTodosComprovantesTEF();
+        }
+        return;
+    }
+    QString texto = resposta.TextoEspecialOperador;
+    if (texto.toUpper().contains("PENDENTE")) {
+        switch (tef.TratamentoTransacaoPendente) {
+            case tefpenConfirmar: texto += "\nTransação será CONFIRMADA"; break;
+            case tefpenEstornar: texto += "\nTransação será ESTORNADA"; break;
+            case tefpenPerguntar: texto.clear(); break;
+        }
+    }
+    if (!texto.isEmpty())
+        contextoFiscal().SetMsgOperador(texto);
+}
+
+void TDmACBr::ACBrTEFAPIQuandoExibirQRCode(const QString& DadosQRCode) {
+    TSistema& contexto = contextoFiscal();
+    if (contexto.EstadoPDV() != estPdvOperacaoTEF && contexto.EstadoPDV() != estPdvAguardandoTEF)
+        contexto.SetEstadoPDV(estPdvAguardandoTEF);
+    const auto& terminal = contexto.ParamTerm;
+    const TClasseParamTefApi* parametros = terminal ? terminal->GetParamTEF_Api() : nullptr;
+    // The data go inside the QR code's tags as they are, and can never act as tags of their own.
+    if (parametros && parametros->QRCODE == 4 && !DadosQRCode.isEmpty())
+        ImprimirRelatorio("</ce><qrcode_largura>8</qrcode_largura>" + qrCodeTags(DadosQRCode) + "</lf>");
+}
 
 void TDmACBr::ImprimirRelatorio(const QString& ATexto) {
     if (ATexto.trimmed().isEmpty())

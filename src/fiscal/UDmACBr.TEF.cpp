@@ -98,6 +98,9 @@ void TDmACBr::LigaEventosTEFDial(TACBrTEFD& tef) {
     tef.OnComandaECFSubtotaliza = std::bind(&TDmACBr::ACBrTEFDComandaECFSubtotaliza, this, _1, _2);
     tef.OnAguardaResp = std::bind(&TDmACBr::ACBrTEFAguardaResp, this, _1, _2, _3);
     tef.OnGravarLog = std::bind(&TDmACBr::ACBrTEFDGravarLog, this, _1, _2, _3);
+    tef.OnDepoisCancelarTransacoes = std::bind(&TDmACBr::ACBrTEFDepoisCancelarTransacoes, this, _1);
+    tef.TEFPayGoWeb.OnAvaliarTransacaoPendente =
+        std::bind(&TDmACBr::PayGoWebAvaliarTransacaoPendente, this, _1, _2, _3);
 }
 
 void TDmACBr::LigaEventosTEFAPI(TACBrTEFAPI& tef) {
@@ -107,6 +110,11 @@ void TDmACBr::LigaEventosTEFAPI(TACBrTEFAPI& tef) {
     tef.Log.OnGravarLog = std::bind(&TDmACBr::ACBrTEFAPIQuandoGravarLog, this, _1, _2);
     tef.QuandoPerguntarMenu = std::bind(&TDmACBr::ACBrTEFAPIQuandoPerguntarMenu, this, _1, _2, _3);
     tef.QuandoPerguntarCampo = std::bind(&TDmACBr::ACBrTEFAPIQuandoPerguntarCampo, this, _1, _2, _3, _4);
+    tef.QuandoDetectarTransacaoPendente = std::bind(&TDmACBr::ACBrTEFAPIQuandoDetectarTransacaoPendente, this, _1, _2);
+    tef.QuandoFinalizarOperacao = [this](const TACBrTEFResp& resposta) {
+        ACBrTEFAPIQuandoFinalizarOperacao(&resposta);
+    };
+    tef.QuandoExibirQRCode = std::bind(&TDmACBr::ACBrTEFAPIQuandoExibirQRCode, this, _1);
 }
 
 void TDmACBr::CarregaCfgTEF_Dial_ByTerm() {
