@@ -100,6 +100,15 @@ void mensagemNasLinhas(TDmACBr& dm, const QString& mensagem, bool cliente, bool 
         dm.MensagemTEF(texto, "");
 }
 
+/// Prints on the POS printer that stands in for a fiscal printer; false when the printer could not be switched on,
+/// which its own dialog has already reported.
+bool imprime(TDmACBr& dm, const QString& texto) {
+    if (!dm.AtivarPosPrinter())
+        return false;
+    dm.AdicionarLinhaImpressao(texto);
+    return true;
+}
+
 /// Keeps the checkout screen responsive while the payment software waits.
 void processaEventos() {
     QCoreApplication::processEvents();
@@ -321,19 +330,16 @@ void TDmACBr::ACBrTEFComandaECF(TACBrTEFDOperacaoECF Operacao, const TACBrTEFRes
     try {
         AdicionarLinhaLog("ACBrTEFDComandaECF: " + enumName(Operacao));
         TSistema& contexto = sistema();
+        bool impresso = true;
         switch (Operacao) {
-            case opeAbreGerencial: AdicionarLinhaImpressao("</zera>"); break;
+            case opeAbreGerencial: impresso = imprime(*this, "</zera>"); break;
             case opeFechaGerencial:
             case opeFechaVinculado:
-                AdicionarLinhaImpressao("</pular_linhas>");
-                AdicionarLinhaImpressao("</corte>");
+                impresso = imprime(*this, "</pular_linhas>") && imprime(*this, "</corte>");
                 if (contexto.EstadoPDV() == estPdvOperacaoTEF)
                     contexto.SetEstadoPDV(estPdvFinalizada);
                 break;
-            case opePulaLinhas:
-                AdicionarLinhaImpressao("</pular_linhas>");
-                AdicionarLinhaImpressao("</corte>");
-                break;
+            case opePulaLinhas: impresso = imprime(*this, "</pular_linhas>") && imprime(*this, "</corte>"); break;
             case opeSubTotalizaCupom:
                 if (contexto.EstadoPDV() == estPdvVenda)
                     contexto.SetEstadoPDV(estPdvPagamento);
@@ -342,7 +348,7 @@ void TDmACBr::ACBrTEFComandaECF(TACBrTEFDOperacaoECF Operacao, const TACBrTEFRes
             case opeFechaCupom:
             case opeImprimePagamentos: break;
         }
-        RetornoECF = 1;
+        RetornoECF = impresso ? 1 : 0;
     } catch (const std::exception&) {
         // The component reports the failure itself.
         RetornoECF = 0;
@@ -353,16 +359,14 @@ void TDmACBr::ACBrTEFComandaECFAbreVinculado(const QString& COO, const QString& 
                                              int& RetornoECF) {
     AdicionarLinhaLog("ACBrTEFDComandaECFAbreVinculado, COO:" + COO + " IndiceECF: " + IndiceECF +
                       " Valor: " + valorLog(Valor));
-    AdicionarLinhaImpressao("</zera>");
-    AdicionarLinhaImpressao("</linha_dupla>");
-    RetornoECF = 1;
+    // A receipt that was not printed is reported to the component as such.
+    RetornoECF = imprime(*this, "</zera>") && imprime(*this, "</linha_dupla>") ? 1 : 0;
 }
 
 void TDmACBr::ACBrTEFComandaECFImprimeVia(TACBrTEFDTipoRelatorio /*TipoRelatorio*/, int Via,
                                           const QStringList& ImagemComprovante, int& RetornoECF) {
     AdicionarLinhaLog("ACBrTEFDComandaECFImprimeVia: " + QString::number(Via));
-    AdicionarLinhaImpressao(ImagemComprovante.join('\n'));
-    RetornoECF = 1;
+    RetornoECF = imprime(*this, ImagemComprovante.join('\n')) ? 1 : 0;
 }
 
 void TDmACBr::ACBrTEFComandaECFPagamento(const QString& IndiceECF, double Valor, int& RetornoECF) {
