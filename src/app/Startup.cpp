@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "business/vendas/UClasseVenda.h"
 #include "core/USistema.h"
 #include "core/USistemaInfo.h"
 #include "core/UserInterface.h"
@@ -17,6 +18,7 @@ namespace novaprox {
 Startup::Startup()
     : connectionMonitor_(std::make_unique<TMonitorConexao>()), userInterface_(std::make_unique<DialogUserInterface>()) {
     SistemaInfo = std::make_unique<TSistemaInfo>();
+    Venda = std::make_unique<TVenda>();
     Sistema = std::make_unique<TSistema>();
     // The catalogue and the lookup library are built here, where their layer is known; neither touches the database.
     Sistema->BD = std::make_shared<TBancoDados>();
@@ -37,6 +39,7 @@ Startup::~Startup() {
     UserInterface::install(nullptr);
     setThrowTracking(false);
     Sistema.reset();
+    Venda.reset();
     SistemaInfo.reset();
 }
 

@@ -12,8 +12,8 @@ namespace {
 class PessoaTest : public DataObjectFixture {
 protected:
     PessoaTest()
-        : DataObjectFixture(
-              {"paises", "cidades", "enderecos_contatos", "entidades_auxiliares", "pessoas", "param_empresa"}) {
+        : DataObjectFixture({"paises", "cidades", "enderecos_contatos", "entidades_auxiliares", "pessoas", "pagamentos",
+                             "param_empresa"}) {
         db.execute(
             "INSERT INTO TCIDADES (ID, CIDADE, UF, COD_IBGE, CODIGO_TOM, CODIGO_PAIS) "
             "VALUES (1, 'Campinas', 'SP', '3509502', 6291, 1058)");

@@ -7,7 +7,9 @@ namespace {
 
 class PortadorTest : public DataObjectFixture {
 protected:
-    PortadorTest() : DataObjectFixture({"paises", "cidades", "enderecos_contatos", "entidades_auxiliares", "pessoas"}) {
+    PortadorTest()
+        : DataObjectFixture(
+              {"paises", "cidades", "enderecos_contatos", "entidades_auxiliares", "pessoas", "pagamentos"}) {
         db.execute("INSERT INTO TENTIDADE (ID, NOME_RAZAO) VALUES (7, 'Rede de Cartões')");
         db.execute("INSERT INTO TENTIDADE (ID, NOME_RAZAO) VALUES (8, 'Banco Dois')");
     }

@@ -16,8 +16,9 @@ public:
 class SistemaConfigEmpresaTest : public DataObjectFixture {
 protected:
     SistemaConfigEmpresaTest()
-        : DataObjectFixture({"paises", "cidades", "enderecos_contatos", "entidades_auxiliares", "pessoas", "empresas",
-                             "usuarios", "referencias", "sequencial", "param_empresa", "param_pdv", "param_secoes"}) {
+        : DataObjectFixture({"paises", "cidades", "enderecos_contatos", "entidades_auxiliares", "pessoas", "pagamentos",
+                             "empresas", "usuarios", "referencias", "sequencial", "param_empresa", "param_pdv",
+                             "param_secoes"}) {
         db.execute(
             "INSERT INTO TEMPRESAS_GRUPO_EMPRESARIAL (ID, NOME_RAZAO, NOME_FANTASIA, CNPJ) "
             "VALUES (1, 'Loja Um Ltda', 'Loja Um', '11.111.111/0001-11')");
