@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "business/vendas/UClasseCupomFiscal.h"
+#include "business/vendas/UClasseVenda.h"
 #include "core/SystemRoutines.h"
 #include "core/USistema.h"
 #include "core/UserInterface.h"
@@ -378,6 +380,28 @@ void TDmACBr::ACBrTEFDComandaECFSubtotaliza(double DescAcre, int& /*RetornoECF*/
     AdicionarLinhaLog("ACBrTEFDComandaECFSubtotaliza: DescAcre: " + valorLog(DescAcre));
     if (sistema().EstadoPDV() == estPdvVenda)
         sistema().SetEstadoPDV(estPdvPagamento);
+}
+
+void TDmACBr::ACBrTEFInfoECF(TACBrTEFDInfoECF Operacao, QString& RetornoECF) {
+    switch (Operacao) {
+        case ineSubTotal: {
+            const double total = Venda && Venda->CupomFiscal ? Venda->CupomFiscal->VlrTotal : 0;
+            RetornoECF = formatFloat("0.##", total);
+            return;
+        }
+        case ineEstadoECF:
+            switch (sistema().EstadoPDV()) {
+                case estPdvVenda: RetornoECF = "V"; return;
+                case estPdvPagamento: RetornoECF = "P"; return;
+                case estPdvLivre:
+                case estPdvCancelada:
+                case estPdvFinalizada:
+                case estPdvOperacaoTEF:
+                case estPdvAguardandoTEF: RetornoECF = "L"; return;
+                default: RetornoECF = "O"; return;
+            }
+        case ineTotalAPagar: RetornoECF = "0"; return;
+    }
 }
 
 void TDmACBr::ACBrTEFDGravarLog(TACBrTEFDTipo /*GP*/, const QString& ALogLine, bool& Tratado) {

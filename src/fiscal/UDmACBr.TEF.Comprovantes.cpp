@@ -1,7 +1,11 @@
 #include "fiscal/UDmACBr.h"
 
+#include "business/financeiro/UClasseDocFinanc.h"
+#include "business/financeiro/UClasseTipoPagamento.h"
 #include "business/parametros/UClasseParamTefApi.h"
 #include "business/parametros/UClasseParamTerminal.h"
+#include "business/vendas/UClasseCupomFiscal.h"
+#include "business/vendas/UClasseVenda.h"
 #include "core/USistema.h"
 #include "core/UserInterface.h"
 #include "fiscal/FiscalContext.h"
@@ -29,6 +33,70 @@ constexpr quint32 kConfirmarPendente = 12833;
 void TDmACBr::PayGoWebAvaliarTransacaoPendente(quint32& Status, const QString& /*Mensagem*/,
                                                const TACBrTEFResp& /*Resp*/) {
     Status = kConfirmarPendente;
+}
+
+void TDmACBr::ACBrTEFDepoisConfirmarTransacoes(const TACBrTEFRespostas& RespostasPendentes) {
+    for (const TACBrTEFResp& resposta : RespostasPendentes) {
+        AdicionarLinhaLog("Confirmado: " + resposta.Header + " ID: " + QString::number(resposta.ID));
+        AdicionarLinhaLog("- Rede: " + resposta.Rede + ", NSU: " + resposta.NSU);
+        AdicionarLinhaLog("- É Débito: " + QString::number(resposta.Debito ? -1 : 0) +
+                          ", É Crédito: " + QString::number(resposta.Credito ? -1 : 0) +
+                          ", Valor: " + formatFloat("###,###,##0.00", resposta.ValorTotal));
+        MensagemTEF(resposta.TextoEspecialOperador, resposta.TextoEspecialCliente);
+        TClasseTransacaoTEF::RegistraRespTEF(resposta);
+        AtualizaParcelasVenda(resposta);
+    }
+}
+
+void TDmACBr::ACBrTEFAPIQuandoFinalizarTransacao(const TACBrTEFResp& RespostaTEF, TACBrTEFStatusTransacao AStatus) {
+    static const QMap<QString, QString> kStatusPorCabecalho{
+        {"CRT", "PAGAMENTO"}, {"CNC", "CANCELAMENTO"}, {"ADM", "ADMINISTRATIVA"}};
+    if (kStatusPorCabecalho.contains(RespostaTEF.Header)) {
+        MensagemTEF(RespostaTEF.TextoEspecialOperador, RespostaTEF.TextoEspecialCliente);
+        TACBrTEFResp registro = RespostaTEF;
+        if (registro.DocumentoVinculado.isEmpty() && Venda && Venda->CupomFiscal)
+            registro.DocumentoVinculado = Venda->CupomFiscal->DocumentoVinculado();
+        if (registro.StatusTransacao.isEmpty())
+            registro.StatusTransacao = kStatusPorCabecalho.value(registro.Header);
+        TClasseTransacaoTEF::RegistraRespTEF(registro);
+    }
+    if (RespostaTEF.Header == "CRT" && (AStatus == tefstsSucessoAutomatico || AStatus == tefstsSucessoManual))
+        AtualizaParcelasVenda(RespostaTEF);
+}
+
+void TDmACBr::AtualizaParcelasVenda(const TACBrTEFResp& resposta) {
+    if (!Venda || !Venda->CupomFiscal || !Venda->CupomFiscal->Parcelas)
+        return;
+    const TCupomFiscal& cupom = *Venda->CupomFiscal;
+    TDocumentos& parcelas = *cupom.Parcelas;
+    if (parcelas.Count() == 0)
+        return;
+    const auto marca = [&resposta](TDocumento& parcela) {
+        parcela.Pagou = true;
+        parcela.NSU = resposta.NSU;
+        // Each instalment records the whole amount of the card transaction that paid it.
+        parcela.ValorPago = resposta.ValorTotal;
+        parcela.Rede = resposta.Rede;
+        parcela.CodigoAutorizacaoTransacao = resposta.CodigoAutorizacaoTransacao;
+        parcela.Bandeira = resposta.NomeAdministradora;
+    };
+    const int indice = Venda->IndicePagto;
+    if (indice >= 0) {
+        // The transaction is already stored; a payment index that names no instalment must not go unnoticed.
+        if (indice >= parcelas.Count())
+            throw Exception(QString("Parcela %1 do pagamento TEF inexistente: a venda tem %2 parcela(s).")
+                                .arg(indice + 1)
+                                .arg(parcelas.Count()));
+        marca(parcelas.Items(indice));
+        parcelas.PropagarDadosTransacao(indice);
+    } else {
+        // A down payment of its own payment type was not paid by card.
+        const bool entradaAParte =
+            cupom.VlrEntrada > 0 && parcelas.TipoPagtoEntrada && parcelas.TipoPagtoEntrada->Id > 0;
+        for (int i = entradaAParte ? 1 : 0; i < parcelas.Count(); ++i)
+            marca(parcelas.Items(i));
+    }
+    parcelas.SincronizaItensParaDataset();
 }
 
 void TDmACBr::ACBrTEFDepoisCancelarTransacoes(const TACBrTEFRespostas& RespostasPendentes) {

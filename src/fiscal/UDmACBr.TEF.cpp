@@ -3,9 +3,12 @@
 #include <QScopeGuard>
 
 #include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
+#include "business/financeiro/UClasseDocFinanc.h"
 #include "business/parametros/UClasseParamTEF.h"
 #include "business/parametros/UClasseParamTefApi.h"
 #include "business/parametros/UClasseParamTerminal.h"
+#include "business/vendas/UClasseCupomFiscal.h"
+#include "business/vendas/UClasseVenda.h"
 #include "core/Folders.h"
 #include "core/TextRoutines.h"
 #include "core/USistema.h"
@@ -98,6 +101,8 @@ void TDmACBr::LigaEventosTEFDial(TACBrTEFD& tef) {
     tef.OnComandaECFSubtotaliza = std::bind(&TDmACBr::ACBrTEFDComandaECFSubtotaliza, this, _1, _2);
     tef.OnAguardaResp = std::bind(&TDmACBr::ACBrTEFAguardaResp, this, _1, _2, _3);
     tef.OnGravarLog = std::bind(&TDmACBr::ACBrTEFDGravarLog, this, _1, _2, _3);
+    tef.OnInfoECF = std::bind(&TDmACBr::ACBrTEFInfoECF, this, _1, _2);
+    tef.OnDepoisConfirmarTransacoes = std::bind(&TDmACBr::ACBrTEFDepoisConfirmarTransacoes, this, _1);
     tef.OnDepoisCancelarTransacoes = std::bind(&TDmACBr::ACBrTEFDepoisCancelarTransacoes, this, _1);
     tef.TEFPayGoWeb.OnAvaliarTransacaoPendente =
         std::bind(&TDmACBr::PayGoWebAvaliarTransacaoPendente, this, _1, _2, _3);
@@ -114,6 +119,7 @@ void TDmACBr::LigaEventosTEFAPI(TACBrTEFAPI& tef) {
     tef.QuandoFinalizarOperacao = [this](const TACBrTEFResp& resposta) {
         ACBrTEFAPIQuandoFinalizarOperacao(&resposta);
     };
+    tef.QuandoFinalizarTransacao = std::bind(&TDmACBr::ACBrTEFAPIQuandoFinalizarTransacao, this, _1, _2);
     tef.QuandoExibirQRCode = std::bind(&TDmACBr::ACBrTEFAPIQuandoExibirQRCode, this, _1);
 }
 
@@ -315,6 +321,21 @@ QString TDmACBr::ObterCPFPinPad() {
     if (tipoTEF() == tiACBrTEF_API && ACBrTEFAPI)
         return ACBrTEFAPI->ObterDadoPinPad(dpCPF, 30000);
     return {};
+}
+
+const TACBrTEFResp* TDmACBr::AcharTransacaoTEFPendente(const TACBrTEFRespostas& RespostasPendentes, int IndicePagto) {
+    if (!Venda || !Venda->CupomFiscal || !Venda->CupomFiscal->Parcelas)
+        return nullptr;
+    const TDocumentos& parcelas = *Venda->CupomFiscal->Parcelas;
+    if (IndicePagto < 0 || IndicePagto >= parcelas.Count())
+        return nullptr;
+    const TDocumento& parcela = parcelas.Items(IndicePagto);
+    for (const TACBrTEFResp& resposta : RespostasPendentes) {
+        if (resposta.Rede == parcela.Rede && resposta.NSU == parcela.NSU &&
+            qRound64(resposta.ValorTotal * 100) == qRound64(parcela.ValorPago * 100))
+            return &resposta;
+    }
+    return nullptr;
 }
 
 }  // namespace novaprox
