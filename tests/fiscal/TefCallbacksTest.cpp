@@ -185,5 +185,22 @@ TEST_F(TefCallbacksTest, TheFiscalPrinterCommandsPrintOnThePOSPrinterAndReportWh
     EXPECT_EQ(Sistema->EstadoPDV(), estPdvPagamento);
 }
 
+TEST_F(TefCallbacksTest, ThePrinterInformationFollowsThePointOfSalesState) {
+    const std::pair<TEstadoVenda, QString> cases[] = {
+        {estPdvVenda, "V"},         {estPdvPagamento, "P"},  {estPdvLivre, "L"},     {estPdvOperacaoTEF, "L"},
+        {estPdvAguardandoTEF, "L"}, {estPdvFinalizada, "L"}, {estPdvBloqueado, "O"}, {estPdvFinalizandoVenda, "O"}};
+    QString retorno;
+    for (const auto& [estado, letra] : cases) {
+        Sistema->SetEstadoPDV(estado);
+        acbr->ACBrTEFInfoECF(ineEstadoECF, retorno);
+        EXPECT_EQ(retorno, letra) << estado;
+    }
+    acbr->ACBrTEFInfoECF(ineTotalAPagar, retorno);
+    EXPECT_EQ(retorno, "0");
+    // Without a sale there is no receipt to total.
+    acbr->ACBrTEFInfoECF(ineSubTotal, retorno);
+    EXPECT_EQ(retorno, "0");
+}
+
 }  // namespace
 }  // namespace novaprox

@@ -2,10 +2,12 @@
 #include "business/financeiro/UClasseDocFinanc.h"
 #include "business/financeiro/UClasseTipoPagamento.h"
 #include "business/parametros/UClasseParamPosPrinter.h"
+#include "business/parametros/UClasseParamTEF.h"
 #include "business/parametros/UClasseParamTefApi.h"
 #include "business/parametros/UClasseParamTerminal.h"
 #include "business/vendas/UClasseCupomFiscal.h"
 #include "business/vendas/UClasseVenda.h"
+#include "core/Folders.h"
 #include "fiscal/UDmACBr.h"
 #include "support/DataObjectFixture.h"
 #include "support/ScriptedTef.h"
@@ -144,6 +146,64 @@ TEST_F(TefPagamentoTest, APaymentIndexPastTheLastInstalmentRaisesAfterTheRowIsSt
     EXPECT_EQ(dm.AcharTransacaoTEFPendente({resposta}, 1), nullptr);
     EXPECT_EQ(dm.AcharTransacaoTEFPendente({resposta}, -1), nullptr);
     EXPECT_EQ(dm.AcharTransacaoTEFPendente({resposta}, 4), nullptr);
+}
+
+TEST_F(TefPagamentoTest, ThroughAPaymentManagerTheReceiptsPrintAndTheConfirmationStoresAndPays) {
+    auto dial = std::make_unique<TClasseParamTEF>();
+    dial->ID_TERMINAL = 12;
+    dial->GERENCIADOR_PADRAO = gpPayGoWeb;
+    dial->MODO_QRCODE = 3;
+    dial->NR_CARTOES = 2;
+    Sistema->ParamTerm->SetParamTEF_Dial(std::move(dial));
+    Sistema->ParamTerm->POSSUI_TEF = tiACBrTEF_DIAL;
+    const ScriptedTefDial manager(gpPayGoWeb, script);
+    script->response = approvedPayment("000558", 150);
+    TDmACBr& dm = *DmACBr;
+    dm.CarregaCfg_ByTerm();
+    ASSERT_TRUE(dm.ACBrTEFD->Inicializado());
+    EXPECT_FALSE(dm.ACBrTEFAPI->Inicializado());
+    EXPECT_EQ(dm.ACBrTEFD->TEFPayGoWeb.ExibicaoQRCode, qrExibirNoCheckOut);
+    EXPECT_EQ(dm.ACBrTEFD->NumeroMaximoCartoes, 2);
+    EXPECT_EQ(dm.ACBrTEFD->ArqLOG, GetPastaLog() + "ACBrTEF.LOG");
+
+    // Nothing pending: nothing printed or confirmed.
+    dm.ConfirmarTransacoesPendentesTEF();
+    EXPECT_FALSE(script->calls.contains("confirm 000558"));
+
+    QString subtotal;
+    dm.ACBrTEFInfoECF(ineSubTotal, subtotal);
+    EXPECT_EQ(subtotal, "200");
+
+    Sistema->SetEstadoPDV(estPdvOperacaoTEF);
+    EXPECT_TRUE(dm.ACBrTEFD->CRT(150, "01"));
+    EXPECT_THAT(impresso(), HasText("VIA CLIENTE"));
+    EXPECT_THAT(impresso(), HasText("VIA LOJA"));
+    EXPECT_EQ(Sistema->EstadoPDV(), estPdvFinalizada);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TTRANSACAO_TEF").toInt(), 0);
+
+    dm.ConfirmarTransacoesPendentesTEF();
+    EXPECT_TRUE(script->calls.contains("confirm 000558"));
+    EXPECT_EQ(db.scalar("SELECT NSU FROM TTRANSACAO_TEF").toString(), "000558");
+    EXPECT_TRUE(parcelas().Items(3).Pagou);
+    EXPECT_FALSE(parcelas().Items(0).Pagou);
+    EXPECT_THAT(Sistema->MsgLog(), HasText("- É Débito: 0, É Crédito: -1, Valor: 150,00"));
+}
+
+TEST_F(TefPagamentoTest, AManagerWithoutADriverIsReportedAndTheOtherDevicesAreStillConfigured) {
+    Sistema->ParamTerm->POSSUI_TEF = tiACBrTEF_DIAL;
+    Sistema->ParamTerm->POSSUI_PIX = true;
+    DmACBr->CarregaCfg_ByTerm();
+    EXPECT_FALSE(DmACBr->ACBrTEFD->Inicializado());
+    EXPECT_EQ(shownErrors(), QStringList{"error: CarregaCfgTEF_Dial_ByTerm >>> Erro ao inicializar TEF! | Gerenciador "
+                                         "TEF não definido."});
+    EXPECT_EQ(Sistema->MsgOperador(), "Carregando parâmetros do PIX.");
+    // Asking a manager that never started says so.
+    EXPECT_EQ(errorOf([] { DmACBr->ObterCPFPinPad(); }), "Gerenciador TEF gpNenhum não inicializado.");
+
+    Sistema->ParamTerm->POSSUI_TEF = tiMultiPlusCard_DLL;
+    EXPECT_EQ(DmACBr->ObterCPFPinPad(), "");
+    DmACBr->ExibirMensagemPinPad("Olá");
+    EXPECT_THAT(script->calls.join(", "), testing::Not(HasText("pin pad")));
 }
 
 }  // namespace
