@@ -5,6 +5,7 @@
 #include "business/parametros/UClasseParamNFe.h"
 #include "business/parametros/UClasseParamTerminal.h"
 #include "business/parametros/UClasseParametros.h"
+#include "core/DeploymentSettings.h"
 #include "core/Folders.h"
 #include "core/Log.h"
 #include "fiscal/UDmACBr.h"
@@ -337,6 +338,22 @@ TEST_F(DmACBrTest, TheCompanysCertificateIsLoadedAndOneThatCannotBeIsForgottenSi
     EXPECT_FALSE(dm.ACBrGTIN->SSL.CertificadoCarregado());
     EXPECT_EQ(empresa().certificado, "");
     EXPECT_EQ(sistema.ui.shown(), QStringList());
+}
+
+TEST_F(DmACBrTest, TheSoftwareHouseIsReadFromTheDeploymentSettingsAndTheSATListMatchesByDigits) {
+    sistema.folder.set(deployment::CNPJSoftwareHouse, "11222333000181");
+    sistema.folder.set(deployment::VersaoAplicacao, "3.2");
+    sistema.folder.set(deployment::CNPJSoftwareHouseSAT,
+                       "12.345.678/0001-95=99888777000166; 55666777000188 = 44555666000177;sem-igual");
+    const TDadosSoftwareHouse dados = TDadosSoftwareHouse::Ler();
+    EXPECT_EQ(dados.VersaoAplicacao, "3.2");
+    EXPECT_EQ(dados.NomeAplicacao, "Kolmera - PDV");
+    const std::pair<QString, QString> cases[] = {{"12345678000195", "99888777000166"},
+                                                 {"55.666.777/0001-88", "44555666000177"},
+                                                 {"10000000000100", "11222333000181"},
+                                                 {"", "11222333000181"}};
+    for (const auto& [empresa, softwareHouse] : cases)
+        EXPECT_EQ(dados.CNPJParaSAT(empresa), softwareHouse) << empresa;
 }
 
 }  // namespace
