@@ -207,8 +207,10 @@ public:
     /// Record this program's start and end in the terminal table.
     bool IniciaTerminal();
     bool FechaTerminal();
-    /// Whether the user has still to get today's reminder of this kind.
+    /// Whether the logged-in user has still to get today's reminder of this kind; false without a user. Raises
+    /// without a connection.
     bool temNotificacao(TUsuarionotificacao tipo) const;
+    /// Records that the logged-in user got today's reminder of this kind; without a user nothing is written.
     void GravaDataNotificacao(TUsuarionotificacao tipo);
 
     // Compiled in ui/

@@ -7,6 +7,7 @@
 #include "core/Folders.h"
 #include "core/Log.h"
 #include "core/TextRoutines.h"
+#include "core/USistema.h"
 #include "core/UserInterface.h"
 #include "fiscal/FiscalContext.h"
 #include "platform/fiscal/DeviceError.h"
@@ -87,7 +88,7 @@ DateTime TDmACBr::GetDtHrSefaz(bool ExibeMsgHorario) {
 }
 
 DateTime TDmACBr::ConectaServidorSefazNFe(bool RetornarData) {
-    const TEmpresa* empresa = &empresaFiscal();
+    const TEmpresa* empresa = contextoFiscal().Empresa().get();
     if (!empresa || empresa->certificado.trimmed().isEmpty()) {
         userInterface().showError("Certificado Digital não configurado ou localizado neste computador.");
         return {};
@@ -122,7 +123,7 @@ DateTime TDmACBr::ConectaServidorSefazNFe(bool RetornarData) {
 }
 
 void TDmACBr::LerCertificado() {
-    TEmpresa* empresa = &empresaFiscal();
+    TEmpresa* empresa = contextoFiscal().Empresa().get();
     if (!empresa)
         return;
     TDFeSSL& ssl = componenteNFe(ACBrNFe).SSL;

@@ -135,7 +135,8 @@ void TDmACBr::CarregaCfgSAT_ByTerm() {
         const TClassePARAM_NFCE* nfce = empresa && empresa->Parametros ? empresa->Parametros->paramNFCe.get() : nullptr;
         const TClassePARAM_NFCE padrao;
         extrato->CasasDecimais.MaskqCom = mascara((nfce ? *nfce : padrao).decimaisQtdade);
-        extrato->CasasDecimais.MaskvUnCom = mascara(7);
+        extrato->CasasDecimais.MaskvUnCom = mascara((nfce ? *nfce : padrao).decimaisValor);
+        extrato->CasasDecimais.vUnCom = 7;
         extrato->ImprimeLogoLateral = impressao.IMPRIMELOGOLATERAL;
         extrato->ImprimeQRCodeLateral = impressao.IMPRIMEQRCODELATERAL;
         extrato->ImprimeEmUmaLinha = impressao.IMPRIMEEMUMALINHA;

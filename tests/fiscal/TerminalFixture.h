@@ -34,6 +34,8 @@ class TerminalFixture : public testing::Test {
 protected:
     TerminalFixture() {
         terminal = std::make_shared<TClasseParamTerminal>(7, 1);
+        // Without a database the row is not found, and the object keeps no terminal.
+        terminal->ID_TERMINAL = 7;
         Sistema->ParamTerm = terminal;
     }
     ~TerminalFixture() override {

@@ -13,18 +13,22 @@ namespace novaprox {
 
 namespace {
 
-/// The reminders' query for the logged-in user; raises where there is no user or no way to the database, since a
-/// reminder decided without either would be a guess.
-std::unique_ptr<Query> consultaNotificacao(const TSistema& sistema, const QString& sql, TUsuarionotificacao tipo) {
+/// The id of the logged-in user; 0 when nobody is, or when the login matched no user.
+int idUsuarioLogado(const TSistema& sistema) {
     const std::shared_ptr<TEmpresa>& empresa = sistema.Empresa();
-    if (!empresa || !empresa->UsuarioLogado)
-        throw Exception("Nenhum usuário conectado para as notificações.");
+    return empresa && empresa->UsuarioLogado && empresa->UsuarioLogado->ID > 0 ? empresa->UsuarioLogado->ID : 0;
+}
+
+/// The reminders' query for that user; raises where there is no way to the database, since a reminder decided
+/// without it would be a guess.
+std::unique_ptr<Query> consultaNotificacao(const TSistema& sistema, const QString& sql, TUsuarionotificacao tipo,
+                                           int idUsuario) {
     std::unique_ptr<Query> consulta = sistema.DBUtil ? sistema.DBUtil->GetQuery() : nullptr;
     if (!consulta)
         throw Exception("Sem conexão com o banco de dados para as notificações.");
     consulta->setSql(sql);
     consulta->setParam("TIPO", static_cast<int>(tipo));
-    consulta->setParam("ID_USUARIO", empresa->UsuarioLogado->ID);
+    consulta->setParam("ID_USUARIO", idUsuario);
     return consulta;
 }
 
@@ -55,20 +59,27 @@ void TSistema::AtualizaSituacaoTerminal() {
 }
 
 bool TSistema::temNotificacao(TUsuarionotificacao tipo) const {
+    // Reminders are a user's; without one there is nobody to remind.
+    const int usuario = idUsuarioLogado(*this);
+    if (usuario == 0)
+        return false;
     std::unique_ptr<Query> consulta = consultaNotificacao(
         *this,
         "SELECT DATA_ULTIMA_NOTIFICACAO FROM TUSUARIO_NOTIFICACAO WHERE TIPO = :TIPO AND ID_USUARIO = :ID_USUARIO",
-        tipo);
+        tipo, usuario);
     consulta->open();
     const DateTime ultima = consulta->isEmpty() ? DateTime() : consulta->field(0).asDateTime();
     return ultima.date() != today().date();
 }
 
 void TSistema::GravaDataNotificacao(TUsuarionotificacao tipo) {
+    const int usuario = idUsuarioLogado(*this);
+    if (usuario == 0)
+        return;
     consultaNotificacao(*this,
                         "UPDATE OR INSERT INTO TUSUARIO_NOTIFICACAO (TIPO, ID_USUARIO, DATA_ULTIMA_NOTIFICACAO) "
-                        "VALUES (:TIPO, :ID_USUARIO, Current_date) MATCHING (TIPO, ID_USUARIO);",
-                        tipo)
+                        "VALUES (:tipo, :id_usuario, Current_date) MATCHING (TIPO, ID_USUARIO);",
+                        tipo, usuario)
         ->execute();
 }
 

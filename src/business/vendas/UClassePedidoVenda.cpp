@@ -236,7 +236,9 @@ const ClassInfo& TClassePedidoVenda::Info() {
             .field("OPERADOR", &C::OPERADOR, TAtributo("OPERADOR"))
             .getter("StrInfoPedido", &C::GetStrInfoPedido)
             .object("Cliente", &C::GetCliente)
-            .object("TipoPagamento", &C::GetTipoPagamento);
+            .object("TipoPagamento", &C::GetTipoPagamento)
+            // A stored order keeps its empty columns empty: the defaults are a new order's.
+            .loadedInto([] { return std::make_unique<C>(Blank{}); });
     return info;
 }
 

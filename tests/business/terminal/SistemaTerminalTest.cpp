@@ -83,10 +83,25 @@ TEST_F(SistemaTerminalTest, AReminderIsDueOncePerDayAndUser) {
     db.execute("UPDATE TUSUARIO_NOTIFICACAO SET DATA_ULTIMA_NOTIFICACAO = CURRENT_DATE - 1");
     EXPECT_TRUE(Sistema->temNotificacao(noticacao_cpagar)) << "the next day";
 
-    empresa->UsuarioLogado.reset();
-    EXPECT_THAT(errorOf([] { Sistema->temNotificacao(noticacao_cpagar); }), HasText("usuário"));
+    // Nobody logged in, or a login that matched no user: nobody to remind, and nothing is written.
+    db.execute("DELETE FROM TUSUARIO_NOTIFICACAO");
     empresa->UsuarioLogado = std::make_unique<TClasseUsuario>();
+    EXPECT_FALSE(Sistema->temNotificacao(noticacao_cpagar));
+    Sistema->GravaDataNotificacao(noticacao_cpagar);
+    empresa->UsuarioLogado.reset();
+    EXPECT_FALSE(Sistema->temNotificacao(noticacao_cpagar));
+    Sistema->GravaDataNotificacao(noticacao_cpagar);
+    Sistema->SetEmpresa(nullptr);
+    EXPECT_FALSE(Sistema->temNotificacao(noticacao_cpagar));
+    Sistema->GravaDataNotificacao(noticacao_cpagar);
+    EXPECT_EQ(db.execute("SELECT COUNT(*) FROM TUSUARIO_NOTIFICACAO").rows[0][0].toInt(), 0);
+
+    Sistema->SetEmpresa(empresa);
+    empresa->UsuarioLogado = std::make_unique<TClasseUsuario>();
+    empresa->UsuarioLogado->ID = 4;
     Sistema->DBUtil.reset();
+    EXPECT_THAT(errorOf([] { Sistema->temNotificacao(noticacao_cpagar); }), HasText("conexão"));
+    EXPECT_THAT(errorOf([] { Sistema->GravaDataNotificacao(noticacao_cpagar); }), HasText("conexão"));
     EXPECT_THAT(errorOf([] { Sistema->GravaDataNotificacao(noticacao_cpagar); }), HasText("conexão"));
 }
 

@@ -188,6 +188,16 @@ TEST_F(PedidoVendaTest, SavingAnOldOrderKeepsWhatItsRowHolds) {
     EXPECT_EQ(variantToDateTime(gravada[9]), kAgora);
     EXPECT_TRUE(isNull(gravada[10]));
 
+    // Read into a list, as a grid does, the row keeps its empty columns too.
+    TListaPadrao<TClassePedidoVenda> lista;
+    TClassePadrao::BuscarLista(TClassePedidoVenda::Info(), 40, lista, "ID");
+    ASSERT_EQ(lista.Count(), 1);
+    const auto& listado = static_cast<const TClassePedidoVenda&>(*lista.GetItem(0));
+    EXPECT_EQ(listado.ID_FUNCIONARIO, 0);
+    EXPECT_EQ(listado.STATUS, 0);
+    EXPECT_EQ(listado.OBS_INTERNA, "");
+    EXPECT_EQ(listado.ID_CAIXA, 0);
+
     // An id that is not there gives a new order.
     TClassePedidoVenda ausente(41);
     EXPECT_EQ(ausente.Id, 0);

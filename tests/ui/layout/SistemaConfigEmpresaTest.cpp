@@ -60,8 +60,21 @@ TEST_F(SistemaConfigEmpresaTest, ALoginLoadsTheCompanyAndOpensTheLayoutsOfItsUse
     // The same login again, then another company and user: the store follows the new login.
     Sistema->CarregaConfigEmpresa();
     EXPECT_EQ(TDmCfgLayout::Instance()->LerPropriedade("FRM", "K"), "de ana");
+    const std::shared_ptr<TEmpresa> primeira = Sistema->Empresa();
+    primeira->Permissoes.Add("VENDAS");
+    primeira->UsuarioLogado->Permissoes.Add("VENDAS", "PEDIDOS");
     Sistema->CarregaConfigEmpresa(2, "bia");
-    EXPECT_EQ(Sistema->Empresa()->id, 2);
+    const std::shared_ptr<TEmpresa>& segunda = Sistema->Empresa();
+    ASSERT_NE(segunda, nullptr);
+    EXPECT_NE(segunda.get(), primeira.get());
+    EXPECT_EQ(segunda->id, 2);
+    EXPECT_EQ(segunda->CNPJ, "22.222.222/0001-22");
+    EXPECT_EQ(segunda->Permissoes.Count(), 0);
+    ASSERT_NE(segunda->UsuarioLogado, nullptr);
+    EXPECT_EQ(segunda->UsuarioLogado->ID, 6);
+    EXPECT_EQ(segunda->UsuarioLogado->Permissoes.Count(), 0);
+    ASSERT_NE(segunda->Parametros, nullptr);
+    EXPECT_NE(segunda->Parametros.get(), primeira->Parametros.get());
     EXPECT_EQ(TDmCfgLayout::Escopo().IdEmpresa, 2);
     EXPECT_EQ(TDmCfgLayout::Escopo().Login, "bia");
     EXPECT_EQ(TDmCfgLayout::Instance()->LerPropriedade("FRM", "K"), "");
