@@ -140,5 +140,17 @@ TEST_F(TefApiTest, TheLibraryIsSetUpOnlyInTheCashApplicationWithTheQRCodeDisplay
     EXPECT_EQ(sistema.ui.shown(), QStringList());
 }
 
+TEST_F(TefApiTest, AFailedCommunicationTestAtStartIsShownAndLeavesThePointOfSaleFree) {
+    script->response.Sucesso = false;
+    script->response.TextoEspecialOperador = "PINPAD DESCONECTADO";
+    TDmACBr& dm = configura();
+    EXPECT_TRUE(dm.ACBrTEFAPI->Inicializado());
+    EXPECT_EQ(sistema.ui.shown(), QStringList{"error: PINPAD DESCONECTADO"});
+    EXPECT_EQ(dm.ACBrTEFAPI->UltimaRespostaTEF(), nullptr);
+    EXPECT_EQ(Sistema->EstadoPDV(), estPdvFinalizada);
+    EXPECT_EQ(Sistema->MsgOperador(), "");
+    EXPECT_TRUE(operatorLine->shown.contains("Testando Comunicação com TEF (PinPad)..."));
+}
+
 }  // namespace
 }  // namespace novaprox
