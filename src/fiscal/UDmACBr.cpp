@@ -1,9 +1,7 @@
 #include "fiscal/UDmACBr.h"
 
-#include "business/cadastros/UClasseCidade.h"
 #include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
 #include "business/parametros/UClasseParamTerminal.h"
-#include "business/parametros/UClasseParametros.h"
 #include "core/Folders.h"
 #include "core/Log.h"
 #include "core/USistema.h"

@@ -356,5 +356,36 @@ TEST_F(DmACBrTest, TheSoftwareHouseIsReadFromTheDeploymentSettingsAndTheSATListM
         EXPECT_EQ(dados.CNPJParaSAT(empresa), softwareHouse) << empresa;
 }
 
+TEST_F(DmACBrTest, TheGuideInsuranceAndFiscalRegisterComponentsComeWithTheirSections) {
+    parametros().paramGNRE = std::make_unique<TParamGNRE>();
+    parametros().paramGNRE->tipoAmbiente = tasHomologacao;
+    parametros().paramANE = std::make_unique<TParamANe>();
+    parametros().paramANE->usuario = "averba";
+    parametros().paramANE->senha = "segredo";
+    parametros().paramANE->codATM = "ATM-9";
+    parametros().paramANE->tipoAmbiente = tasHomologacao;
+    parametros().paramCF = std::make_unique<TParamCF>();
+    parametros().paramCF->nrCredenciamento = "CRED-42";
+    empresa().IE = "062.307.904/0081";
+    sistema.folder.set(deployment::NomeSoftwareHouse, "SOFTWARE HOUSE LTDA");
+    sistema.folder.set(deployment::CNPJSoftwareHouse, "11222333000181");
+
+    TDmACBr& dm = criar();
+    ASSERT_TRUE(dm.ACBrGNRE && dm.ACBrANe && dm.ACBrBlocoX);
+    EXPECT_EQ(dm.ACBrGNRE->WebServices.Ambiente, taHomologacao);
+    EXPECT_EQ(dm.ACBrGNRE->PathGNRE, GetPastaGNRe());
+    EXPECT_EQ(dm.ACBrANe->Usuario, "averba");
+    EXPECT_EQ(dm.ACBrANe->Senha, "segredo");
+    EXPECT_EQ(dm.ACBrANe->CodATM, "ATM-9");
+    // The insurance section's environment is not applied.
+    EXPECT_EQ(dm.ACBrANe->WebServices.Ambiente, DFeWebServices{}.Ambiente);
+    EXPECT_EQ(dm.ACBrBlocoX->Estabelecimento.CNPJ, "12345678000195");
+    EXPECT_EQ(dm.ACBrBlocoX->Estabelecimento.IE, "0623079040081");
+    EXPECT_EQ(dm.ACBrBlocoX->PAF.NumeroCredenciamento, "CRED-42");
+    EXPECT_EQ(dm.ACBrBlocoX->PAF.NomeDesenvolvedor, "SOFTWARE HOUSE LTDA");
+    EXPECT_EQ(dm.ACBrBlocoX->PAF.CNPJDesenvolvedor, "11222333000181");
+    EXPECT_EQ(dm.ACBrBlocoX->PAF.NomeComercial, "Kolmera - PDV");
+}
+
 }  // namespace
 }  // namespace novaprox
