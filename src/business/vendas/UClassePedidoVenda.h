@@ -90,6 +90,7 @@ public:
     static std::vector<TOpcaoComboBox> GetListSituacao();
     static bool CancelaPreVenda(int id, int motivo, const QString& descricaoMotivo);
     static bool CancelaPreVenda_DFe(int idNFe, bool completo, const QString& descricaoMotivo);
+    /// Cancels every order of that invoice; one in a delivery load is left to be invoiced again.
     static bool SetCanceladoByDFe(int idDFe, int idMotivo, int nrDocumentoFiscal, const QString& tipoDocFiscal);
     static bool SetFaturadoByDFe(int idDFe);
     static bool SetStatusByPED(int id, int idPED, int status);
