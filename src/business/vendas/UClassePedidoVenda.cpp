@@ -283,6 +283,9 @@ std::unique_ptr<TClassePedidoVenda> TClassePedidoVenda::CreateByPED(int idPED) {
 }
 
 std::unique_ptr<TClassePedidoVenda> TClassePedidoVenda::CreateNr_PedidoCliente(const QString& idPED) {
+    // A blank number names no order: the look-up would take the table's first row, and a save would change it.
+    if (idPED.trimmed().isEmpty())
+        return std::make_unique<TClassePedidoVenda>();
     return found({idPED}, {"NR_PEDIDO_CLIENTE"});
 }
 

@@ -38,6 +38,7 @@ public:
     static std::unique_ptr<TClassePedidoVenda> CreateByCarga(int idCarga, int sequenciaCarga);
     static std::unique_ptr<TClassePedidoVenda> CreateByDFe(int idEmissaoNF);
     static std::unique_ptr<TClassePedidoVenda> CreateByPED(int idPED);
+    /// The order of that customer order number; a blank number finds none.
     static std::unique_ptr<TClassePedidoVenda> CreateNr_PedidoCliente(const QString& idPED);
     /// The company's last point-of-sale document of the terminal; a new order when there is none or no database.
     static std::unique_ptr<TClassePedidoVenda> CreateByUltimaVendaPDV(int idTerminal, int idEmpresa);

@@ -386,6 +386,9 @@ TEST_F(PedidoVendaTest, OrdersAreFoundByEachOfTheirKeys) {
     EXPECT_EQ(TClassePedidoVenda::CreateByPED(9)->Id, 1);
     EXPECT_EQ(TClassePedidoVenda::CreateNr_PedidoCliente("X-1")->Id, 1);
     EXPECT_EQ(TClassePedidoVenda::CreateNr_PedidoCliente("X-2")->Id, 0);
+    // A blank number, which every order without one holds, must not answer with the table's first order.
+    for (const QString& vazio : {QString(), QString(" ")})
+        EXPECT_EQ(TClassePedidoVenda::CreateNr_PedidoCliente(vazio)->Id, 0);
     EXPECT_EQ(TClassePedidoVenda::CreateByUltimaVendaPDV(3, 1)->Id, 2);
     EXPECT_EQ(TClassePedidoVenda::CreateByUltimaVendaPDV(4, 1)->Id, 3);
     EXPECT_EQ(TClassePedidoVenda::CreateByUltimaVendaPDV(3, 2)->Id, 5);
