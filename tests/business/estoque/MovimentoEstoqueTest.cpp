@@ -522,6 +522,17 @@ TEST_F(MovimentoEstoqueTest, AForecastRewritesOnlyAReservationOrForecastOfItsLin
     EXPECT_EQ(gravado["ID_DAV_PRE_VENDAI"].toInt(), kOutraLinhaPV);
     EXPECT_EQ(gravado["OBSERVACAO"].toString(), "Entrada de mercadoria para reserva. / Ref. à Pedido de Venda: 121/A");
 
+    // So is a forecast entry.
+    TClasseMovimentoEstoque previsao;
+    previsao.IdProduto = 5;
+    previsao.Quantidade = 1;
+    previsao.SetTipoMovimento(ME_ENTRADA_PREVISAO);
+    previsao.IdRomaneioI = kLinhaRomaneio;
+    ASSERT_TRUE(previsao.Salvar());
+    ASSERT_TRUE(TClasseMovimentoEstoque::GeraPrevisao("55", docRomaneio, kLinhaRomaneio, 5, 1, 2, 7, ME_SAIDA, 0));
+    ASSERT_EQ(ids().size(), 4u);
+    EXPECT_DOUBLE_EQ(linha(previsao.Id)["QTDADE"].toDouble(), 7);
+
     // A production line's forecast is always a new forecast entry.
     for (const TTipoDocumento tipo : {docProducao, DocPrevisao_ProdOP}) {
         ASSERT_TRUE(TClasseMovimentoEstoque::GeraPrevisao("OP 9", tipo, 90, 5, 1, 2, 4, ME_SAIDA, reserva));
@@ -532,7 +543,7 @@ TEST_F(MovimentoEstoqueTest, AForecastRewritesOnlyAReservationOrForecastOfItsLin
         EXPECT_EQ(gravado["ID_MOVIMENTO_ORIGEM"].toInt(), reserva);
         EXPECT_EQ(gravado["OBSERVACAO"].toString(), "Entrada de mercadoria na previsão. / Ref. à OP: OP 9");
     }
-    EXPECT_EQ(ids().size(), 5u);
+    EXPECT_EQ(ids().size(), 6u);
 }
 
 TEST_F(MovimentoEstoqueTest, TheLatestMovementOfALineIsFoundByTheKindOfDocument) {
