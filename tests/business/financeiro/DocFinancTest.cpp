@@ -605,5 +605,69 @@ TEST_F(DocFinancTest, TheJsonKeepsTimesOfDayAndLeavesOutTheAccountsCredentials) 
     EXPECT_EQ(errorOf([] { TDocumentos::FromJsonString("[1]"); }), "The input value is not a valid Object");
 }
 
+TEST_F(DocFinancTest, EachRoundingTreatsAnExactHalfByItsOwnRule) {
+    struct Caso {
+        const char* nome;
+        double total;
+        std::vector<std::pair<int, double>> plano;
+        TTipoCalcJuros tipo;
+        TLogico arredonda;
+        double acrescimo;
+        std::vector<double> valores;
+        double soma;
+    };
+    const std::vector<Caso> casos = {
+        // 32.50 to a whole number goes to the even 32; the shortfall then lands on the first.
+        {"whole instalments", 65, {{30, 50}, {60, 50}}, juroSimples, tlSim, 0, {33, 32}, 65},
+        // Simple shares round 0.025 away from zero, and the excess comes off the first.
+        {"simple share", 0.05, {{30, 50}, {60, 50}}, juroSimples, tlNao, 0, {0.02, 0.03}, 0.05},
+        // The even rule keeps 0.02 and raises 0.035 to 0.04.
+        {"equal share, even digit", 0.05, {{30, 50}, {60, 50}}, juroComposto, tlNao, 0, {0.03, 0.02}, 0.05},
+        {"equal share, odd digit", 0.07, {{30, 50}, {60, 50}}, juroComposto, tlNao, 0, {0.03, 0.04}, 0.07},
+        // An excess as large as the first is spread: 0.05 x 0.05 / 0.10 is half a cent, which goes to the even 0.02.
+        {"spread excess", 0.05, {{30, 100}, {60, 100}}, juroSimples, tlNao, 0, {0.03, 0.02}, 0.05},
+        // Simple interest on what the down payment leaves: 10% of 66.67 is 6.67.
+        {"simple interest after a down payment",
+         100,
+         {{0, 33.33}, {30, 33.33}, {60, 33.34}},
+         juroSimples,
+         tlNao,
+         10,
+         {33.33, 36.67, 36.67},
+         106.67},
+        // 66.67 over two is 33.335, to 33.34 each; the cent over comes off the second.
+        {"no rate after a down payment",
+         100,
+         {{0, 33.33}, {30, 33.33}, {60, 33.34}},
+         juroComposto,
+         tlNao,
+         0,
+         {33.33, 33.33, 33.34},
+         100},
+        // A compound rate keeps the sum of its rounded instalments.
+        {"compound rate", 100, {{30, 33.33}, {60, 33.33}, {90, 33.34}}, juroComposto, tlNao, 1, {34, 34, 34}, 102},
+    };
+    for (const Caso& caso : casos) {
+        auto docs = document(caso.total, terms(caso.plano));
+        docs->PerAcrescimo = caso.acrescimo;
+        const auto param = params(caso.tipo, caso.arredonda);
+        EXPECT_DOUBLE_EQ(docs->CalcDocs(param.get(), 0), caso.soma) << caso.nome;
+        EXPECT_EQ(values(*docs), caso.valores) << caso.nome;
+    }
+
+    // Terms of fewer instalments leave no row of the earlier ones in the grid, edited or not.
+    const auto simples = params(juroSimples);
+    auto docs = document(90, terms({{30, 33.33}, {60, 33.33}, {90, 33.34}}));
+    docs->CalcDocs(simples.get(), 0);
+    docs->Dataset->last();
+    docs->Dataset->edit();
+    docs->Dataset->field("VALOR").setValue(1.0);
+    docs->Dataset->post();
+    docs->CondPgto = terms({{30, 50}, {60, 50}});
+    docs->CalcDocs(simples.get(), 0);
+    ASSERT_EQ(docs->Dataset->rowCount(), 2);
+    EXPECT_DOUBLE_EQ(docs->Dataset->valueAt(1, 2).toDouble(), 45);
+}
+
 }  // namespace
 }  // namespace novaprox
