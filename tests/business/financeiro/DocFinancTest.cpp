@@ -62,7 +62,7 @@ protected:
         docs->VlrDocumento = total;
         docs->DataEmissao = issue;
         docs->DtHrOperacao = issue;
-        docs->CondPgto = std::move(plano);
+        docs->CondPagto = std::move(plano);
         docs->TipoPagto = std::make_shared<TClasseTipoPagamento>(3);
         return docs;
     }
@@ -129,7 +129,7 @@ TEST_F(DocFinancTest, InstalmentsAddUpToTheCentOverATableOfTotalsAndTerms) {
                         continue;
                     }
 
-                    ASSERT_EQ(docs->Count(), static_cast<int>(docs->CondPgto->Parcelas.size())) << caso;
+                    ASSERT_EQ(docs->Count(), static_cast<int>(docs->CondPagto->Parcelas.size())) << caso;
                     qint64 somaParcelas = 0;
                     DateTime anterior;
                     for (const auto& parcela : docs->Parcelas) {
@@ -244,7 +244,7 @@ TEST_F(DocFinancTest, TheFirstInstalmentAtZeroDaysBecomesACashDownPaymentSettled
     auto cartao = document(100, terms({{0, 50}, {30, 50}}));
     cartao->TipoPagtoEntrada = std::make_shared<TClasseTipoPagamento>(2);
     cartao->CodAdmCartaoEnt = 9;
-    cartao->CondPgto->DESCRICAO = " multi-pagto ";
+    cartao->CondPagto->DESCRICAO = " multi-pagto ";
     cartao->CalcDocs(simples.get(), 0);
     EXPECT_EQ(cartao->Items(0).TipoPagto->Id, 2);
     EXPECT_EQ(cartao->Items(0).CodAdmCartao, 9);
@@ -259,13 +259,13 @@ TEST_F(DocFinancTest, TheFirstInstalmentAtZeroDaysBecomesACashDownPaymentSettled
 
     // Terms that count one instalment while the plan has two: the rest is not divided by zero.
     auto uma = document(100, terms({{0, 40}, {30, 60}}));
-    uma->CondPgto->NrParcelas = 1;
+    uma->CondPagto->NrParcelas = 1;
     uma->VlrEntrada = 40;
     EXPECT_DOUBLE_EQ(uma->CalcDocs(simples.get(), 0), 100);
     EXPECT_EQ(values(*uma), (std::vector<double>{40, 60}));
     const auto composto = params(juroComposto);
     auto umaComposta = document(100, terms({{0, 40}, {30, 60}}));
-    umaComposta->CondPgto->NrParcelas = 1;
+    umaComposta->CondPagto->NrParcelas = 1;
     umaComposta->VlrEntrada = 40;
     EXPECT_DOUBLE_EQ(umaComposta->CalcDocs(composto.get(), 0), 100);
     EXPECT_EQ(values(*umaComposta), (std::vector<double>{40, 60}));
@@ -350,7 +350,7 @@ TEST_F(DocFinancTest, DueDatesFollowTheStandardDayBusinessDaysAndStayInOrder) {
         auto docs = document(100, terms(caso.plano));
         docs->DataEmissao = caso.emissao;
         if (caso.nrParcelas > 0)
-            docs->CondPgto->NrParcelas = caso.nrParcelas;
+            docs->CondPagto->NrParcelas = caso.nrParcelas;
         clock.set(caso.emissao.addSeconds(3600));
         const auto param = params(juroSimples, tlNao, caso.diaUtil);
         docs->CalcDocs(param.get(), caso.diaPadrao);
@@ -592,13 +592,14 @@ TEST_F(DocFinancTest, TheJsonKeepsTimesOfDayAndLeavesOutTheAccountsCredentials) 
     EXPECT_EQ(lida->TipoPagto->Id, 3);
     EXPECT_EQ(lida->Conta->Descricao, "Pagamentos");
 
+    EXPECT_THAT(documento, HasText(R"("condPagto":)"));
     const std::unique_ptr<TDocumentos> copia = TDocumentos::FromJsonString(documento);
     ASSERT_TRUE(copia);
     ASSERT_EQ(copia->Count(), 2);
     EXPECT_EQ(copia->Items(0).DataVencimento, issue);
     EXPECT_EQ(copia->Items(0).status, "F");
     EXPECT_DOUBLE_EQ(copia->VlrEntrada, 50);
-    EXPECT_EQ(copia->CondPgto->Parcelas.size(), 2u);
+    EXPECT_EQ(copia->CondPagto->Parcelas.size(), 2u);
     ASSERT_EQ(copia->CountAdiantamento(), 1);
     EXPECT_EQ(copia->GetAdiantamento(0).Nome, "Vale");
     EXPECT_FALSE(TDocumentos::FromJsonString(""));
@@ -663,7 +664,7 @@ TEST_F(DocFinancTest, EachRoundingTreatsAnExactHalfByItsOwnRule) {
     docs->Dataset->edit();
     docs->Dataset->field("VALOR").setValue(1.0);
     docs->Dataset->post();
-    docs->CondPgto = terms({{30, 50}, {60, 50}});
+    docs->CondPagto = terms({{30, 50}, {60, 50}});
     docs->CalcDocs(simples.get(), 0);
     ASSERT_EQ(docs->Dataset->rowCount(), 2);
     EXPECT_DOUBLE_EQ(docs->Dataset->valueAt(1, 2).toDouble(), 45);
