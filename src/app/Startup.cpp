@@ -5,6 +5,7 @@
 #include "core/USistemaInfo.h"
 #include "core/UserInterface.h"
 #include "core/db/UThread.MonitorConexao.h"
+#include "fiscal/UDmACBr.h"
 #include "framework/UBancoDados.h"
 #include "framework/UBibliotecaConsulta.h"
 #include "platform/Exception.h"
@@ -27,11 +28,14 @@ Startup::Startup()
     setThrowTracking(true);
     UserInterface::install(userInterface_.get());
     TClassePadraoExportarTreeView::Instalar();
+    TDmACBr::InstalarConfigurador(*Sistema);
 }
 
 Startup::~Startup() {
     // The layout store's threads end while the application object and the context still stand.
     TDmCfgLayout::Destroy();
+    // The devices are released while the context that they report to still stands.
+    DmACBr.reset();
     UserInterface::install(nullptr);
     setThrowTracking(false);
     Sistema.reset();

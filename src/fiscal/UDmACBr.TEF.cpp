@@ -3,9 +3,12 @@
 #include <QScopeGuard>
 
 #include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
+#include "business/financeiro/UClasseDocFinanc.h"
 #include "business/parametros/UClasseParamTEF.h"
 #include "business/parametros/UClasseParamTefApi.h"
 #include "business/parametros/UClasseParamTerminal.h"
+#include "business/vendas/UClasseCupomFiscal.h"
+#include "business/vendas/UClasseVenda.h"
 #include "core/Folders.h"
 #include "core/TextRoutines.h"
 #include "core/USistema.h"
@@ -73,9 +76,51 @@ void TDmACBr::CriarComponentesTEF() {
         payGoWeb.UtilizaSaldoTotalVoucher = false;
         payGoWeb.ConfirmarTransacoesPendentes = true;
         payGoWeb.PerguntarCartaoDigitadoAposCancelarLeitura = false;
+        LigaEventosTEFDial(*ACBrTEFD);
     }
-    if (!ACBrTEFAPI)
+    if (!ACBrTEFAPI) {
         ACBrTEFAPI = std::make_unique<TACBrTEFAPI>();
+        LigaEventosTEFAPI(*ACBrTEFAPI);
+    }
+}
+
+void TDmACBr::LigaEventosTEFDial(TACBrTEFD& tef) {
+    using std::placeholders::_1, std::placeholders::_2, std::placeholders::_3, std::placeholders::_4;
+    using std::placeholders::_5, std::placeholders::_6, std::placeholders::_7, std::placeholders::_8;
+    tef.TEFCliSiTef.OnExibeMenu = std::bind(&TDmACBr::ACBrTEFCliSiTefExibeMenu, this, _1, _2, _3, _4);
+    tef.TEFCliSiTef.OnObtemCampo = std::bind(&TDmACBr::ACBrTEFCliSiTefObtemCampo, this, _1, _2, _3, _4, _5, _6, _7, _8);
+    tef.TEFPayGoWeb.OnExibeMenu = std::bind(&TDmACBr::PayGoWebExibeMenu, this, _1, _2, _3, _4);
+    tef.TEFPayGoWeb.OnObtemCampo = std::bind(&TDmACBr::PayGoWebObtemCampo, this, _1, _2, _3, _4);
+    tef.TEFPayGoWeb.OnExibeMensagem = std::bind(&TDmACBr::PayGoWebExibeMensagem, this, _1, _2, _3);
+    tef.TEFPayGoWeb.OnAguardaPinPad = std::bind(&TDmACBr::PayGoWebAguardaPinPad, this, _1, _2);
+    tef.OnExibeMsg = std::bind(&TDmACBr::ACBrTEFExibeMsg, this, _1, _2, _3);
+    tef.OnComandaECF = std::bind(&TDmACBr::ACBrTEFComandaECF, this, _1, _2, _3);
+    tef.OnComandaECFPagamento = std::bind(&TDmACBr::ACBrTEFComandaECFPagamento, this, _1, _2, _3);
+    tef.OnComandaECFAbreVinculado = std::bind(&TDmACBr::ACBrTEFComandaECFAbreVinculado, this, _1, _2, _3, _4);
+    tef.OnComandaECFImprimeVia = std::bind(&TDmACBr::ACBrTEFComandaECFImprimeVia, this, _1, _2, _3, _4);
+    tef.OnComandaECFSubtotaliza = std::bind(&TDmACBr::ACBrTEFDComandaECFSubtotaliza, this, _1, _2);
+    tef.OnAguardaResp = std::bind(&TDmACBr::ACBrTEFAguardaResp, this, _1, _2, _3);
+    tef.OnGravarLog = std::bind(&TDmACBr::ACBrTEFDGravarLog, this, _1, _2, _3);
+    tef.OnInfoECF = std::bind(&TDmACBr::ACBrTEFInfoECF, this, _1, _2);
+    tef.OnDepoisConfirmarTransacoes = std::bind(&TDmACBr::ACBrTEFDepoisConfirmarTransacoes, this, _1);
+    tef.OnDepoisCancelarTransacoes = std::bind(&TDmACBr::ACBrTEFDepoisCancelarTransacoes, this, _1);
+    tef.TEFPayGoWeb.OnAvaliarTransacaoPendente =
+        std::bind(&TDmACBr::PayGoWebAvaliarTransacaoPendente, this, _1, _2, _3);
+}
+
+void TDmACBr::LigaEventosTEFAPI(TACBrTEFAPI& tef) {
+    using std::placeholders::_1, std::placeholders::_2, std::placeholders::_3, std::placeholders::_4;
+    tef.QuandoEsperarOperacao = std::bind(&TDmACBr::ACBrTEFAPIQuandoEsperarOperacao, this, _1, _2);
+    tef.QuandoExibirMensagem = std::bind(&TDmACBr::ACBrTEFAPIQuandoExibirMensagem, this, _1, _2, _3);
+    tef.Log.OnGravarLog = std::bind(&TDmACBr::ACBrTEFAPIQuandoGravarLog, this, _1, _2);
+    tef.QuandoPerguntarMenu = std::bind(&TDmACBr::ACBrTEFAPIQuandoPerguntarMenu, this, _1, _2, _3);
+    tef.QuandoPerguntarCampo = std::bind(&TDmACBr::ACBrTEFAPIQuandoPerguntarCampo, this, _1, _2, _3, _4);
+    tef.QuandoDetectarTransacaoPendente = std::bind(&TDmACBr::ACBrTEFAPIQuandoDetectarTransacaoPendente, this, _1, _2);
+    tef.QuandoFinalizarOperacao = [this](const TACBrTEFResp& resposta) {
+        ACBrTEFAPIQuandoFinalizarOperacao(&resposta);
+    };
+    tef.QuandoFinalizarTransacao = std::bind(&TDmACBr::ACBrTEFAPIQuandoFinalizarTransacao, this, _1, _2);
+    tef.QuandoExibirQRCode = std::bind(&TDmACBr::ACBrTEFAPIQuandoExibirQRCode, this, _1);
 }
 
 void TDmACBr::CarregaCfgTEF_Dial_ByTerm() {
@@ -276,6 +321,21 @@ QString TDmACBr::ObterCPFPinPad() {
     if (tipoTEF() == tiACBrTEF_API && ACBrTEFAPI)
         return ACBrTEFAPI->ObterDadoPinPad(dpCPF, 30000);
     return {};
+}
+
+const TACBrTEFResp* TDmACBr::AcharTransacaoTEFPendente(const TACBrTEFRespostas& RespostasPendentes, int IndicePagto) {
+    if (!Venda || !Venda->CupomFiscal || !Venda->CupomFiscal->Parcelas)
+        return nullptr;
+    const TDocumentos& parcelas = *Venda->CupomFiscal->Parcelas;
+    if (IndicePagto < 0 || IndicePagto >= parcelas.Count())
+        return nullptr;
+    const TDocumento& parcela = parcelas.Items(IndicePagto);
+    for (const TACBrTEFResp& resposta : RespostasPendentes) {
+        if (resposta.Rede == parcela.Rede && resposta.NSU == parcela.NSU &&
+            qRound64(resposta.ValorTotal * 100) == qRound64(parcela.ValorPago * 100))
+            return &resposta;
+    }
+    return nullptr;
 }
 
 }  // namespace novaprox

@@ -1,9 +1,7 @@
 #include "fiscal/UDmACBr.h"
 
-#include "business/cadastros/UClasseCidade.h"
 #include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
 #include "business/parametros/UClasseParamTerminal.h"
-#include "business/parametros/UClasseParametros.h"
 #include "core/Folders.h"
 #include "core/Log.h"
 #include "core/USistema.h"
@@ -43,6 +41,16 @@ void release(const char* device, Step step) {
 void TDmACBr::CreateDM() {
     if (!DmACBr)
         DmACBr = std::make_unique<TDmACBr>();
+}
+
+void TDmACBr::InstalarConfigurador(TSistema& sistema) {
+    sistema.ConfiguradorPerifericos = [] {
+        // The global reference is cleared before the old object releases its devices, so nothing reaches it then.
+        std::unique_ptr<TDmACBr> anterior = std::move(DmACBr);
+        anterior.reset();
+        CreateDM();
+        DmACBr->CarregaCfg_ByTerm();
+    };
 }
 
 TDmACBr::TDmACBr() : DadosSoftwareHouse(TDadosSoftwareHouse::Ler()) {

@@ -26,8 +26,15 @@
 
 namespace novaprox {
 
+class TSistema;
+
 /// Who issued a document: the company itself, or someone who sent it to the company.
 enum TOrigemDocumento : int { odSaida, odEntrada };
+
+/// The answers of a TEF message box, as the components read them.
+inline constexpr int resultadoModalOk = 1;
+inline constexpr int resultadoModalSim = 6;
+inline constexpr int resultadoModalNao = 7;
 
 /// Ends the caller's operation after a dialog has already said why; the exception handler shows nothing for it.
 class SilentAbort : public Exception {
@@ -49,6 +56,9 @@ public:
 
     /// Makes the global instance when there is none.
     static void CreateDM();
+    /// Makes the context's device configuration free the global instance, make a new one and configure this
+    /// terminal's devices with it.
+    static void InstalarConfigurador(TSistema& sistema);
 
     // Components, each owned here and null until created
 
@@ -287,6 +297,9 @@ private:
     void CriarComponentes();
     /// Creates both TEF components with their fixed settings and handlers.
     void CriarComponentesTEF();
+    /// Attach the operator and completion handlers of this object to the TEF components.
+    void LigaEventosTEFDial(TACBrTEFD& tef);
+    void LigaEventosTEFAPI(TACBrTEFAPI& tef);
     /// Gives the context a company, a city and parameters when it lacks them, so that configuring works before a
     /// login.
     void CompletaEmpresa();
