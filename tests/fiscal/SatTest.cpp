@@ -221,8 +221,7 @@ TEST_F(Sat, AStatusQueryThatFailsIsNoConformityAndStopsNoLaterDevice) {
         QString rawAnswer;
         QString detail;
     } cases[] = {
-        {"10001", "Código de ativação inválido", "",
-         "Código de Retorno: 10001\r\nCódigo de ativação inválido\r\n"},
+        {"10001", "Código de ativação inválido", "", "Código de Retorno: 10001\r\nCódigo de ativação inválido\r\n"},
         {"", "", "sem resposta", "Resposta do SAT ilegível: sem resposta"},
     };
     terminal->POSSUI_GAVETA = true;
