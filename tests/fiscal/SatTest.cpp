@@ -178,6 +178,7 @@ TEST_F(Sat, ASatOutsideTheCashProgramIsLeftAlone) {
     EXPECT_EQ(dm.ACBrSAT->Modelo, satNenhum);
     EXPECT_TRUE(operatorLine->shown.isEmpty());
     EXPECT_TRUE(calls->library.isEmpty());
+    EXPECT_EQ(errorOf([&] { dm.ImprimeExtratoSAT(false); }), "Nenhum extrato do SAT configurado para este terminal.");
 }
 
 TEST_F(Sat, WithoutADriverItSaysSoAndTheLaterDevicesAreStillConfigured) {
