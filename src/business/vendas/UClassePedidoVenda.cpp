@@ -283,6 +283,9 @@ std::unique_ptr<TClassePedidoVenda> TClassePedidoVenda::CreateByPED(int idPED) {
 }
 
 std::unique_ptr<TClassePedidoVenda> TClassePedidoVenda::CreateNr_PedidoCliente(const QString& idPED) {
+    // A blank number names no order: the look-up would take the table's first row, and a save would change it.
+    if (idPED.trimmed().isEmpty())
+        return std::make_unique<TClassePedidoVenda>();
     return found({idPED}, {"NR_PEDIDO_CLIENTE"});
 }
 
@@ -576,22 +579,31 @@ bool TClassePedidoVenda::SetCanceladoByDFe(int idDFe, int idMotivo, int nrDocume
             // The history is a record only: the cancellation goes on without it.
         }
     }
-    const std::unique_ptr<TClassePedidoVenda> pedido = CreateByDFe(idDFe);
-    if (pedido->Id <= 0)
-        return false;
-    pedido->STATUS = 2;
-    pedido->STATUS_CARGA = 2;
-    pedido->DT_HR_CANCELAMENTO = now();
-    pedido->OPERADOR = loginLogado();
-    pedido->DT_HR_ATUALIZACAO = now();
-    if (pedido->TIPO != tpDFe) {
-        if (pedido->ID_CARGA > 0)
-            pedido->STATUS = 33;
-        pedido->ID_EMISSAO_NF = pedido->ID_PED = pedido->ID_CONTA_CLIENTE = pedido->ID_DAVPREVENDA = 0;
-        if (idMotivo > 0)
-            pedido->ID_MOTIVO_CANCELAMENTO = idMotivo;
+    // Every order of the invoice is cancelled with it, as its history now says: an order left behind would stay
+    // invoiced by a cancelled document and never be offered for invoicing again.
+    const QList<int> pedidos = ids("SELECT ID FROM TDAV_PRE_VENDA PV WHERE PV.ID_EMISSAO_NF = :PE_ID_DFE", {idDFe});
+    bool salvos = !pedidos.isEmpty();
+    for (int id : pedidos) {
+        TClassePedidoVenda pedido(id);
+        if (pedido.Id <= 0) {
+            salvos = false;
+            continue;
+        }
+        pedido.STATUS = 2;
+        pedido.STATUS_CARGA = 2;
+        pedido.DT_HR_CANCELAMENTO = now();
+        pedido.OPERADOR = loginLogado();
+        pedido.DT_HR_ATUALIZACAO = now();
+        if (pedido.TIPO != tpDFe) {
+            if (pedido.ID_CARGA > 0)
+                pedido.STATUS = 33;
+            pedido.ID_EMISSAO_NF = pedido.ID_PED = pedido.ID_CONTA_CLIENTE = pedido.ID_DAVPREVENDA = 0;
+            if (idMotivo > 0)
+                pedido.ID_MOTIVO_CANCELAMENTO = idMotivo;
+        }
+        salvos = pedido.Salvar() && salvos;
     }
-    return pedido->Salvar();
+    return salvos;
 }
 
 bool TClassePedidoVenda::SetFaturadoByDFe(int idDFe) {

@@ -38,6 +38,7 @@ public:
     static std::unique_ptr<TClassePedidoVenda> CreateByCarga(int idCarga, int sequenciaCarga);
     static std::unique_ptr<TClassePedidoVenda> CreateByDFe(int idEmissaoNF);
     static std::unique_ptr<TClassePedidoVenda> CreateByPED(int idPED);
+    /// The order of that customer order number; a blank number finds none.
     static std::unique_ptr<TClassePedidoVenda> CreateNr_PedidoCliente(const QString& idPED);
     /// The company's last point-of-sale document of the terminal; a new order when there is none or no database.
     static std::unique_ptr<TClassePedidoVenda> CreateByUltimaVendaPDV(int idTerminal, int idEmpresa);
@@ -90,6 +91,7 @@ public:
     static std::vector<TOpcaoComboBox> GetListSituacao();
     static bool CancelaPreVenda(int id, int motivo, const QString& descricaoMotivo);
     static bool CancelaPreVenda_DFe(int idNFe, bool completo, const QString& descricaoMotivo);
+    /// Cancels every order of that invoice; one in a delivery load is left to be invoiced again.
     static bool SetCanceladoByDFe(int idDFe, int idMotivo, int nrDocumentoFiscal, const QString& tipoDocFiscal);
     static bool SetFaturadoByDFe(int idDFe);
     static bool SetStatusByPED(int id, int idPED, int status);

@@ -386,6 +386,9 @@ TEST_F(PedidoVendaTest, OrdersAreFoundByEachOfTheirKeys) {
     EXPECT_EQ(TClassePedidoVenda::CreateByPED(9)->Id, 1);
     EXPECT_EQ(TClassePedidoVenda::CreateNr_PedidoCliente("X-1")->Id, 1);
     EXPECT_EQ(TClassePedidoVenda::CreateNr_PedidoCliente("X-2")->Id, 0);
+    // A blank number, which every order without one holds, must not answer with the table's first order.
+    for (const QString& vazio : {QString(), QString(" ")})
+        EXPECT_EQ(TClassePedidoVenda::CreateNr_PedidoCliente(vazio)->Id, 0);
     EXPECT_EQ(TClassePedidoVenda::CreateByUltimaVendaPDV(3, 1)->Id, 2);
     EXPECT_EQ(TClassePedidoVenda::CreateByUltimaVendaPDV(4, 1)->Id, 3);
     EXPECT_EQ(TClassePedidoVenda::CreateByUltimaVendaPDV(3, 2)->Id, 5);
@@ -486,20 +489,23 @@ TEST_F(PedidoVendaTest, AnInvoiceCancelledElsewhereCancelsOrLeavesOrdersForInvoi
     EXPECT_TRUE(TClassePedidoVenda::SetCanceladoByDFe(8, 5, 123, "NF-e"));
     EXPECT_EQ(historico(1), QStringList{"Cancelamento por NF-e - Nr.123"});
     EXPECT_EQ(historico(2), QStringList{"Cancelamento por NF-e - Nr.123"});
-    // Only the first order of the invoice is changed: the one in a load waits to be invoiced again.
-    const Row primeiro = db.execute(
-                               "SELECT STATUS, STATUS_CARGA, ID_EMISSAO_NF, ID_PED, ID_CONTA_CLIENTE, "
-                               "ID_DAVPREVENDA, ID_MOTIVO_CANCELAMENTO, DT_HR_CANCELAMENTO, OPERADOR "
-                               "FROM TDAV_PRE_VENDA WHERE ID = 1")
-                             .rows.at(0);
-    EXPECT_EQ(primeiro[0], 33);
-    EXPECT_EQ(primeiro[1], 2);
-    for (int indice : {2, 3, 4, 5})
-        EXPECT_TRUE(isNull(primeiro[indice])) << indice;
-    EXPECT_EQ(primeiro[6], 5);
-    EXPECT_EQ(variantToDateTime(primeiro[7]), kAgora);
-    EXPECT_EQ(primeiro[8], "caixa1");
-    EXPECT_EQ(coluna("STATUS", 2), 0);
+    // Every order of the invoice is cancelled with it; the one in a load waits to be invoiced again.
+    for (const auto& [id, status] : std::vector<std::pair<int, int>>{{1, 33}, {2, 2}}) {
+        SCOPED_TRACE(id);
+        const Row gravada = db.execute(
+                                  "SELECT STATUS, STATUS_CARGA, ID_EMISSAO_NF, ID_PED, ID_CONTA_CLIENTE, "
+                                  "ID_DAVPREVENDA, ID_MOTIVO_CANCELAMENTO, DT_HR_CANCELAMENTO, OPERADOR "
+                                  "FROM TDAV_PRE_VENDA WHERE ID = ?",
+                                  {id})
+                                .rows.at(0);
+        EXPECT_EQ(gravada[0], status);
+        EXPECT_EQ(gravada[1], 2);
+        for (int indice : {2, 3, 4, 5})
+            EXPECT_TRUE(isNull(gravada[indice])) << indice;
+        EXPECT_EQ(gravada[6], 5);
+        EXPECT_EQ(variantToDateTime(gravada[7]), kAgora);
+        EXPECT_EQ(gravada[8], "caixa1");
+    }
 
     // A point-of-sale document keeps its links; without a document number no history is written.
     EXPECT_TRUE(TClassePedidoVenda::SetCanceladoByDFe(9, 5, 0, "NFC-e"));
