@@ -404,10 +404,14 @@ TLogico parametroNFe(const TParametros* parametros, TLogico TClasseParamNFe::*ca
 
 }  // namespace
 
+TParametros* loggedInCompanyParameters() {
+    const std::shared_ptr<TEmpresa>& empresa = Sistema ? Sistema->Empresa() : nullptr;
+    return empresa ? empresa->Parametros.get() : nullptr;
+}
+
 bool TEmpresa::AtivarReformatributaria() const {
     // The switch is the logged-in company's, as the fiscal integration sets it for the whole process.
-    const std::shared_ptr<TEmpresa> logada = Sistema ? Sistema->Empresa() : nullptr;
-    if (parametroNFe(logada ? logada->Parametros.get() : nullptr, &TClasseParamNFe::ATIVAR_REFORMA_TRIBUTARIA) == tlSim)
+    if (parametroNFe(loggedInCompanyParameters(), &TClasseParamNFe::ATIVAR_REFORMA_TRIBUTARIA) == tlSim)
         return true;
     const int ano = now().date().year();
     return (IsRegimeNormal() && ano >= 2026) || IsSimplesHibrido() || (IsSimplesPuro() && ano >= 2027);

@@ -320,4 +320,7 @@ public:
     static std::unique_ptr<TEmpresa> FromJsonString(const QString& json);
 };
 
+/// The parameters of the logged-in company; null before a login or before they are loaded.
+TParametros* loggedInCompanyParameters();
+
 }  // namespace novaprox

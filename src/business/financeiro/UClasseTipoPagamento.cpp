@@ -128,9 +128,9 @@ bool TClasseTipoPagamento::ControlaCredito(int id, TTipoControleCrediario tipoCo
 }
 
 bool TClasseTipoPagamento::ControlaCredito(int id, TTipoControleCrediario tipoControle) {
-    const std::shared_ptr<TEmpresa> empresa = Sistema ? Sistema->Empresa() : nullptr;
-    const bool habilitado = empresa && empresa->Parametros && empresa->Parametros->paramFinanceiro &&
-                            empresa->Parametros->paramFinanceiro->habLimiteCredInad == tlSim;
+    const TParametros* parametros = loggedInCompanyParameters();
+    const bool habilitado =
+        parametros && parametros->paramFinanceiro && parametros->paramFinanceiro->habLimiteCredInad == tlSim;
     return ControlaCredito(id, tipoControle, habilitado ? tlSim : tlNao);
 }
 

@@ -289,9 +289,10 @@ namespace {
 
 /// The masks of the section that the terminal's issuer type prints with; null when it is not loaded.
 std::optional<std::pair<QString, QString>> mascarasDoEmissor() {
-    if (!Sistema || !Sistema->ParamTerm || !Sistema->Empresa() || !Sistema->Empresa()->Parametros)
+    const TParametros* todos = loggedInCompanyParameters();
+    if (!Sistema || !Sistema->ParamTerm || !todos)
         return std::nullopt;
-    const TParametros& parametros = *Sistema->Empresa()->Parametros;
+    const TParametros& parametros = *todos;
     switch (Sistema->ParamTerm->TIPO_EMISSOR) {
         case tepdvNFsical:
             if (parametros.paramGeral)

@@ -344,9 +344,8 @@ bool TClasseEntidade::ObterPrazosFornecedor(int idFornecedor, int& diasFaturamen
 }
 
 bool TClasseEntidade::EhVendaNovaReativacao(int idCliente) {
-    const std::shared_ptr<TEmpresa>& empresa = Sistema->Empresa();
-    const TClasseParamEntidades* parametros =
-        empresa && empresa->Parametros ? empresa->Parametros->ParamEntidade.get() : nullptr;
+    const TParametros* todos = loggedInCompanyParameters();
+    const TClasseParamEntidades* parametros = todos ? todos->ParamEntidade.get() : nullptr;
     const int dias = parametros ? parametros->DIAS_INATIVIDADE : 0;
     std::unique_ptr<Query> query = novaQuery(
         "SELECT CAST(COUNT(ID) AS INTEGER) FROM TDAV_PRE_VENDA PV WHERE PV.STATUS = 1 AND PV.ID_EMPRESA = :ID_EMPRESA "

@@ -83,11 +83,6 @@ qint64 emMoeda(double valor) {
     return std::llround(valor * 10000.0);
 }
 
-const TParametros* parametros() {
-    const std::shared_ptr<TEmpresa>& empresa = Sistema ? Sistema->Empresa() : nullptr;
-    return empresa ? empresa->Parametros.get() : nullptr;
-}
-
 int proximoNumero(int idEmpresa, TTipoPedido tipo, int serie) {
     const QString sql = QStringList{"SELECT", "MAX(COALESCE(P.NR_PRE_VENDA,0))+1 AS NUMERO",
                                     "FROM",   "TDAV_PRE_VENDA P",
@@ -319,7 +314,7 @@ void TClassePedidoVenda::aplicarPadroes() {
     NR_PEDIDO_CLIENTE.clear();
     if (const int pessoa = CodigoPessoaUsuarioLogado(); pessoa > 0)
         ID_FUNCIONARIO = pessoa;
-    const TParametros* todos = parametros();
+    const TParametros* todos = loggedInCompanyParameters();
     if (const TClassePARAM_DAV* dav = todos ? todos->paramDAV.get() : nullptr) {
         STATUS = dav->STATUS_ABERTURA;
         if (dav->idTabPreco > 0)
@@ -488,7 +483,7 @@ QString TClassePedidoVenda::GetStrInfoPedido() const {
 }
 
 bool TClassePedidoVenda::Pixapay_EnviarLinkPagamento() {
-    const TParametros* todos = parametros();
+    const TParametros* todos = loggedInCompanyParameters();
     if (!todos || !todos->paramFinanceiro)
         throw Exception("IDK da empresa nao informado");
     const TClasseConta& conta = todos->paramFinanceiro->ContaPixaPay();

@@ -12,12 +12,6 @@ namespace novaprox {
 
 namespace {
 
-/// The general parameters of the logged-in company; null before they are loaded.
-const TParamGeral* parametrosGerais() {
-    const std::shared_ptr<TEmpresa>& empresa = Sistema ? Sistema->Empresa() : nullptr;
-    return empresa && empresa->Parametros ? empresa->Parametros->paramGeral.get() : nullptr;
-}
-
 QString numero(double valor) {
     return formatFloat("0.######", valor);
 }
@@ -117,7 +111,8 @@ const ClassInfo& TClassePedidoVendaItens::Info() {
 TClassePedidoVendaItens::TClassePedidoVendaItens()
     : TClassePadrao(Info()), composicao_(std::make_unique<TListaPadrao<TClasseITEM_COMPOSICAO>>()) {
     // Before the company's parameters are loaded, the places that they start with.
-    const TParamGeral* geral = parametrosGerais();
+    const TParametros* parametros = loggedInCompanyParameters();
+    const TParamGeral* geral = parametros ? parametros->paramGeral.get() : nullptr;
     const TParamGeral padrao;
     DECIMAIS_VALOR = (geral ? geral : &padrao)->decimaisValor;
     DECIMAIS_QTD = (geral ? geral : &padrao)->decimaisQtdade;

@@ -13,9 +13,8 @@ namespace {
 
 /// The point-of-sale parameters of the logged-in company; null until they are loaded.
 const TClassePARAM_NFCE* parametrosPdv() {
-    if (!Sistema || !Sistema->Empresa() || !Sistema->Empresa()->Parametros)
-        return nullptr;
-    return Sistema->Empresa()->Parametros->paramNFCe.get();
+    const TParametros* parametros = loggedInCompanyParameters();
+    return parametros ? parametros->paramNFCe.get() : nullptr;
 }
 
 /// Steps the company's stored number in one statement, so that the row's lock orders callers that meet; nothing when

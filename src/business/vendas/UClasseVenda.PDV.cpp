@@ -56,18 +56,13 @@ public:
     MensagemOperador& operator=(const MensagemOperador&) = delete;
 };
 
-TParametros* parametros() {
-    const std::shared_ptr<TEmpresa>& empresa = Sistema ? Sistema->Empresa() : nullptr;
-    return empresa ? empresa->Parametros.get() : nullptr;
-}
-
 TParamGeral* paramGeral() {
-    TParametros* todos = parametros();
+    TParametros* todos = loggedInCompanyParameters();
     return todos ? todos->paramGeral.get() : nullptr;
 }
 
 TClassePARAM_NFCE* paramPdv() {
-    TParametros* todos = parametros();
+    TParametros* todos = loggedInCompanyParameters();
     return todos ? todos->paramNFCe.get() : nullptr;
 }
 
@@ -169,7 +164,7 @@ void TVenda::InicializaVenda() {
         cupom.DecimaisValor = geral->decimaisValor;
         cupom.DecimaisQtdade = geral->decimaisQtdade;
     }
-    if (TParametros* todos = parametros()) {
+    if (TParametros* todos = loggedInCompanyParameters()) {
         switch (cupom.TipoEmissor) {
             case tepdvNFCe:
             case tepdvSAT:
