@@ -36,11 +36,6 @@ namespace novaprox {
 
 namespace {
 
-void trace(const QString& operacao) {
-    if (Sistema)
-        Sistema->SetMsgLog("- " + operacao);
-}
-
 /// Clears the operator's line when it goes, however the operation ends.
 class MensagemOperador {
 public:

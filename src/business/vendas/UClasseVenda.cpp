@@ -16,17 +16,17 @@ std::unique_ptr<TVenda> Venda;
 
 namespace {
 
-void trace(const QString& operacao) {
-    if (Sistema)
-        Sistema->SetMsgLog("- " + operacao);
-}
-
 /// "#,##0." and that many zeros.
 QString formatoDecimais(int decimais) {
     return "#,##0." + QString(qMax(decimais, 0), '0');
 }
 
 }  // namespace
+
+void TVenda::trace(const QString& operacao) {
+    if (Sistema)
+        Sistema->SetMsgLog("- " + operacao);
+}
 
 TVenda::TVenda() {
     CriaDataSetItens();

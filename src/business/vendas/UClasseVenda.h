@@ -89,6 +89,8 @@ public:
     bool MultiPagto = false;
 
 private:
+    /// Writes the operation's name to the system's log line.
+    static void trace(const QString& operacao);
     void CriaDataSetItens();
     void AjustaFormatosItens();
     /// Writes the line's values to the dataset's current row.
