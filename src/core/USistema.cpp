@@ -23,6 +23,10 @@ namespace novaprox {
 
 std::unique_ptr<TSistema> Sistema;
 
+std::unique_ptr<Query> systemQuery(const QString& sql) {
+    return Sistema && Sistema->DBUtil ? Sistema->DBUtil->GetQuery(sql) : nullptr;
+}
+
 namespace {
 
 /// Whether the marker file holds the debug code of the deployment. One that holds anything else is deleted, and so

@@ -58,10 +58,10 @@ bool TClasseUsuEmp::Autenticar(const QString& login, const QString& senha, int i
 
 int TClasseUsuEmp::AutenticarApp(const QString& login, const QString& senha, int idEmpresa) {
     autenticar(login, senha, idEmpresa);
-    std::unique_ptr<Query> query;
-    if (!Sistema->DBUtil || !Sistema->DBUtil->SetQuery(query, true))
+    std::unique_ptr<Query> query =
+        systemQuery("SELECT ID_ENTIDADE FROM TUSUARIOS WHERE ID = " + QString::number(ClasseUsu->ID));
+    if (!query)
         throw Exception("Não há conexão com o banco de dados.");
-    query->setSql("SELECT ID_ENTIDADE FROM TUSUARIOS WHERE ID = " + QString::number(ClasseUsu->ID));
     query->open();
     return query->isEmpty() ? 0 : query->field("ID_ENTIDADE").asInt();
 }

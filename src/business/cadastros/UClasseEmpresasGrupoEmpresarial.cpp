@@ -24,13 +24,9 @@ namespace {
 
 /// The rows of a statement, open; null without a valid connection.
 std::unique_ptr<Query> abrir(const QString& sql) {
-    if (!Sistema || !Sistema->DBUtil)
-        return nullptr;
-    std::unique_ptr<Query> query;
-    if (!Sistema->DBUtil->SetQuery(query, true))
-        return nullptr;
-    query->setSql(sql);
-    query->open();
+    std::unique_ptr<Query> query = systemQuery(sql);
+    if (query)
+        query->open();
     return query;
 }
 
@@ -149,14 +145,12 @@ std::shared_ptr<TClassePadraoDAO> TClasseEmpresasGrupoEmpresarial::GetInstanceDA
 }
 
 std::unique_ptr<Query> TClasseEmpresasGrupoEmpresarial::GetDataSet() {
-    if (!Sistema || !Sistema->DBUtil)
+    std::unique_ptr<Query> query = systemQuery(
+        QStringList{"SELECT", "EGE.*,", "cid.COD_IBGE ", "FROM", "TEMPRESAS_GRUPO_EMPRESARIAL EGE",
+                    "INNER JOIN TCIDADES CID ON (CID.ID = EGE.ID_CIDADE)", "WHERE", "EGE.id = :PE_ID_EMPRESA"}
+            .join("\n"));
+    if (!query)
         return nullptr;
-    std::unique_ptr<Query> query;
-    if (!Sistema->DBUtil->SetQuery(query, true))
-        return nullptr;
-    query->setSql(QStringList{"SELECT", "EGE.*,", "cid.COD_IBGE ", "FROM", "TEMPRESAS_GRUPO_EMPRESARIAL EGE",
-                              "INNER JOIN TCIDADES CID ON (CID.ID = EGE.ID_CIDADE)", "WHERE", "EGE.id = :PE_ID_EMPRESA"}
-                      .join("\n"));
     query->setParam("PE_ID_EMPRESA", IDd);
     query->open();
     return query;

@@ -20,12 +20,12 @@ const ClassInfo& TClasseEntidadeDadosBancario::Info() {
 }
 
 bool TClasseEntidadeDadosBancario::BuscarPrimeiraConta(int idEntidade) {
-    if (idEntidade <= 0 || !Sistema || !Sistema->DBUtil)
+    if (idEntidade <= 0)
         return false;
-    std::unique_ptr<Query> query;
-    if (!Sistema->DBUtil->SetQuery(query, true))
+    std::unique_ptr<Query> query =
+        systemQuery("SELECT FIRST 1 * FROM TENTIDADE_CONTA_BANCARIA WHERE ID_ENTIDADE = :ID_ENTIDADE ORDER BY ID ASC");
+    if (!query)
         return false;
-    query->setSql("SELECT FIRST 1 * FROM TENTIDADE_CONTA_BANCARIA WHERE ID_ENTIDADE = :ID_ENTIDADE ORDER BY ID ASC");
     query->setParam("ID_ENTIDADE", idEntidade);
     query->open();
     if (query->isEmpty())

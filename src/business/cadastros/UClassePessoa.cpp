@@ -18,10 +18,6 @@ namespace novaprox {
 
 namespace {
 
-TDbUtil* dbUtil() {
-    return Sistema ? Sistema->DBUtil.get() : nullptr;
-}
-
 /// What a person lookup reads of the logged-in company.
 struct TEmpresaPessoa {
     /// The final consumer's entity id of the general parameters; 0 when unset.
@@ -51,18 +47,6 @@ std::optional<TEmpresaPessoa> empresaLogada() {
     leitura.CEP = empresa->CEP;
     leitura.Municipio = empresa->Municipio;
     return leitura;
-}
-
-/// A bound, closed query with that statement; null without a valid connection.
-std::unique_ptr<Query> novaQuery(const QString& sql) {
-    TDbUtil* util = dbUtil();
-    if (!util)
-        return nullptr;
-    std::unique_ptr<Query> query;
-    if (!util->SetQuery(query, true))
-        return nullptr;
-    query->setSql(sql);
-    return query;
 }
 
 TLogico logico(const Field& field) {
@@ -119,7 +103,7 @@ void carregaEnderecos(TPessoa& pessoa, int idEntidade) {
     std::unique_ptr<TENTIDADE_ENDERECO> TPessoa::*destinos[] = {&TPessoa::EnderecoPrincipal, &TPessoa::EnderecoEntrega,
                                                                 &TPessoa::EnderecoCobranca};
     for (int tipo = 0; tipo < 3; ++tipo) {
-        std::unique_ptr<Query> query = novaQuery(
+        std::unique_ptr<Query> query = systemQuery(
             "SELECT * FROM TENTIDADE_ENDERECO EE INNER JOIN TCIDADES CID ON (CID.ID =  EE.ID_CIDADE) WHERE "
             "EE.ID_ENTIDADE = :PE_ID_ENT AND TIPO_ENDERECO = :PE_TIPO_END");
         if (!query)
@@ -139,7 +123,7 @@ void carregaContatos(TPessoa& pessoa, int idEntidade) {
                                                             &TPessoa::ContatoTrabalho};
     for (int tipo = conPrincipal; tipo <= conEmail; ++tipo) {
         std::unique_ptr<Query> query =
-            novaQuery("SELECT * FROM TENTIDADE_CONTATO WHERE ID_ENTIDADE = :PE_ID_ENT AND TIPO_FONE = :PE_TIPO_FONE");
+            systemQuery("SELECT * FROM TENTIDADE_CONTATO WHERE ID_ENTIDADE = :PE_ID_ENT AND TIPO_FONE = :PE_TIPO_FONE");
         if (!query)
             return;
         query->setParam("PE_ID_ENT", idEntidade);
@@ -153,7 +137,7 @@ void carregaContatos(TPessoa& pessoa, int idEntidade) {
                                                       : std::make_unique<TClasseContato>(query->field("ID").asInt());
         }
     }
-    std::unique_ptr<Query> cobranca = novaQuery(
+    std::unique_ptr<Query> cobranca = systemQuery(
         "SELECT * FROM TENTIDADE_CONTATO WHERE ID_ENTIDADE = :PE_ID_ENT AND (TIPO_FONE = 7 OR CONTATO = 'NFE')");
     if (!cobranca)
         return;
@@ -164,7 +148,7 @@ void carregaContatos(TPessoa& pessoa, int idEntidade) {
 }
 
 void carregaAdicional(TPessoa& pessoa, int idEntidade) {
-    std::unique_ptr<Query> query = novaQuery("SELECT * FROM TENTIDADE_ADICIONAL WHERE ID_ENTIDADE = :PE_ID_ENT");
+    std::unique_ptr<Query> query = systemQuery("SELECT * FROM TENTIDADE_ADICIONAL WHERE ID_ENTIDADE = :PE_ID_ENT");
     if (!query)
         return;
     query->setParam("PE_ID_ENT", idEntidade);
@@ -338,7 +322,7 @@ QString TPessoa::Fone() const {
 
 QString TPessoa::ListaEmail() const {
     std::unique_ptr<Query> query =
-        novaQuery("SELECT LIST(C.email,';') AS EMAIL FROM TENTIDADE_CONTATO C WHERE C.ID_ENTIDADE =:ID_ENTIDADE");
+        systemQuery("SELECT LIST(C.email,';') AS EMAIL FROM TENTIDADE_CONTATO C WHERE C.ID_ENTIDADE =:ID_ENTIDADE");
     if (!query)
         return {};
     query->setParam("ID_ENTIDADE", Codigo);
@@ -401,8 +385,8 @@ TClasseClassificacaoPedido* TPessoa::ClassificacaoPedido() {
 bool TPessoa::TemCraf(int idLinha) const {
     // Both values are integers, so the statement can carry them as digits.
     std::unique_ptr<Query> query =
-        novaQuery("SELECT CAST(COUNT(*) AS INTEGER) AS TOTAL_CRAF FROM TENTIDADE_CRAF WHERE ID_ENTIDADE = " +
-                  QString::number(Codigo) + "  AND ID_LINHA = " + QString::number(idLinha));
+        systemQuery("SELECT CAST(COUNT(*) AS INTEGER) AS TOTAL_CRAF FROM TENTIDADE_CRAF WHERE ID_ENTIDADE = " +
+                    QString::number(Codigo) + "  AND ID_LINHA = " + QString::number(idLinha));
     if (!query)
         return false;
     try {
@@ -452,7 +436,7 @@ std::unique_ptr<TClassePessoa> TClassePessoa::Clone() {
 bool TClassePessoa::PessoaExiste(const QString& cnpj) {
     if (cnpj.trimmed().isEmpty())
         return false;
-    std::unique_ptr<Query> query = novaQuery("SELECT ID FROM TENTIDADE WHERE TENTIDADE.CNPJ_CPF = :CNPJ");
+    std::unique_ptr<Query> query = systemQuery("SELECT ID FROM TENTIDADE WHERE TENTIDADE.CNPJ_CPF = :CNPJ");
     if (!query)
         return false;
     query->setParam("CNPJ", cnpj);
@@ -463,7 +447,7 @@ bool TClassePessoa::PessoaExiste(const QString& cnpj) {
 std::shared_ptr<TPessoa> TClassePessoa::GetPessoaCNPJ(const QString& cnpj) {
     if (cnpj.trimmed().isEmpty())
         return nullptr;
-    std::unique_ptr<Query> query = novaQuery("SELECT ID FROM TENTIDADE WHERE TENTIDADE.CNPJ_CPF = :CNPJ");
+    std::unique_ptr<Query> query = systemQuery("SELECT ID FROM TENTIDADE WHERE TENTIDADE.CNPJ_CPF = :CNPJ");
     if (!query)
         return nullptr;
     query->setParam("CNPJ", cnpj);
@@ -519,8 +503,8 @@ std::shared_ptr<TPessoa> TClassePessoa::GetPessoa(const QVariant& aCodigo, const
 
     auto pessoa = std::make_shared<TPessoa>();
     std::unique_ptr<Query> query =
-        novaQuery(porCnpj ? MontaSQL("WHERE ENT.CNPJ_CPF = :PE_CNPJ_ENT", financeiro && !aResumido)
-                          : MontaSQL("WHERE ENT.ID = :PE_CODIGO", financeiro));
+        systemQuery(porCnpj ? MontaSQL("WHERE ENT.CNPJ_CPF = :PE_CNPJ_ENT", financeiro && !aResumido)
+                            : MontaSQL("WHERE ENT.ID = :PE_CODIGO", financeiro));
     if (!query)
         return pessoa;
     if (porCnpj)
@@ -665,8 +649,8 @@ std::shared_ptr<TPessoa> TClassePessoa::GetLeads_Pessoa(const QVariant& aCodigo,
         return nullptr;
     auto pessoa = std::make_shared<TPessoa>();
     std::unique_ptr<Query> query =
-        novaQuery("SELECT * FROM TPRE_ENTIDADE ENT\n" +
-                  QString(porCnpj ? "WHERE ENT.CPF_CNPJ = :PE_CNPJ_ENT" : "WHERE ENT.ID = :PE_CODIGO"));
+        systemQuery("SELECT * FROM TPRE_ENTIDADE ENT\n" +
+                    QString(porCnpj ? "WHERE ENT.CPF_CNPJ = :PE_CNPJ_ENT" : "WHERE ENT.ID = :PE_CODIGO"));
     if (!query)
         return pessoa;
     if (porCnpj)
@@ -721,8 +705,8 @@ std::shared_ptr<TPessoa> TClassePessoa::GetLeads_Pessoa(const QVariant& aCodigo,
 }
 
 std::unique_ptr<Query> TClassePessoa::GetHistorico(int aId) {
-    std::unique_ptr<Query> query =
-        novaQuery("SELECT EH.DATA_HORA, EH.DESCRICAO FROM TENTIDADE_HISTORICO EH WHERE EH.ID_ENTIDADE = :ID_ENTIDADE");
+    std::unique_ptr<Query> query = systemQuery(
+        "SELECT EH.DATA_HORA, EH.DESCRICAO FROM TENTIDADE_HISTORICO EH WHERE EH.ID_ENTIDADE = :ID_ENTIDADE");
     if (!query)
         return nullptr;
     query->setParam("ID_ENTIDADE", aId);
@@ -731,13 +715,13 @@ std::unique_ptr<Query> TClassePessoa::GetHistorico(int aId) {
 }
 
 std::unique_ptr<Query> TClassePessoa::GetHistoricoPV(int aId) {
-    std::unique_ptr<Query> query = novaQuery(QStringList{
+    std::unique_ptr<Query> query = systemQuery(QStringList{
         "SELECT FIRST 30", "pv.id, ", "pv.nr_pre_venda, ", "CAST(PS.str_status AS VARCHAR(30)) Status,",
         "pv.vlr_produtos,", "pv.vlr_desconto,", "pv.vlr_desconto_itens,", "pv.vlr_total,", "pv.dt_hr_emissao,",
         "pv.dt_hr_faturamento", "FROM TDAV_PRE_VENDA PV",
         "LEFT JOIN tdav_pre_venda_status PS ON PS.cod_status = PV.status", "WHERE PV.id_cliente =:id_cliente",
         "  AND PV.id_empresa =:Id_Empresa", "  AND PV.status  <> 2", "ORDER BY ID DESC"}
-                                                 .join("\n"));
+                                                   .join("\n"));
     if (!query)
         return nullptr;
     query->setParam("id_cliente", aId);

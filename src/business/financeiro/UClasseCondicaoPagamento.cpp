@@ -167,11 +167,11 @@ std::shared_ptr<TCondPgto> TClasseCondicaoPagamento::ToCondPagto() {
     plano->NrParcelas = NumeroParcelas;
     plano->QtdParcelasTEF = QTD_PARCELAS_TEF;
     plano->TipoUsoParcelaTEF = TIPO_USO_TEF;
-    std::unique_ptr<Query> query;
-    if (!Sistema || !Sistema->DBUtil || !Sistema->DBUtil->SetQuery(query, true))
-        return plano;
     // The instalments go in their own order: the order that the database happens to return is no plan.
-    query->setSql("SELECT * FROM TCONDICAO_PGTOI WHERE ID_CONDICAO_PGTO= :PE_ID_COND_PGTO ORDER BY PARCELA");
+    std::unique_ptr<Query> query =
+        systemQuery("SELECT * FROM TCONDICAO_PGTOI WHERE ID_CONDICAO_PGTO= :PE_ID_COND_PGTO ORDER BY PARCELA");
+    if (!query)
+        return plano;
     query->setParam("PE_ID_COND_PGTO", Id);
     query->open();
     for (; !query->eof(); query->next()) {

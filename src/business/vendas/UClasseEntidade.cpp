@@ -14,16 +14,6 @@ namespace novaprox {
 
 namespace {
 
-/// A bound, closed query with that statement; null without a valid connection.
-std::unique_ptr<Query> novaQuery(const QString& sql) {
-    TDbUtil* util = Sistema ? Sistema->DBUtil.get() : nullptr;
-    std::unique_ptr<Query> query;
-    if (!util || !util->SetQuery(query, true))
-        return nullptr;
-    query->setSql(sql);
-    return query;
-}
-
 /// Makes the detail list of an entity: each item takes the entity's Id in its IdEntidade.
 template <typename T>
 std::unique_ptr<TListaPadrao<T>> novaLista(TClasseEntidade& entidade) {
@@ -317,7 +307,7 @@ bool TClasseEntidade::GravaHistoricoEntidade(int idEntidade, const QString& text
 
 double TClasseEntidade::GetPCComissaoVenda(int idEntidade) {
     std::unique_ptr<Query> query =
-        novaQuery("SELECT PERC_COMISSAO_VENDA FROM TENTIDADE WHERE TENTIDADE.ID = :ID_ENTIDADE");
+        systemQuery("SELECT PERC_COMISSAO_VENDA FROM TENTIDADE WHERE TENTIDADE.ID = :ID_ENTIDADE");
     if (!query)
         return 0;
     query->setParam("ID_ENTIDADE", idEntidade);
@@ -328,7 +318,7 @@ double TClasseEntidade::GetPCComissaoVenda(int idEntidade) {
 bool TClasseEntidade::ObterPrazosFornecedor(int idFornecedor, int& diasFaturamento, int& diasEntrega) {
     diasFaturamento = 0;
     diasEntrega = 0;
-    std::unique_ptr<Query> query = novaQuery(
+    std::unique_ptr<Query> query = systemQuery(
         "SELECT   FAT.NR_DIAS AS DIAS_FATURAMENTO,   ENT.NR_DIAS AS DIAS_ENTREGA FROM TENTIDADE E LEFT JOIN "
         "TPRAZO_ENTREGA FAT   ON FAT.ID = E.ID_PRAZO_FATURAMENTO LEFT JOIN TPRAZO_ENTREGA ENT   ON ENT.ID = "
         "E.ID_PRAZO_ENTREGA WHERE E.ID = :ID ");
@@ -347,7 +337,7 @@ bool TClasseEntidade::EhVendaNovaReativacao(int idCliente) {
     const TParametros* todos = loggedInCompanyParameters();
     const TClasseParamEntidades* parametros = todos ? todos->ParamEntidade.get() : nullptr;
     const int dias = parametros ? parametros->DIAS_INATIVIDADE : 0;
-    std::unique_ptr<Query> query = novaQuery(
+    std::unique_ptr<Query> query = systemQuery(
         "SELECT CAST(COUNT(ID) AS INTEGER) FROM TDAV_PRE_VENDA PV WHERE PV.STATUS = 1 AND PV.ID_EMPRESA = :ID_EMPRESA "
         "AND PV.id_cliente = :IDCLIENTE AND CAST(PV.dt_hr_emissao AS DATE) >= :DATA");
     if (!query)

@@ -50,11 +50,9 @@ QString loginLogado() {
 
 /// The statement, opened with its parameters in their order of appearance; null without a database.
 std::unique_ptr<Query> abrir(const QString& sql, const QVariantList& valores = {}) {
-    std::unique_ptr<Query> query;
-    TDbUtil* util = dbUtil();
-    if (!util || !util->SetQuery(query, true))
+    std::unique_ptr<Query> query = systemQuery(sql);
+    if (!query)
         return nullptr;
-    query->setSql(sql);
     for (int index = 0; index < valores.size(); ++index)
         query->setParam(index, valores[index]);
     query->open();

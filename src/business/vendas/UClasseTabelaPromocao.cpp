@@ -53,13 +53,10 @@ std::shared_ptr<TClassePadraoDAO> TClasseTabelaPromocao::GetInstanceDAO() {
 }
 
 bool TClasseTabelaPromocao::TemPromocao() {
-    if (!Sistema || !Sistema->DBUtil)
-        return false;
-    std::unique_ptr<Query> query;
-    if (!Sistema->DBUtil->SetQuery(query, true))
-        return false;
-    query->setSql(
+    std::unique_ptr<Query> query = systemQuery(
         "SELECT CAST(COUNT(ID) AS INTEGER) FROM TTAB_PROMOCAO WHERE (SITUACAO=1) AND (ID_EMPRESA=:PE_EMPRESA)");
+    if (!query)
+        return false;
     query->setParam("PE_EMPRESA", Sistema->_CodigoEmpresaLogada);
     query->open();
     return !query->isEmpty() && query->field(0).asInt() > 0;
