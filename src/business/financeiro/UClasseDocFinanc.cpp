@@ -734,12 +734,16 @@ void TDocumentos::SanearParcelasTransacaoCartao() {
 }
 
 QString TDocumentos::ToJsonString() {
+    return jsonToText(toJson());
+}
+
+Json TDocumentos::toJson() {
     Json json = toFieldJson(*this, Info());
     if (json.contains("parcelas")) {
         for (Json& parcela : json["parcelas"])
             removeCredenciaisDaParcela(parcela);
     }
-    return jsonToText(json);
+    return json;
 }
 
 std::unique_ptr<TDocumentos> TDocumentos::FromJsonString(const QString& json) {

@@ -10,6 +10,7 @@
 #include "platform/dataset/DataSet.h"
 #include "platform/reflection/ClassInfo.h"
 #include "platform/text/DateTime.h"
+#include "platform/text/Json.h"
 
 namespace novaprox {
 
@@ -172,6 +173,8 @@ public:
 
     /// Dates as UTC in ISO 8601; accounts go without their credentials.
     QString ToJsonString();
+    /// The object that ToJsonString writes, for a document that holds the instalments as a member.
+    Json toJson();
     /// Null for an empty text or JSON null; raises ConvertError for JSON that is not an object.
     static std::unique_ptr<TDocumentos> FromJsonString(const QString& json);
 

@@ -48,7 +48,7 @@ QString TContaCliente::ToJsonString() {
     Json json = toFieldJson(*this, Info());
     // The instalment set writes its own JSON, which leaves the accounts' credentials out.
     if (Parcelas)
-        json["parcelas"] = parseJson(Parcelas->ToJsonString().toUtf8()).value_or(Json());
+        json["parcelas"] = Parcelas->toJson();
     return jsonToText(json);
 }
 

@@ -14,16 +14,6 @@
 
 namespace novaprox {
 
-namespace {
-
-/// The instalments' JSON as the instalment set writes it, which leaves the accounts' credentials out.
-void escreveParcelas(Json& documento, TDocumentos* parcelas) {
-    if (parcelas)
-        documento["parcelas"] = parseJson(parcelas->ToJsonString().toUtf8()).value_or(Json());
-}
-
-}  // namespace
-
 TCupomFiscal::TCupomFiscal()
     : DataHora(now()),
       DataMovimento(DataHora),
@@ -275,7 +265,9 @@ QString TCupomFiscal::DocumentoVinculado() const {
 
 QString TCupomFiscal::ToJsonString() {
     Json json = toFieldJson(*this, Info());
-    escreveParcelas(json, Parcelas.get());
+    // The instalment set writes its own JSON, which leaves the accounts' credentials out.
+    if (Parcelas)
+        json["parcelas"] = Parcelas->toJson();
     return jsonToText(json);
 }
 
