@@ -2,6 +2,7 @@
 
 #include "business/estoque/UClasseMovimentoEstoque.h"
 #include "core/USistema.h"
+#include "core/db/UDbUtil.h"
 #include "platform/Exception.h"
 #include "platform/dataset/Query.h"
 
@@ -113,12 +114,9 @@ std::optional<int> codigoProcurado(TTipoMovEstoque tipoMov) {
 }
 
 /// The first column of the first row; Null when there is no row or no connection.
-QVariant primeiroValor(TClassePadraoDAO& dao, const QString& sql) {
-    const std::unique_ptr<Query> query = dao.GetQuery(sql);
-    if (!query)
-        return {};
-    query->open();
-    return query->isEmpty() ? QVariant() : query->field(0).value();
+QVariant primeiroValor(const QString& sql) {
+    TDbUtil* util = Sistema ? Sistema->DBUtil.get() : nullptr;
+    return util ? util->firstValue(sql).value_or(QVariant()) : QVariant();
 }
 
 }  // namespace
@@ -189,7 +187,7 @@ int TDAOMovimentoEstoque::BuscarUltimo(TTipoDocumento tipoDoc, int idDoc, TTipoM
     if (const std::optional<int> codigo = codigoProcurado(tipoMov))
         sql += " AND TIPO_MOVIMENTO = " + QString::number(*codigo);
     sql += " ORDER BY ID DESC";
-    return primeiroValor(*this, sql).toInt();
+    return primeiroValor(sql).toInt();
 }
 
 QString TDAOMovimentoEstoque::BuscarNrDocumento(TTipoDocumento tipoDoc, int idDoc) {
@@ -212,14 +210,13 @@ QString TDAOMovimentoEstoque::BuscarNrDocumento(TTipoDocumento tipoDoc, int idDo
             "SELECT R.NR_ROMANEIO FROM TDAV_PRE_VENDA_ROMANEIOI RI LEFT JOIN TDAV_PRE_VENDA_ROMANEIO R "
             "ON R.ID = RI.ID_ROMANEIO WHERE RI.ID = " +
             QString::number(idDoc);
-        return primeiroValor(*this, sql).toString();
+        return primeiroValor(sql).toString();
     }
     return {};
 }
 
 int TDAOMovimentoEstoque::BuscarID_MovimentoMaga(int idMaga) {
-    return primeiroValor(*this,
-                         "SELECT FIRST 1 ID FROM TMOVIMENTO_ESTOQUE WHERE ID_MAGA_ZORD = " + QString::number(idMaga))
+    return primeiroValor("SELECT FIRST 1 ID FROM TMOVIMENTO_ESTOQUE WHERE ID_MAGA_ZORD = " + QString::number(idMaga))
         .toInt();
 }
 

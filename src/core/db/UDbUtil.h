@@ -60,6 +60,11 @@ public:
     std::unique_ptr<Query> GetQuery(const QString& sql = {}, bool openQuery = false, bool doPrepare = false);
     /// Puts a new bound, closed query with that statement in `query`.
     void SetSqlQuery(std::unique_ptr<Query>& query, const QString& sql);
+    /// The first column of the first row, null when there is none; nothing without a valid connection.
+    std::optional<QVariant> firstValue(const QString& sql, const QVariantList& values = {});
+    /// Steps a counter row with one update that returns the new number, so that the row's lock orders the clients
+    /// that meet; nothing when the row does not exist.
+    std::optional<int> incrementCounter(const QString& sql, const QVariantList& values);
     bool SetScript(std::unique_ptr<Script>& script);
     /// Gives the fields of an open query their labels, visibility and formats.
     void DataSetFix(Query& query);
@@ -166,12 +171,8 @@ private:
     void bindQuery(Query& query);
     /// A bound query with the statement and its values in order, opened; null without a valid connection.
     std::unique_ptr<Query> openQuery(const QString& sql, const QVariantList& values = {});
-    /// The first column of the first row, null when there is none; nothing without a valid connection.
-    std::optional<QVariant> firstValue(const QString& sql, const QVariantList& values = {});
     /// Runs a statement that gives no rows and tells how many it changed; nothing without a valid connection.
     std::optional<int> execute(const QString& sql, const QVariantList& values = {});
-    /// Adds one to a counter row in a single statement; nothing when the row does not exist.
-    std::optional<int> incrementCounter(const QString& sql, const QVariantList& key);
     /// The next number of a TSEQUENCIAL counter, which no other client receives too.
     int drawSequencial(const QString& tabela, const QString& tupla);
 
