@@ -5,7 +5,6 @@
 #include "core/USistema.h"
 #include "core/db/UDbUtil.h"
 #include "platform/Exception.h"
-#include "platform/db/Connection.h"
 #include "platform/os/Clock.h"
 
 namespace novaprox {
@@ -17,16 +16,12 @@ const TClassePARAM_NFCE* parametrosPdv() {
     return parametros ? parametros->paramNFCe.get() : nullptr;
 }
 
-/// Steps the company's stored number in one statement, so that the row's lock orders callers that meet; nothing when
-/// the company has no row yet.
-std::optional<int> avancaNumero(Connection& conexao, int idEmpresa, int capacidade, DateTime agora) {
-    const ResultSet result = conexao.execute(
+/// Steps the company's stored number, back to 1 past the capacity; nothing when the company has no row yet.
+std::optional<int> avancaNumero(TDbUtil& util, int idEmpresa, int capacidade, DateTime agora) {
+    return util.incrementCounter(
         "UPDATE TSEQUENCIAL_COMANDA SET NR_COMANDA = CASE WHEN COALESCE(NR_COMANDA, 0) <= 0 OR NR_COMANDA >= ? THEN 1 "
         "ELSE NR_COMANDA + 1 END, DT_HR_ATUALIZACAO = ? WHERE ID_EMPRESA = ? RETURNING NR_COMANDA",
         {capacidade, QVariant(agora), idEmpresa});
-    if (result.rows.empty() || result.rows[0].empty() || result.rows[0][0].isNull())
-        return std::nullopt;
-    return result.rows[0][0].toInt();
 }
 
 /// Attempts before a sequence that other terminals keep busy is reported as an error.
@@ -58,7 +53,7 @@ int TClasseSequenciaAtendimento::GeraNrSenhaAtendimento() {
         return 0;
     if (!Sistema->DBUtil || !Sistema->DBUtil->ConexaoValida())
         return 0;
-    Connection& conexao = *Sistema->DBUtil->Conexao;
+    TDbUtil& util = *Sistema->DBUtil;
     const int idEmpresa = Sistema->_CodigoEmpresaLogada;
     const int capacidade = parametros->Capacidade_comandas;
 
@@ -66,7 +61,7 @@ int TClasseSequenciaAtendimento::GeraNrSenhaAtendimento() {
     // same number. A terminal that meets another's change of the row takes the number after it.
     for (int tentativa = 0; tentativa < kTentativas; ++tentativa) {
         try {
-            if (const std::optional<int> numero = avancaNumero(conexao, idEmpresa, capacidade, now()))
+            if (const std::optional<int> numero = avancaNumero(util, idEmpresa, capacidade, now()))
                 return *numero;
             TClasseSequenciaAtendimento primeiro;
             primeiro.ID_EMPRESA = idEmpresa;
