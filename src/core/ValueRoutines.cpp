@@ -38,14 +38,18 @@ double ArredondaABNT(double valor, int decimais) {
     constexpr long double kTolerance = kUnit / 10 * 0.00001L;
 
     const long double scale = powerOfTen(decimais);
-    // Past 15 digits a double holds only noise, which in a large amount is more than a billionth of a cent.
-    const long double scaled = QString::number(static_cast<double>(std::abs(valor) * scale), 'g', 15).toDouble();
+    // In a large amount the noise past 15 digits is more than a billionth of a cent.
+    const long double scaled = toFifteenDigits(static_cast<double>(std::abs(valor) * scale));
     long double kept = std::floor(scaled);
     const long double discarded = std::round((scaled - kept) * kUnit);
     const bool isOdd = std::fmod(kept, 2) != 0;
     if (discarded > kHalf + kTolerance || (discarded >= kHalf && isOdd))
         ++kept;
     return kept == 0 ? 0 : std::copysign(static_cast<double>(kept / scale), valor);
+}
+
+double toFifteenDigits(double valor) {
+    return QString::number(valor, 'g', 15).toDouble();
 }
 
 double Arredonda(long double valor, int digito) {

@@ -9,6 +9,9 @@ namespace novaprox {
 
 /// Rounds to that many decimals by ABNT NBR 5891: an exact half ends on an even digit.
 double ArredondaABNT(double valor, int decimais);
+/// The value to 15 significant digits. Past them a double holds only the binary noise of the arithmetic, which would
+/// push a half up or down.
+double toFifteenDigits(double valor);
 /// Rounds half away from zero to a multiple of ten to the power `digito`; -2 rounds to cents.
 double Arredonda(long double valor, int digito);
 

@@ -28,9 +28,7 @@ double centavos(double valor) {
 
 /// Two decimals, an exact half going to the even neighbour.
 double duasCasasPar(double valor) {
-    // A product of amounts carries binary noise past 15 digits, which would push a half cent up or down.
-    const double emCentavos = QString::number(valor * 100, 'g', 15).toDouble();
-    return std::nearbyint(emCentavos) / 100;
+    return std::nearbyint(toFifteenDigits(valor * 100)) / 100;
 }
 
 /// The same moment on that day of its month, or on the month's last day when the month is shorter.
