@@ -23,6 +23,10 @@ namespace novaprox {
 
 std::unique_ptr<TSistema> Sistema;
 
+QString loggedInLogin() {
+    return Sistema ? Sistema->_LoginUsuarioLogado : QString();
+}
+
 std::unique_ptr<Query> systemQuery(const QString& sql) {
     return Sistema && Sistema->DBUtil ? Sistema->DBUtil->GetQuery(sql) : nullptr;
 }

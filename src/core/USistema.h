@@ -254,6 +254,9 @@ private:
 /// The one of the process, made by the start-up; null before it and after the shut-down.
 extern std::unique_ptr<TSistema> Sistema;
 
+/// The logged-in user's login; empty before a login.
+QString loggedInLogin();
+
 /// A query on the system's database holding that statement, bound and not opened; null without a system, its database
 /// utility or a valid connection.
 std::unique_ptr<Query> systemQuery(const QString& sql);

@@ -94,7 +94,7 @@ void clonar(const DestinoCopia& destino, int idItemPreVenda, int idItemDestino) 
     executar({{sqlExclusao(destino.colunaItem), {{"ID_ITEM", idItemDestino}}},
               {sqlCopia(destino),
                {{"ID_ITEM", idItemDestino},
-                {"OPERADOR", Sistema->_LoginUsuarioLogado},
+                {"OPERADOR", loggedInLogin()},
                 {"ID_ITEM_DOCUMENTO", idItemDestino},
                 {"ID_ITEM_ORIGEM", idItemPreVenda}}}});
 }
@@ -180,7 +180,7 @@ std::shared_ptr<TClassePadraoDAO> TClasseITEM_COMPOSICAO::GetInstanceDAO() {
 void TClasseITEM_COMPOSICAO::BeforeSalvar() {
     TClassePadrao::BeforeSalvar();
     DT_HR_ATUALIZACAO = now();
-    OPERADOR = Sistema ? Sistema->_LoginUsuarioLogado : QString();
+    OPERADOR = loggedInLogin();
     if (UUID.isEmpty())
         UUID = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
 }

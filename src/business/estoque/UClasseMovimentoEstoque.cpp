@@ -200,7 +200,7 @@ const ClassInfo& TClasseMovimentoEstoque::Info() {
 
 TClasseMovimentoEstoque::TClasseMovimentoEstoque() : TClassePadrao(Info()) {
     if (Sistema) {
-        Operador = Sistema->_LoginUsuarioLogado;
+        Operador = loggedInLogin();
         ID_EMPRESA = Sistema->_CodigoEmpresaLogada;
     }
 }

@@ -133,7 +133,7 @@ bool TDAOMovimentoEstoque::Salvar(TClasseMovimentoEstoque& movimento) {
         if (movimento.ID_EMPRESA < 1 && Sistema)
             movimento.ID_EMPRESA = Sistema->_CodigoEmpresaLogada;
         if (movimento.Operador.isEmpty() && Sistema)
-            movimento.Operador = Sistema->_LoginUsuarioLogado;
+            movimento.Operador = loggedInLogin();
         if (movimento.Id > 0) {
             query->edit();
         } else {

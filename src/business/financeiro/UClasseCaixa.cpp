@@ -260,7 +260,7 @@ void TClasseCaixa::BeforeSalvar() {
     TClassePadrao::BeforeSalvar();
     DT_HR_ATUALIZACAO = now();
     if (!encerramentoAutomatico_)
-        OPERADOR = Sistema ? Sistema->_LoginUsuarioLogado : QString();
+        OPERADOR = loggedInLogin();
     if (UUID.isEmpty())
         UUID = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
 }

@@ -42,7 +42,7 @@ void TClasseParamCtrlSup::BeforeSalvar() {
     if (ID_EMPRESA == 0 && Sistema)
         ID_EMPRESA = Sistema->_CodigoEmpresaLogada;
     DT_HR_ATUALIZACAO = now();
-    OPERADOR = Sistema ? Sistema->_LoginUsuarioLogado : QString();
+    OPERADOR = loggedInLogin();
 }
 
 void TClasseParamCtrlSup::AfterInsercao() {

@@ -51,7 +51,7 @@ std::shared_ptr<TClassePadraoDAO> TClasseParamEmail::GetInstanceDAO() {
 
 void TClasseParamEmail::BeforeSalvar() {
     DT_HR_ATUALIZACAO = now();
-    OPERADOR = Sistema ? Sistema->_LoginUsuarioLogado : QString();
+    OPERADOR = loggedInLogin();
 }
 
 }  // namespace novaprox

@@ -65,7 +65,7 @@ void TClasseParamPCP::BeforeSalvar() {
     if (ID_EMPRESA == 0 && Sistema)
         ID_EMPRESA = Sistema->_CodigoEmpresaLogada;
     DT_HR_ATUALIZACAO = now();
-    OPERADOR = Sistema ? Sistema->_LoginUsuarioLogado : QString();
+    OPERADOR = loggedInLogin();
 }
 
 QString TClasseParamPCP::maskQtdade() const {

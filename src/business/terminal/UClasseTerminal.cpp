@@ -92,7 +92,7 @@ void TClasseTerminal::PopulaDadosTerm() {
     TIPO = 0;
     LATITUDE = "0.0";
     LONGITUDE = "0.0";
-    USUARIO_SISTEMA = Sistema ? Sistema->_LoginUsuarioLogado : QString();
+    USUARIO_SISTEMA = loggedInLogin();
     USUARIO_SO = GetUsuarioWindows();
 }
 

@@ -301,7 +301,7 @@ bool TClasseEntidade::GravaHistoricoEntidade(int idEntidade, const QString& text
     historico.DATA_HORA = now();
     historico.DESCRICAO = texto;
     historico.SITUACAO = situacao;
-    historico.USUARIO = Sistema->_LoginUsuarioLogado;
+    historico.USUARIO = loggedInLogin();
     return historico.Salvar();
 }
 

@@ -1,22 +1,11 @@
 #include "business/vendas/UClasseItemVenda.h"
 
-#include "business/acesso/UClasseUsuario.h"
-#include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
 #include "business/cadastros/UClassePessoa.h"
 #include "core/USistema.h"
 
 namespace novaprox {
 
-namespace {
-
-QString loginUsuarioLogado() {
-    const std::shared_ptr<TEmpresa>& empresa = Sistema ? Sistema->Empresa() : nullptr;
-    return empresa && empresa->UsuarioLogado ? empresa->UsuarioLogado->Login : QString();
-}
-
-}  // namespace
-
-TItemVenda::TItemVenda() : Funcionario(std::make_shared<TPessoa>()), Operador(loginUsuarioLogado()) {}
+TItemVenda::TItemVenda() : Funcionario(std::make_shared<TPessoa>()), Operador(loggedInLogin()) {}
 
 TItemVenda::~TItemVenda() = default;
 

@@ -44,10 +44,6 @@ int empresaLogada() {
     return Sistema ? Sistema->_CodigoEmpresaLogada : 0;
 }
 
-QString loginLogado() {
-    return Sistema ? Sistema->_LoginUsuarioLogado : QString();
-}
-
 /// The statement, opened with its parameters in their order of appearance; null without a database.
 std::unique_ptr<Query> abrir(const QString& sql, const QVariantList& valores = {}) {
     std::unique_ptr<Query> query = systemQuery(sql);
@@ -369,7 +365,7 @@ void TClassePedidoVenda::BeforeSalvar() {
     if (ID_CONDICAO_PGTO == 0)
         ID_CONDICAO_PGTO = TClasseCondicaoPagamento::CreateNI()->Id;
     DT_HR_ATUALIZACAO = now();
-    OPERADOR = loginLogado();
+    OPERADOR = loggedInLogin();
 }
 
 void TClassePedidoVenda::AfterSalvar() {
@@ -585,7 +581,7 @@ bool TClassePedidoVenda::SetCanceladoByDFe(int idDFe, int idMotivo, int nrDocume
         pedido.STATUS = 2;
         pedido.STATUS_CARGA = 2;
         pedido.DT_HR_CANCELAMENTO = now();
-        pedido.OPERADOR = loginLogado();
+        pedido.OPERADOR = loggedInLogin();
         pedido.DT_HR_ATUALIZACAO = now();
         if (pedido.TIPO != tpDFe) {
             if (pedido.ID_CARGA > 0)

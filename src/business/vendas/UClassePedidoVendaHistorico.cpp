@@ -35,7 +35,7 @@ std::shared_ptr<TClassePadraoDAO> TClassePedidoVendaHistorico::GetInstanceDAO() 
 void TClassePedidoVendaHistorico::BeforeSalvar() {
     TClassePadrao::BeforeSalvar();
     DT_HR_ATUALIZACAO = now();
-    OPERADOR = Sistema->_LoginUsuarioLogado;
+    OPERADOR = loggedInLogin();
 }
 
 void GravaHistoricoPedido(int idPedido, const QString& texto) {

@@ -150,7 +150,7 @@ void TClassePedidoVendaItens::BeforeSalvar() {
     if (impressao != MD5) {
         MD5 = impressao;
         DT_HR_ATUALIZACAO = now();
-        OPERADOR = Sistema->_LoginUsuarioLogado;
+        OPERADOR = loggedInLogin();
     }
 }
 

@@ -43,7 +43,7 @@ std::shared_ptr<TClassePadraoDAO> TClassePedidoVendaParcelas::GetInstanceDAO() {
 void TClassePedidoVendaParcelas::BeforeSalvar() {
     TClassePadrao::BeforeSalvar();
     DT_HR_ATUALIZACAO = now();
-    OPERADOR = Sistema->_LoginUsuarioLogado;
+    OPERADOR = loggedInLogin();
 }
 
 }  // namespace novaprox

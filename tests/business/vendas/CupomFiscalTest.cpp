@@ -300,12 +300,9 @@ TEST(ItemVendaTest, ALineListsItsFaultsInOrderAndChecksItsQuantity) {
 
 TEST(ItemVendaTest, ANewLineIsMadeByTheLoggedInUserAndAssignCopiesTheProductWithListsOfItsOwn) {
     const TestSistema sistema;
-    auto empresa = std::make_shared<TEmpresa>();
-    empresa->UsuarioLogado = std::make_unique<TClasseUsuario>();
-    empresa->UsuarioLogado->Login = "caixa1";
-    Sistema->SetEmpresa(empresa);
+    Sistema->_LoginUsuarioLogado = "caixa1";
     TItemVenda item;
-    Sistema->SetEmpresa(nullptr);
+    Sistema->_LoginUsuarioLogado.clear();
     EXPECT_EQ(item.Operador, "caixa1");
     ASSERT_TRUE(item.Funcionario);
     EXPECT_EQ(item.DecimaisValor, 2);
