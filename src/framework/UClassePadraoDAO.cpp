@@ -342,17 +342,19 @@ void TClassePadraoDAO::BuscarLista(TListaPadraoBase& lista) {
     BuscarLista(QVariantList(), lista, QStringList());
 }
 
+DataSet* TClassePadraoDAO::rowOf(const QVariant& valorChave, DataSet* dataSet, std::unique_ptr<Query>& query) {
+    Dataset = dataSet;
+    if (dataSet && dataSet->isActive())
+        return dataSet;
+    query = keyedQuery(valorChave);
+    return query.get();
+}
+
 bool TClassePadraoDAO::Salvar(TClassePadrao& model, DataSet* dataSet) {
     const TDadoDAO& chave = dicionario_->GetChavePrimaria();
     const QVariant valorChave = model.GetPropertyValue(*chave.Propriedade);
-    Dataset = dataSet;
-
     std::unique_ptr<Query> query;
-    DataSet* alvo = dataSet;
-    if (!alvo || !alvo->isActive()) {
-        query = keyedQuery(valorChave);
-        alvo = query.get();
-    }
+    DataSet* alvo = rowOf(valorChave, dataSet, query);
     if (!alvo)
         return false;
 
@@ -388,23 +390,22 @@ bool TClassePadraoDAO::Salvar(TClassePadrao& model, DataSet* dataSet) {
 bool TClassePadraoDAO::Excluir(TClassePadrao& model, DataSet* dataSet) {
     const TDadoDAO& chave = dicionario_->GetChavePrimaria();
     const QVariant valorChave = model.GetPropertyValue(*chave.Propriedade);
-    Dataset = dataSet;
     std::unique_ptr<Query> query;
-    DataSet* alvo = dataSet;
-    if (!alvo || !alvo->isActive()) {
-        query = keyedQuery(valorChave);
-        alvo = query.get();
-    }
+    DataSet* alvo = rowOf(valorChave, dataSet, query);
     if (!alvo)
         return false;
-    if (alvo->isEmpty())
-        return true;
+    deleteCurrentRow(*alvo);
+    return true;
+}
+
+void TClassePadraoDAO::deleteCurrentRow(DataSet& dataSet) {
+    if (dataSet.isEmpty())
+        return;
     try {
-        alvo->deleteRow();
+        dataSet.deleteRow();
     } catch (const std::exception& error) {
         throw Exception(messageOf(error));
     }
-    return true;
 }
 
 QString TClassePadraoDAO::GetPropertyName(const QString& nomeCampo) const {

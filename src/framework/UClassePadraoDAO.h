@@ -176,10 +176,15 @@ public:
     static bool IsExceptionUnknownTable(const std::exception& error);
     /// A key collision repairs the generator and posts once more; anything else is raised again.
     bool TrataExceptionPost(const std::exception& error, DataSet& query);
+    /// Deletes the current row of a dataset that has one; raises Exception with the database's message.
+    static void deleteCurrentRow(DataSet& dataSet);
 
 private:
     /// The keyed statement for one value, even a blank one.
     std::unique_ptr<Query> keyedQuery(const QVariant& valorChave);
+    /// What a save or a delete works on: the caller's dataset while it is open, else the row of that key, read into
+    /// `query`; null without a database.
+    DataSet* rowOf(const QVariant& valorChave, DataSet* dataSet, std::unique_ptr<Query>& query);
     std::unique_ptr<Query> openStatement(const QString& sql, const QVariantList& params);
 
     TDicionarioDadosDAO* dicionario_ = nullptr;

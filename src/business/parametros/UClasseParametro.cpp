@@ -157,13 +157,7 @@ bool TClasseParametro::Excluir(DataSet* dataSet) {
     }
     if (!alvo)
         return false;
-    if (alvo->isEmpty())
-        return true;
-    try {
-        alvo->deleteRow();
-    } catch (const std::exception& error) {
-        throw Exception(messageOf(error));
-    }
+    TClassePadraoDAO::deleteCurrentRow(*alvo);
     return true;
 }
 
