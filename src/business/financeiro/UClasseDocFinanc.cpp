@@ -442,20 +442,79 @@ double TDocumentos::CalcDocs(TClassePARAM_FINANCEIRO* paramFinanceiro, int diaVe
     return resultado;
 }
 
-double TDocumentos::calcula(TClassePARAM_FINANCEIRO* paramFinanceiro, int diaVenctoPadrao) {
+/// The rules of one split into instalments and the figures that its steps hand on.
+struct TDocumentos::Divisao {
     TTipoCalcJuros tipoCalcJuros = juroSimples;
     TLogico arredCentavosPrimParcela = tlNao;
     TLogico geraParcDiaUtil = tlNao;
+    int diaVenctoPadrao = 0;
+    /// The number of instalments of the terms, and of their plan.
+    int nrParcelas = 0;
+    int n = 0;
+    /// Whether the down payment is the plan's first instalment.
+    bool entrada = false;
+    /// The tax charged with the first instalment, left out of the split and added to it at the end.
+    bool cobraST = false;
+    /// What the instalments after the down payment share.
+    double restante = 0;
+    double taxa = 0;
+    /// The instalments after the down payment, as the terms count them; as the plan counts them when the terms'
+    /// count leaves none, so that the share is never a division by zero.
+    int outras = 1;
+    int grupo = 0;
+    /// What the Price table has yet to amortise.
+    double saldo = 0;
+    double soma = 0;
+    std::shared_ptr<TClasseTipoPagamento> dinheiro;
+};
+
+double TDocumentos::calcula(TClassePARAM_FINANCEIRO* paramFinanceiro, int diaVenctoPadrao) {
+    Divisao divisao;
+    divisao.diaVenctoPadrao = diaVenctoPadrao;
     if (paramFinanceiro) {
-        tipoCalcJuros = paramFinanceiro->tipoCalcJuros;
-        arredCentavosPrimParcela = paramFinanceiro->arredCentavosPrimParcela;
-        geraParcDiaUtil = paramFinanceiro->geraParcDiaUtil;
+        divisao.tipoCalcJuros = paramFinanceiro->tipoCalcJuros;
+        divisao.arredCentavosPrimParcela = paramFinanceiro->arredCentavosPrimParcela;
+        divisao.geraParcDiaUtil = paramFinanceiro->geraParcDiaUtil;
     } else {
         // Loaded for its errors only: without parameters given, the plain rules apply.
         TClassePARAM_FINANCEIRO daEmpresa(Sistema ? Sistema->_CodigoEmpresaLogada : 0);
     }
-    const bool composto = tipoCalcJuros == juroComposto || tipoCalcJuros == juroSAC;
+    resetInstalments();
 
+    // Without terms there is nothing to split.
+    if (!CondPagto)
+        return VlrDocumento;
+    const auto& plano = CondPagto->Parcelas;
+    if (plano.empty())
+        return 0;
+    divisao.nrParcelas = CondPagto->NrParcelas;
+    divisao.n = static_cast<int>(plano.size());
+    if (!prepareSplit(divisao, *plano.front()))
+        return 0;
+
+    for (int posicao = 0; posicao < divisao.n; ++posicao) {
+        const TParcCondPgto& p = *plano[static_cast<size_t>(posicao)];
+        std::unique_ptr<TDocumento> d = newInstalment(divisao, p);
+        const DateTime vencimento = dueDate(divisao, p, posicao);
+        d->DataVencimento = vencimento;
+        d->DataPgto = vencimento.date() == DataEmissao.date() ? DataEmissao : DateTime();
+        d->status = vencimento == DataEmissao ? "F" : "A";
+        setInstalmentValue(divisao, p, posicao, *d);
+        divisao.soma += d->valor;
+        AddItem(std::move(d));
+    }
+
+    settleRoundingDifference(divisao);
+    chargeTaxOnFirst(divisao);
+    divisao.soma = centavos(divisao.soma);
+    // The plan's interest; the tax collected with the first instalment is none.
+    if (divisao.tipoCalcJuros == juroComposto)
+        VlrAcrescimo = centavos(divisao.soma - (divisao.cobraST ? Vlr_IcmsST : 0) - VlrDocumento);
+    Dataset->first();
+    return divisao.soma;
+}
+
+void TDocumentos::resetInstalments() {
     // A new list; the dataset loses what the last run appended.
     Parcelas.clear();
     if (!Dataset) {
@@ -468,187 +527,177 @@ double TDocumentos::calcula(TClassePARAM_FINANCEIRO* paramFinanceiro, int diaVen
     }
     Dataset->open();
     Dataset->setIndexFieldNames("PARCELA");
+}
 
-    // Without terms there is nothing to split.
-    if (!CondPagto)
-        return VlrDocumento;
-    const auto& plano = CondPagto->Parcelas;
-    if (plano.empty())
-        return 0;
-    const TParcCondPgto& primeira = *plano.front();
-    const int nrParcelas = CondPagto->NrParcelas;
-    const int n = static_cast<int>(plano.size());
-
-    // Whether the down payment is the plan's first instalment.
-    bool entrada = VlrEntrada > 0 && primeira.NrDias == 0;
+bool TDocumentos::prepareSplit(Divisao& divisao, const TParcCondPgto& primeira) {
+    divisao.entrada = VlrEntrada > 0 && primeira.NrDias == 0;
     // Discount, and a surcharge that is no interest rate.
     if (PerAcrescimo == 0 && VlrAcrescimo > 0)
         VlrDocumento = VlrDocumento - VlrDesconto + VlrAcrescimo;
     else
         VlrDocumento = VlrDocumento - VlrDesconto;
     // A plan that starts at zero days takes its first share as the down payment.
-    if (primeira.NrDias == 0 && VlrEntrada == 0 && nrParcelas >= 2) {
-        entrada = true;
+    if (primeira.NrDias == 0 && VlrEntrada == 0 && divisao.nrParcelas >= 2) {
+        divisao.entrada = true;
         VlrEntrada = centavos(primeira.PerParcela * VlrDocumento / 100);
     }
-    // What the instalments after the down payment share.
     double restante = VlrDocumento - VlrEntrada;
     // Simple interest is charged on that, once.
-    if (tipoCalcJuros == juroSimples && PerAcrescimo > 0) {
+    if (divisao.tipoCalcJuros == juroSimples && PerAcrescimo > 0) {
         if (VlrAcrescimo == 0)
             VlrAcrescimo = centavos(restante * PerAcrescimo / 100);
         restante += VlrAcrescimo;
         VlrDocumento += VlrAcrescimo;
     }
-    // The tax charged with the first instalment is left out of the split and added to it at the end.
-    const bool cobraST = Cobrar_ST_Primeira_Parcela == tlSim && Vlr_IcmsST != 0;
-    if (cobraST) {
+    divisao.cobraST = Cobrar_ST_Primeira_Parcela == tlSim && Vlr_IcmsST != 0;
+    if (divisao.cobraST) {
         VlrDocumento -= Vlr_IcmsST;
         restante -= Vlr_IcmsST;
     }
     if (restante <= 0)
-        return 0;
-    double saldo = restante;
-    const int grupo = static_cast<int>(QRandomGenerator::global()->bounded(1, 10001));
-    const double taxa = PerAcrescimo / 100;
-    // The instalments after the down payment, as the terms count them; as the plan counts them when the terms'
-    // count leaves none, so that the share is never a division by zero.
-    const int outras = nrParcelas >= 2 ? nrParcelas - 1 : std::max(n - 1, 1);
+        return false;
+    divisao.restante = restante;
+    divisao.saldo = restante;
+    divisao.grupo = static_cast<int>(QRandomGenerator::global()->bounded(1, 10001));
+    divisao.taxa = PerAcrescimo / 100;
+    divisao.outras = divisao.nrParcelas >= 2 ? divisao.nrParcelas - 1 : std::max(divisao.n - 1, 1);
+    return true;
+}
 
-    std::shared_ptr<TClasseTipoPagamento> dinheiro;
-    double soma = 0;
-    for (int posicao = 0; posicao < n; ++posicao) {
-        const TParcCondPgto& p = *plano[static_cast<size_t>(posicao)];
-        auto d = std::make_unique<TDocumento>();
-        d->Documento = Documento;
-        d->SERIE = Serie;
-        d->MODELO = Modelo;
-        d->CodEntidade = CodEntidade;
-        d->DataEmissao = DataEmissao;
-        d->DtHrOperacao = DtHrOperacao;
-        d->TipoPagto = TipoPagto;
-        d->CodConta = CodConta;
-        d->CodHistorico = CodHistorico;
-        d->CodAdmCartao = CodAdmCartao;
-        d->Parcela = p.Parcela;
-        d->IdGrupoTEF = grupo;
-        if (CondPagto->CodCondicao >= 1 && !ehDescricaoReservada(CondPagto->DESCRICAO))
-            d->CodCondPagto = CondPagto->CodCondicao;
+std::unique_ptr<TDocumento> TDocumentos::newInstalment(const Divisao& divisao, const TParcCondPgto& p) const {
+    auto d = std::make_unique<TDocumento>();
+    d->Documento = Documento;
+    d->SERIE = Serie;
+    d->MODELO = Modelo;
+    d->CodEntidade = CodEntidade;
+    d->DataEmissao = DataEmissao;
+    d->DtHrOperacao = DtHrOperacao;
+    d->TipoPagto = TipoPagto;
+    d->CodConta = CodConta;
+    d->CodHistorico = CodHistorico;
+    d->CodAdmCartao = CodAdmCartao;
+    d->Parcela = p.Parcela;
+    d->IdGrupoTEF = divisao.grupo;
+    if (CondPagto->CodCondicao >= 1 && !ehDescricaoReservada(CondPagto->DESCRICAO))
+        d->CodCondPagto = CondPagto->CodCondicao;
+    return d;
+}
 
-        const QDate diaEmissao = DataEmissao.date();
-        DateTime vencimento = DataEmissao.addDays(p.NrDias);
-        if (diaVenctoPadrao < 1 || p.Parcela < 2 || entrada) {
-            // Due dates: after the plan's days, on the standard day when there is one.
-            if (diaVenctoPadrao >= 1)
-                vencimento = comDia(vencimento, diaVenctoPadrao);
-        } else {
-            // A later instalment on the standard day falls after the issue day.
+DateTime TDocumentos::dueDate(const Divisao& divisao, const TParcCondPgto& p, int posicao) const {
+    const int diaVenctoPadrao = divisao.diaVenctoPadrao;
+    const QDate diaEmissao = DataEmissao.date();
+    DateTime vencimento = DataEmissao.addDays(p.NrDias);
+    if (diaVenctoPadrao < 1 || p.Parcela < 2 || divisao.entrada) {
+        // After the plan's days, on the standard day when there is one.
+        if (diaVenctoPadrao >= 1)
             vencimento = comDia(vencimento, diaVenctoPadrao);
-            if (vencimento.date() <= diaEmissao)
-                vencimento = comDia(vencimento.addMonths(1), diaVenctoPadrao);
-        }
-        // Never before the issue day: a down payment falls due today, anything else a month later.
-        if (vencimento.date() < diaEmissao) {
-            if (posicao == 0 && VlrEntrada > 0 && entrada && nrParcelas >= 2)
-                vencimento = DateTime(today().date(), DataEmissao.time());
-            else
-                vencimento = vencimento.addMonths(1);
-        }
-        // Off the weekend.
-        if (geraParcDiaUtil == tlSim && vencimento.date() != diaEmissao) {
-            const int diaDaSemana = vencimento.date().dayOfWeek();
-            if (diaDaSemana == Qt::Saturday)
-                vencimento = vencimento.addDays(2);
-            else if (diaDaSemana == Qt::Sunday)
-                vencimento = vencimento.addDays(1);
-        }
-        if (vencimento.date() < diaEmissao)
-            vencimento = DataEmissao;
-        // Strictly after the previous instalment.
-        if (!Parcelas.empty() && vencimento.date() <= Parcelas.back()->DataVencimento.date())
-            vencimento = Parcelas.back()->DataVencimento.addDays(1);
-        d->DataVencimento = vencimento;
-        d->DataPgto = vencimento.date() == diaEmissao ? DataEmissao : DateTime();
-        d->status = vencimento == DataEmissao ? "F" : "A";
-        d->CodAdmCartao = CodAdmCartao;
-
-        if (entrada) {
-            // Values. With a down payment, the others share what it leaves, at least one of them each.
-            if (posicao == 0 && p.NrDias == 0) {
-                d->valor = VlrEntrada;
-                d->CodAdmCartao = CodAdmCartaoEnt;
-                if (TipoPagtoEntrada && TipoPagtoEntrada->Id >= 1) {
-                    d->TipoPagto = TipoPagtoEntrada;
-                } else {
-                    if (!dinheiro)
-                        dinheiro = std::make_shared<TClasseTipoPagamento>(QString("DINHEIRO"));
-                    d->TipoPagto = dinheiro;
-                }
-            } else if (tipoCalcJuros == juroSimples) {
-                d->valor = centavos(restante / outras);
-            } else if (PerAcrescimo > 0) {
-                // Rounded to the cent like the plans without a down payment: a fraction of a cent cannot be paid.
-                d->valor = ArredondaABNT(restante / ((1 - std::pow(1 + taxa, -std::max(n - 1, 1))) / taxa), 2);
-            } else {
-                d->valor = ArredondaABNT(restante / std::max(n - 1, 1), 2);
-            }
-        } else if (tipoCalcJuros == juroSimples) {
-            d->valor = centavos(restante * p.PerParcela / 100);
-        } else if (PerAcrescimo > 0) {
-            d->valor = ArredondaABNT(restante / ((1 - std::pow(1 + taxa, -n)) / taxa), 2);
-        } else {
-            d->valor = ArredondaABNT(restante / n, 2);
-        }
-        // Whole instalments, the cents going to the first with the remainder below.
-        if (arredCentavosPrimParcela == tlSim && !entrada && (tipoCalcJuros == juroSimples || PerAcrescimo == 0) &&
-            CodAdmCartao == 0)
-            d->valor = std::nearbyint(d->valor);
-        // The Price table's split of interest and amortisation.
-        d->PercJuros = PerAcrescimo;
-        if (tipoCalcJuros == juroComposto && d->PercJuros > 0) {
-            d->ValorJuros = saldo * d->PercJuros / 100;
-            d->ValorAmort = d->valor - d->ValorJuros;
-            saldo -= d->ValorAmort;
-        }
-        soma += d->valor;
-        AddItem(std::move(d));
+    } else {
+        // A later instalment on the standard day falls after the issue day.
+        vencimento = comDia(vencimento, diaVenctoPadrao);
+        if (vencimento.date() <= diaEmissao)
+            vencimento = comDia(vencimento.addMonths(1), diaVenctoPadrao);
     }
+    // Never before the issue day: a down payment falls due today, anything else a month later.
+    if (vencimento.date() < diaEmissao) {
+        if (posicao == 0 && VlrEntrada > 0 && divisao.entrada && divisao.nrParcelas >= 2)
+            vencimento = DateTime(today().date(), DataEmissao.time());
+        else
+            vencimento = vencimento.addMonths(1);
+    }
+    // Off the weekend.
+    if (divisao.geraParcDiaUtil == tlSim && vencimento.date() != diaEmissao) {
+        const int diaDaSemana = vencimento.date().dayOfWeek();
+        if (diaDaSemana == Qt::Saturday)
+            vencimento = vencimento.addDays(2);
+        else if (diaDaSemana == Qt::Sunday)
+            vencimento = vencimento.addDays(1);
+    }
+    if (vencimento.date() < diaEmissao)
+        vencimento = DataEmissao;
+    // Strictly after the previous instalment.
+    if (!Parcelas.empty() && vencimento.date() <= Parcelas.back()->DataVencimento.date())
+        vencimento = Parcelas.back()->DataVencimento.addDays(1);
+    return vencimento;
+}
 
+void TDocumentos::setInstalmentValue(Divisao& divisao, const TParcCondPgto& p, int posicao, TDocumento& d) {
+    const double restante = divisao.restante;
+    const double taxa = divisao.taxa;
+    const int n = divisao.n;
+    if (divisao.entrada) {
+        // With a down payment, the others share what it leaves, at least one of them each.
+        if (posicao == 0 && p.NrDias == 0) {
+            d.valor = VlrEntrada;
+            d.CodAdmCartao = CodAdmCartaoEnt;
+            if (TipoPagtoEntrada && TipoPagtoEntrada->Id >= 1) {
+                d.TipoPagto = TipoPagtoEntrada;
+            } else {
+                if (!divisao.dinheiro)
+                    divisao.dinheiro = std::make_shared<TClasseTipoPagamento>(QString("DINHEIRO"));
+                d.TipoPagto = divisao.dinheiro;
+            }
+        } else if (divisao.tipoCalcJuros == juroSimples) {
+            d.valor = centavos(restante / divisao.outras);
+        } else if (PerAcrescimo > 0) {
+            // Rounded to the cent like the plans without a down payment: a fraction of a cent cannot be paid.
+            d.valor = ArredondaABNT(restante / ((1 - std::pow(1 + taxa, -std::max(n - 1, 1))) / taxa), 2);
+        } else {
+            d.valor = ArredondaABNT(restante / std::max(n - 1, 1), 2);
+        }
+    } else if (divisao.tipoCalcJuros == juroSimples) {
+        d.valor = centavos(restante * p.PerParcela / 100);
+    } else if (PerAcrescimo > 0) {
+        d.valor = ArredondaABNT(restante / ((1 - std::pow(1 + taxa, -n)) / taxa), 2);
+    } else {
+        d.valor = ArredondaABNT(restante / n, 2);
+    }
+    // Whole instalments, the cents going to the first with the remainder below.
+    if (divisao.arredCentavosPrimParcela == tlSim && !divisao.entrada &&
+        (divisao.tipoCalcJuros == juroSimples || PerAcrescimo == 0) && CodAdmCartao == 0)
+        d.valor = std::nearbyint(d.valor);
+    // The Price table's split of interest and amortisation.
+    d.PercJuros = PerAcrescimo;
+    if (divisao.tipoCalcJuros == juroComposto && d.PercJuros > 0) {
+        d.ValorJuros = divisao.saldo * d.PercJuros / 100;
+        d.ValorAmort = d.valor - d.ValorJuros;
+        divisao.saldo -= d.ValorAmort;
+    }
+}
+
+void TDocumentos::settleRoundingDifference(Divisao& divisao) {
     // What rounding left over or short lands on one instalment, or on all of them when it is that large. A
     // compound rate keeps its own sum.
-    if (!(composto && PerAcrescimo != 0) && !Parcelas.empty()) {
-        const double diferenca = centavos(soma - VlrDocumento);
-        TDocumento& alvo = *Parcelas[entrada && Parcelas.size() >= 2 ? 1 : 0];
-        if (diferenca < 0) {
-            alvo.valor = centavos(alvo.valor - diferenca);
-            soma -= diferenca;
-            atualizaLinha(alvo, false);
-        } else if (diferenca > 0 && diferenca < alvo.valor) {
-            alvo.valor = centavos(alvo.valor - diferenca);
-            soma -= diferenca;
-            atualizaLinha(alvo, true);
-        } else if (diferenca > 0) {
-            espalhaExcesso(diferenca);
-            soma -= diferenca;
-        }
+    const bool composto = divisao.tipoCalcJuros == juroComposto || divisao.tipoCalcJuros == juroSAC;
+    if ((composto && PerAcrescimo != 0) || Parcelas.empty())
+        return;
+    const double diferenca = centavos(divisao.soma - VlrDocumento);
+    TDocumento& alvo = *Parcelas[divisao.entrada && Parcelas.size() >= 2 ? 1 : 0];
+    if (diferenca < 0) {
+        alvo.valor = centavos(alvo.valor - diferenca);
+        divisao.soma -= diferenca;
+        atualizaLinha(alvo, false);
+    } else if (diferenca > 0 && diferenca < alvo.valor) {
+        alvo.valor = centavos(alvo.valor - diferenca);
+        divisao.soma -= diferenca;
+        atualizaLinha(alvo, true);
+    } else if (diferenca > 0) {
+        espalhaExcesso(diferenca);
+        divisao.soma -= diferenca;
     }
-    if (cobraST && !Parcelas.empty()) {
-        Dataset->first();
-        if (!Dataset->isEmpty()) {
-            Dataset->edit();
-            Field& valorLinha = Dataset->field("VALOR");
-            valorLinha.setValue(centavos(valorLinha.asFloat() + Vlr_IcmsST));
-            Dataset->post();
-        }
-        Parcelas.front()->valor = centavos(Parcelas.front()->valor + Vlr_IcmsST);
-        soma += Vlr_IcmsST;
-    }
-    soma = centavos(soma);
-    // The plan's interest; the tax collected with the first instalment is none.
-    if (tipoCalcJuros == juroComposto)
-        VlrAcrescimo = centavos(soma - (cobraST ? Vlr_IcmsST : 0) - VlrDocumento);
+}
+
+void TDocumentos::chargeTaxOnFirst(Divisao& divisao) {
+    if (!divisao.cobraST || Parcelas.empty())
+        return;
     Dataset->first();
-    return soma;
+    if (!Dataset->isEmpty()) {
+        Dataset->edit();
+        Field& valorLinha = Dataset->field("VALOR");
+        valorLinha.setValue(centavos(valorLinha.asFloat() + Vlr_IcmsST));
+        Dataset->post();
+    }
+    Parcelas.front()->valor = centavos(Parcelas.front()->valor + Vlr_IcmsST);
+    divisao.soma += Vlr_IcmsST;
 }
 
 void TDocumentos::espalhaExcesso(double excesso) {
