@@ -443,7 +443,7 @@ double TDocumentos::CalcDocs(TClassePARAM_FINANCEIRO* paramFinanceiro, int diaVe
 }
 
 /// The rules of one split into instalments and the figures that its steps hand on.
-struct TDocumentos::Divisao {
+struct TDocumentos::InstalmentSplit {
     TTipoCalcJuros tipoCalcJuros = juroSimples;
     TLogico arredCentavosPrimParcela = tlNao;
     TLogico geraParcDiaUtil = tlNao;
@@ -469,7 +469,7 @@ struct TDocumentos::Divisao {
 };
 
 double TDocumentos::calcula(TClassePARAM_FINANCEIRO* paramFinanceiro, int diaVenctoPadrao) {
-    Divisao divisao;
+    InstalmentSplit divisao;
     divisao.diaVenctoPadrao = diaVenctoPadrao;
     if (paramFinanceiro) {
         divisao.tipoCalcJuros = paramFinanceiro->tipoCalcJuros;
@@ -529,7 +529,7 @@ void TDocumentos::resetInstalments() {
     Dataset->setIndexFieldNames("PARCELA");
 }
 
-bool TDocumentos::prepareSplit(Divisao& divisao, const TParcCondPgto& primeira) {
+bool TDocumentos::prepareSplit(InstalmentSplit& divisao, const TParcCondPgto& primeira) {
     divisao.entrada = VlrEntrada > 0 && primeira.NrDias == 0;
     // Discount, and a surcharge that is no interest rate.
     if (PerAcrescimo == 0 && VlrAcrescimo > 0)
@@ -564,7 +564,7 @@ bool TDocumentos::prepareSplit(Divisao& divisao, const TParcCondPgto& primeira) 
     return true;
 }
 
-std::unique_ptr<TDocumento> TDocumentos::newInstalment(const Divisao& divisao, const TParcCondPgto& p) const {
+std::unique_ptr<TDocumento> TDocumentos::newInstalment(const InstalmentSplit& divisao, const TParcCondPgto& p) const {
     auto d = std::make_unique<TDocumento>();
     d->Documento = Documento;
     d->SERIE = Serie;
@@ -583,7 +583,7 @@ std::unique_ptr<TDocumento> TDocumentos::newInstalment(const Divisao& divisao, c
     return d;
 }
 
-DateTime TDocumentos::dueDate(const Divisao& divisao, const TParcCondPgto& p, int posicao) const {
+DateTime TDocumentos::dueDate(const InstalmentSplit& divisao, const TParcCondPgto& p, int posicao) const {
     const int diaVenctoPadrao = divisao.diaVenctoPadrao;
     const QDate diaEmissao = DataEmissao.date();
     DateTime vencimento = DataEmissao.addDays(p.NrDias);
@@ -620,7 +620,7 @@ DateTime TDocumentos::dueDate(const Divisao& divisao, const TParcCondPgto& p, in
     return vencimento;
 }
 
-void TDocumentos::setInstalmentValue(Divisao& divisao, const TParcCondPgto& p, int posicao, TDocumento& d) {
+void TDocumentos::setInstalmentValue(InstalmentSplit& divisao, const TParcCondPgto& p, int posicao, TDocumento& d) {
     const double restante = divisao.restante;
     const double taxa = divisao.taxa;
     const int n = divisao.n;
@@ -664,7 +664,7 @@ void TDocumentos::setInstalmentValue(Divisao& divisao, const TParcCondPgto& p, i
     }
 }
 
-void TDocumentos::settleRoundingDifference(Divisao& divisao) {
+void TDocumentos::settleRoundingDifference(InstalmentSplit& divisao) {
     // What rounding left over or short lands on one instalment, or on all of them when it is that large. A
     // compound rate keeps its own sum.
     const bool composto = divisao.tipoCalcJuros == juroComposto || divisao.tipoCalcJuros == juroSAC;
@@ -686,7 +686,7 @@ void TDocumentos::settleRoundingDifference(Divisao& divisao) {
     }
 }
 
-void TDocumentos::chargeTaxOnFirst(Divisao& divisao) {
+void TDocumentos::chargeTaxOnFirst(InstalmentSplit& divisao) {
     if (!divisao.cobraST || Parcelas.empty())
         return;
     Dataset->first();

@@ -242,7 +242,7 @@ private:
         double entradaDeixada = 0;
     };
 
-    struct Divisao;
+    struct InstalmentSplit;
 
     /// The steps of CalcDocs.
     double calcula(TClassePARAM_FINANCEIRO* paramFinanceiro, int diaVenctoPadrao);
@@ -250,17 +250,17 @@ private:
     void resetInstalments();
     /// Takes the discount, surcharge, down payment, simple interest and first-instalment tax into the document's
     /// values and sets out what the instalments share; false when they share nothing.
-    bool prepareSplit(Divisao& divisao, const TParcCondPgto& primeira);
+    bool prepareSplit(InstalmentSplit& divisao, const TParcCondPgto& primeira);
     /// An instalment of the plan with the document's data and no due date or value yet.
-    std::unique_ptr<TDocumento> newInstalment(const Divisao& divisao, const TParcCondPgto& p) const;
+    std::unique_ptr<TDocumento> newInstalment(const InstalmentSplit& divisao, const TParcCondPgto& p) const;
     /// The due date of the instalment at that place of the plan, after those already in the list.
-    DateTime dueDate(const Divisao& divisao, const TParcCondPgto& p, int posicao) const;
+    DateTime dueDate(const InstalmentSplit& divisao, const TParcCondPgto& p, int posicao) const;
     /// The instalment's value, its payment type when it is the down payment, and its interest.
-    void setInstalmentValue(Divisao& divisao, const TParcCondPgto& p, int posicao, TDocumento& d);
+    void setInstalmentValue(InstalmentSplit& divisao, const TParcCondPgto& p, int posicao, TDocumento& d);
     /// Moves what rounding left over or short onto the instalments.
-    void settleRoundingDifference(Divisao& divisao);
+    void settleRoundingDifference(InstalmentSplit& divisao);
     /// Adds the tax collected with the first instalment to it.
-    void chargeTaxOnFirst(Divisao& divisao);
+    void chargeTaxOnFirst(InstalmentSplit& divisao);
     /// Writes the value of the instalment to its row, or more when `completa`.
     void atualizaLinha(const TDocumento& doc, bool completa);
     /// Takes an excess at least as large as its target instalment from all of them, in proportion to their values.
