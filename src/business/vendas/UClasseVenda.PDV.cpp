@@ -70,6 +70,59 @@ int idConsFinal() {
     return geral ? geral->idConsFinal : 0;
 }
 
+/// The decimals of values and quantities: the general parameters', unless the section of the receipt's issuer type
+/// has its own.
+void applyDecimals(TCupomFiscal& cupom) {
+    if (const TParamGeral* geral = paramGeral()) {
+        cupom.DecimaisValor = geral->decimaisValor;
+        cupom.DecimaisQtdade = geral->decimaisQtdade;
+    }
+    if (TParametros* todos = loggedInCompanyParameters()) {
+        switch (cupom.TipoEmissor) {
+            case tepdvNFCe:
+            case tepdvSAT:
+            case tepdvDAF:
+                if (todos->paramNFCe) {
+                    cupom.DecimaisValor = todos->paramNFCe->decimaisValor;
+                    cupom.DecimaisQtdade = todos->paramNFCe->decimaisQtdade;
+                }
+                break;
+            case tepdvNFe:
+                if (todos->paramNFe) {
+                    cupom.DecimaisValor = todos->paramNFe->decimaisValor;
+                    cupom.DecimaisQtdade = todos->paramNFe->decimaisQtdade;
+                }
+                break;
+            case tepdvPED_CI:
+                if (todos->paramPED) {
+                    cupom.DecimaisValor = todos->paramPED->decimaisValor;
+                    cupom.DecimaisQtdade = todos->paramPED->decimaisQtdade;
+                }
+                break;
+            case tepdvNFsical: break;
+        }
+    }
+}
+
+/// The payment type, terms, account, history, environment and emission mode that the point of sale starts a sale with.
+void applyPointOfSaleDefaults(TCupomFiscal& cupom) {
+    if (const TClassePARAM_NFCE* pdv = paramPdv()) {
+        cupom.CodTipoPgto = pdv->IdTipoPagto;
+        if (pdv->IdTipoPagto > 0)
+            cupom.MeioPagto = std::make_shared<TClasseTipoPagamento>(pdv->IdTipoPagto);
+        cupom.CodCondPgto = pdv->IdCondPagto;
+        if (pdv->IdCondPagto > 0) {
+            // A condition that is not registered leaves the receipt its empty terms.
+            if (std::shared_ptr<TCondPgto> termos = TClasseCondicaoPagamento(pdv->IdCondPagto).ToCondPagto())
+                cupom.CondPagto = std::move(termos);
+        }
+        cupom.CodHistorico = pdv->idHIstoricoAV;
+        cupom.CodConta = pdv->IdConta;
+        cupom.TIPO_AMBIENTE = pdv->TipoAmbiente;
+        cupom.MODO_EMISSAO = pdv->tipoEmissao;
+    }
+}
+
 /// The text as a number; 0 when it is none.
 int inteiro(const QString& texto) {
     bool numero = false;
@@ -83,6 +136,58 @@ bool ehCartao(const TClasseTipoPagamento* tipo) {
 
 bool diferente(double a, double b) {
     return std::abs(a - b) > 0.0001;
+}
+
+/// The card transaction data that an instalment's order line stores.
+struct CardData {
+    QString autorizacao;
+    QString nsu;
+    QString bandeira;
+    int codigoBandeira = 0;
+    QString rede;
+    QString cnpjRede;
+};
+
+/// The card data of the instalment at `index`. With `mayBorrow`, an instalment of a card transaction that came
+/// without its data takes it from another instalment of the same transaction, which is the same card payment type and
+/// the same TEF group.
+CardData cardDataOf(const std::vector<std::unique_ptr<TDocumento>>& parcelas, std::size_t index, bool mayBorrow) {
+    const TDocumento& parcela = *parcelas[index];
+    CardData dados{.autorizacao = parcela.CodigoAutorizacaoTransacao.trimmed(),
+                   .nsu = parcela.NSU.trimmed(),
+                   .bandeira = parcela.Bandeira.trimmed(),
+                   .codigoBandeira = parcela.IdBandeira,
+                   .rede = parcela.Rede.trimmed(),
+                   .cnpjRede = parcela.RedeCNPJ.trimmed()};
+    if (!mayBorrow || !dados.autorizacao.isEmpty() || !dados.nsu.isEmpty())
+        return dados;
+    const bool cartao = ehCartao(parcela.TipoPagto.get());
+    for (std::size_t outro = 0; outro < parcelas.size(); ++outro) {
+        const TDocumento& doador = *parcelas[outro];
+        if (outro == index)
+            continue;
+        if (doador.CodigoAutorizacaoTransacao.trimmed().isEmpty() && doador.NSU.trimmed().isEmpty())
+            continue;
+        if (!cartao || !ehCartao(doador.TipoPagto.get()) || parcela.TipoPagto->Id != doador.TipoPagto->Id)
+            continue;
+        const bool mesmoGrupo =
+            parcela.IdGrupoTEF > 0 ? parcela.IdGrupoTEF == doador.IdGrupoTEF : doador.IdGrupoTEF <= 0;
+        if (!mesmoGrupo)
+            continue;
+        const auto preenche = [](QString& valor, const QString& origem) {
+            if (valor.isEmpty())
+                valor = origem.trimmed();
+        };
+        preenche(dados.autorizacao, doador.CodigoAutorizacaoTransacao);
+        preenche(dados.nsu, doador.NSU);
+        preenche(dados.bandeira, doador.Bandeira);
+        preenche(dados.rede, doador.Rede);
+        preenche(dados.cnpjRede, doador.RedeCNPJ);
+        if (dados.codigoBandeira <= 0)
+            dados.codigoBandeira = doador.IdBandeira;
+        break;
+    }
+    return dados;
 }
 
 /// A quantity summed or spent in binary without its noise: stored quantities have four decimals at most, and 0.7 plus
@@ -155,35 +260,7 @@ void TVenda::InicializaVenda() {
         cupom.Modelo = QString::number(term->CodModeloDocFiscal());
     }
 
-    if (const TParamGeral* geral = paramGeral()) {
-        cupom.DecimaisValor = geral->decimaisValor;
-        cupom.DecimaisQtdade = geral->decimaisQtdade;
-    }
-    if (TParametros* todos = loggedInCompanyParameters()) {
-        switch (cupom.TipoEmissor) {
-            case tepdvNFCe:
-            case tepdvSAT:
-            case tepdvDAF:
-                if (todos->paramNFCe) {
-                    cupom.DecimaisValor = todos->paramNFCe->decimaisValor;
-                    cupom.DecimaisQtdade = todos->paramNFCe->decimaisQtdade;
-                }
-                break;
-            case tepdvNFe:
-                if (todos->paramNFe) {
-                    cupom.DecimaisValor = todos->paramNFe->decimaisValor;
-                    cupom.DecimaisQtdade = todos->paramNFe->decimaisQtdade;
-                }
-                break;
-            case tepdvPED_CI:
-                if (todos->paramPED) {
-                    cupom.DecimaisValor = todos->paramPED->decimaisValor;
-                    cupom.DecimaisQtdade = todos->paramPED->decimaisQtdade;
-                }
-                break;
-            case tepdvNFsical: break;
-        }
-    }
+    applyDecimals(cupom);
 
     if (term) {
         cupom.ID_TERMINAL = term->ID_TERMINAL;
@@ -196,21 +273,7 @@ void TVenda::InicializaVenda() {
         cupom.CodVendedor = vendedor;
     cupom.DataHora = now();
 
-    if (const TClassePARAM_NFCE* pdv = paramPdv()) {
-        cupom.CodTipoPgto = pdv->IdTipoPagto;
-        if (pdv->IdTipoPagto > 0)
-            cupom.MeioPagto = std::make_shared<TClasseTipoPagamento>(pdv->IdTipoPagto);
-        cupom.CodCondPgto = pdv->IdCondPagto;
-        if (pdv->IdCondPagto > 0) {
-            // A condition that is not registered leaves the receipt its empty terms.
-            if (std::shared_ptr<TCondPgto> termos = TClasseCondicaoPagamento(pdv->IdCondPagto).ToCondPagto())
-                cupom.CondPagto = std::move(termos);
-        }
-        cupom.CodHistorico = pdv->idHIstoricoAV;
-        cupom.CodConta = pdv->IdConta;
-        cupom.TIPO_AMBIENTE = pdv->TipoAmbiente;
-        cupom.MODO_EMISSAO = pdv->tipoEmissao;
-    }
+    applyPointOfSaleDefaults(cupom);
 
     cupom.NrComanda = TClasseSequenciaAtendimento::GeraNrSenhaAtendimento();
     if (Sistema)
@@ -531,55 +594,19 @@ void TVenda::SincronizaParcelas(TDocumentos* documentos, int idDoc) {
         registro.ID_TERMINAL = documentos->ID_TERMINAL;
         registro.ID_CAIXA = documentos->ID_CAIXA;
 
-        QString autorizacao = parcela.CodigoAutorizacaoTransacao.trimmed();
-        QString nsu = parcela.NSU.trimmed();
-        QString bandeira = parcela.Bandeira.trimmed();
-        int codigoBandeira = parcela.IdBandeira;
-        QString rede = parcela.Rede.trimmed();
-        QString cnpjRede = parcela.RedeCNPJ.trimmed();
         const bool cartao = ehCartao(parcela.TipoPagto.get());
         const TClasseTipoPagamento* tipoEntrada = documentos->TipoPagtoEntrada.get();
         const bool entradaSemCartao = index == 0 && documentos->VlrEntrada > 0 &&
                                       ((tipoEntrada && tipoEntrada->Id > 0 && !ehCartao(tipoEntrada)) || !cartao);
-
-        // An instalment of a card transaction that came without its data takes it from another instalment of the
-        // same transaction, which is the same card payment type and the same TEF group.
-        if (!entradaSemCartao && autorizacao.isEmpty() && nsu.isEmpty()) {
-            for (std::size_t outro = 0; outro < parcelas.size(); ++outro) {
-                const TDocumento& doador = *parcelas[outro];
-                if (outro == index)
-                    continue;
-                if (doador.CodigoAutorizacaoTransacao.trimmed().isEmpty() && doador.NSU.trimmed().isEmpty())
-                    continue;
-                if (!cartao || !ehCartao(doador.TipoPagto.get()) || parcela.TipoPagto->Id != doador.TipoPagto->Id)
-                    continue;
-                const bool mesmoGrupo =
-                    parcela.IdGrupoTEF > 0 ? parcela.IdGrupoTEF == doador.IdGrupoTEF : doador.IdGrupoTEF <= 0;
-                if (!mesmoGrupo)
-                    continue;
-                const auto preenche = [](QString& valor, const QString& origem) {
-                    if (valor.isEmpty())
-                        valor = origem.trimmed();
-                };
-                preenche(autorizacao, doador.CodigoAutorizacaoTransacao);
-                preenche(nsu, doador.NSU);
-                preenche(bandeira, doador.Bandeira);
-                preenche(rede, doador.Rede);
-                preenche(cnpjRede, doador.RedeCNPJ);
-                if (codigoBandeira <= 0)
-                    codigoBandeira = doador.IdBandeira;
-                break;
-            }
-        }
-
-        registro.NSU = nsu;
-        registro.REDE = rede;
-        registro.COD_AUTORIZACAO_TRANSACAO = autorizacao;
+        const CardData dados = cardDataOf(parcelas, index, !entradaSemCartao);
+        registro.NSU = dados.nsu;
+        registro.REDE = dados.rede;
+        registro.COD_AUTORIZACAO_TRANSACAO = dados.autorizacao;
         registro.ID_TRANSACAO_PGTO = parcela.IdTransacaoPgto.trimmed();
-        registro.DESC_BAND = bandeira;
-        registro.COD_BAND = codigoBandeira;
-        registro.CNPJ_CREDENCIADORA = cnpjRede;
-        registro.NOME_CREDENCIADORA = rede;
+        registro.DESC_BAND = dados.bandeira;
+        registro.COD_BAND = dados.codigoBandeira;
+        registro.CNPJ_CREDENCIADORA = dados.cnpjRede;
+        registro.NOME_CREDENCIADORA = dados.rede;
         registro.Salvar();
     }
 }
