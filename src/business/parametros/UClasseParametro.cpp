@@ -92,6 +92,16 @@ void TClasseParametro::chaveDaLinha(const QStringList& colunas, DataSet& alvo, b
         campo->setValue(valor);
 }
 
+DataSet* TClasseParametro::rowOf(DataSet* dataSet, QStringList& colunas, QVariantList& valores,
+                                 std::unique_ptr<Query>& query) {
+    if (!linha(colunas, valores))
+        return nullptr;
+    if (dataSet && dataSet->isActive())
+        return dataSet;
+    query = consultaLinha(colunas, valores);
+    return query.get();
+}
+
 bool TClasseParametro::Salvar(DataSet* dataSet) {
     ClearMsgValidacao();
     Validar();
@@ -102,14 +112,8 @@ bool TClasseParametro::Salvar(DataSet* dataSet) {
     BeforeSalvar();
     QStringList colunas;
     QVariantList valores;
-    if (!linha(colunas, valores))
-        return false;
     std::unique_ptr<Query> query;
-    DataSet* alvo = dataSet;
-    if (!alvo || !alvo->isActive()) {
-        query = consultaLinha(colunas, valores);
-        alvo = query.get();
-    }
+    DataSet* alvo = rowOf(dataSet, colunas, valores, query);
     if (!alvo)
         return false;
     const bool novaLinha = alvo->isEmpty();
@@ -147,14 +151,8 @@ bool TClasseParametro::Salvar(DataSet* dataSet) {
 bool TClasseParametro::Excluir(DataSet* dataSet) {
     QStringList colunas;
     QVariantList valores;
-    if (!linha(colunas, valores))
-        return false;
     std::unique_ptr<Query> query;
-    DataSet* alvo = dataSet;
-    if (!alvo || !alvo->isActive()) {
-        query = consultaLinha(colunas, valores);
-        alvo = query.get();
-    }
+    DataSet* alvo = rowOf(dataSet, colunas, valores, query);
     if (!alvo)
         return false;
     TClassePadraoDAO::deleteCurrentRow(*alvo);
