@@ -23,12 +23,22 @@ namespace novaprox {
 
 std::unique_ptr<TSistema> Sistema;
 
+TDbUtil* systemDbUtil() {
+    return Sistema ? Sistema->DBUtil.get() : nullptr;
+}
+
+TDbUtil* connectedDbUtil() {
+    TDbUtil* util = systemDbUtil();
+    return util && util->ConexaoValida() ? util : nullptr;
+}
+
 QString loggedInLogin() {
     return Sistema ? Sistema->_LoginUsuarioLogado : QString();
 }
 
 std::unique_ptr<Query> systemQuery(const QString& sql) {
-    return Sistema && Sistema->DBUtil ? Sistema->DBUtil->GetQuery(sql) : nullptr;
+    TDbUtil* util = systemDbUtil();
+    return util ? util->GetQuery(sql) : nullptr;
 }
 
 namespace {

@@ -254,6 +254,11 @@ private:
 /// The one of the process, made by the start-up; null before it and after the shut-down.
 extern std::unique_ptr<TSistema> Sistema;
 
+/// The system's database utility; null without a system or before it has one.
+TDbUtil* systemDbUtil();
+/// The system's database utility while its connection answers; null otherwise.
+TDbUtil* connectedDbUtil();
+
 /// The logged-in user's login; empty before a login.
 QString loggedInLogin();
 

@@ -18,18 +18,6 @@ void gravaLogMVC(const QString& mensagem) {
     GravaLogArquivo(GetPastaLog() + "LOG_MVC.log", mensagem);
 }
 
-TDbUtil* dbUtil() {
-    if (!Sistema || !Sistema->DBUtil)
-        return nullptr;
-    return Sistema->DBUtil.get();
-}
-
-/// The database utility object when its connection answers.
-TDbUtil* validDbUtil() {
-    TDbUtil* util = dbUtil();
-    return util && util->ConexaoValida() ? util : nullptr;
-}
-
 /// The text that a value gives the search: Null, the invalid value, counts as not blank.
 bool textoEmBranco(const QVariant& valor) {
     if (isNull(valor))
@@ -226,7 +214,7 @@ std::unique_ptr<Query> TClassePadraoDAO::openStatement(const QString& sql, const
 
 std::unique_ptr<Query> TClassePadraoDAO::GetQueryBuscar(const QVariantList& params, const QStringList& keyFields,
                                                         bool keyFieldFixo) {
-    if (!validDbUtil())
+    if (!connectedDbUtil())
         return nullptr;
     QStringList chaves = keyFields;
     if (chaves.isEmpty())
@@ -266,7 +254,7 @@ std::unique_ptr<Query> TClassePadraoDAO::GetQueryBuscar() {
 }
 
 std::unique_ptr<Query> TClassePadraoDAO::keyedQuery(const QVariant& valorChave) {
-    if (!validDbUtil())
+    if (!connectedDbUtil())
         return nullptr;
     return openStatement("SELECT * FROM " + NomeTabela + " WHERE " + ChavePrimaria + " = :P0", {valorChave});
 }
@@ -283,7 +271,7 @@ void TClassePadraoDAO::Buscar(const QVariantList& valores, TClassePadrao& model,
 void TClassePadraoDAO::Buscar(const QVariantList& valores, TClassePadrao& model, const QStringList& keyFields,
                               DataSet* dataSet, bool keyFieldFixo) {
     Dataset = dataSet;
-    if (!validDbUtil())
+    if (!connectedDbUtil())
         return;
     std::unique_ptr<Query> query;
     DataSet* origem = dataSet;
@@ -421,12 +409,12 @@ QString TClassePadraoDAO::GetPropertyChavePrimaria() const {
 int TClassePadraoDAO::GetId() {
     if (!NomeGenerator.isEmpty())
         return GetId(NomeGenerator);
-    TDbUtil* util = dbUtil();
+    TDbUtil* util = systemDbUtil();
     return util ? util->GetGenSequencial(NomeTabela, ChavePrimaria, false) : 0;
 }
 
 int TClassePadraoDAO::GetId(const QString& generator) {
-    TDbUtil* util = dbUtil();
+    TDbUtil* util = systemDbUtil();
     return util ? util->GetGenerator(generator) : 0;
 }
 
@@ -435,7 +423,7 @@ int TClassePadraoDAO::GetMax() {
 }
 
 int TClassePadraoDAO::GetMax(const QString& tabela) {
-    TDbUtil* util = validDbUtil();
+    TDbUtil* util = connectedDbUtil();
     if (!util)
         return 1;
     const std::unique_ptr<Query> query = util->GetQuery("SELECT MAX(ID) AS MAXID FROM " + tabela, true);
@@ -452,19 +440,19 @@ void TClassePadraoDAO::ReindexaGenerator() {
 }
 
 void TClassePadraoDAO::ReindexaGenerator(const QString& generator) {
-    TDbUtil* util = dbUtil();
+    TDbUtil* util = systemDbUtil();
     if (generator.isEmpty() || !util)
         return;
     util->ExecSQL("SET GENERATOR " + generator + " TO " + QString::number(GetMax()));
 }
 
 std::unique_ptr<Query> TClassePadraoDAO::GetQuery(const QString& sql) {
-    TDbUtil* util = dbUtil();
+    TDbUtil* util = systemDbUtil();
     return util ? util->GetQuery(sql, false, true) : nullptr;
 }
 
 std::unique_ptr<Query> TClassePadraoDAO::GetDataSet() {
-    TDbUtil* util = dbUtil();
+    TDbUtil* util = systemDbUtil();
     return util ? util->GetQuery() : nullptr;
 }
 

@@ -51,8 +51,8 @@ using Comando = std::pair<QString, std::vector<std::pair<QString, QVariant>>>;
 /// Runs the statements in the transaction that is open, or else in one of their own that ends with them. Nothing
 /// is run without a valid connection.
 void executar(const std::vector<Comando>& comandos) {
-    TDbUtil* util = Sistema && Sistema->DBUtil ? Sistema->DBUtil.get() : nullptr;
-    if (!util || !util->ConexaoValida())
+    TDbUtil* util = connectedDbUtil();
+    if (!util)
         return;
     Connection& conexao = *util->Conexao;
     const auto guarda = conexao.lock();

@@ -141,12 +141,6 @@ bool isReserva(TTipoMovEstoque tipo) {
     return tipo == ME_ENTRADA_RESERVA || tipo == ME_SAIDA_RESERVA;
 }
 
-TDbUtil* validDbUtil() {
-    if (!Sistema || !Sistema->DBUtil || !Sistema->DBUtil->ConexaoValida())
-        return nullptr;
-    return Sistema->DBUtil.get();
-}
-
 /// The statement, prepared and not opened; null without a connection.
 std::unique_ptr<Query> consulta(const QStringList& linhas) {
     TDAOMovimentoEstoque dao;
@@ -557,7 +551,7 @@ std::unique_ptr<Query> TClasseMovimentoEstoque::ListaItensRecebimentoMagazord(bo
 }
 
 bool TClasseMovimentoEstoque::MarcaItensMovimentadosMagazord(int idProdutoEmpresa) {
-    TDbUtil* util = validDbUtil();
+    TDbUtil* util = connectedDbUtil();
     if (!util)
         return false;
     return util->ExecSQLParam(

@@ -115,7 +115,7 @@ std::optional<int> codigoProcurado(TTipoMovEstoque tipoMov) {
 
 /// The first column of the first row; Null when there is no row or no connection.
 QVariant primeiroValor(const QString& sql) {
-    TDbUtil* util = Sistema ? Sistema->DBUtil.get() : nullptr;
+    TDbUtil* util = systemDbUtil();
     return util ? util->firstValue(sql).value_or(QVariant()) : QVariant();
 }
 

@@ -19,12 +19,6 @@ namespace {
 const QString kCorrecaoDuplicado = "AUTO_CORRECAO_DUPLICADO";
 const QString kEncerramentoNovaAbertura = "AUTO_ENCERRAMENTO_NOVA_ABERTURA";
 
-TDbUtil* conexaoValida() {
-    if (!Sistema || !Sistema->DBUtil || !Sistema->DBUtil->ConexaoValida())
-        return nullptr;
-    return Sistema->DBUtil.get();
-}
-
 }  // namespace
 
 const ClassInfo& TClasseCaixa::Info() {
@@ -104,7 +98,7 @@ std::unique_ptr<TClasseCaixa> TClasseCaixa::GetCaixaTerm(int aIdEmpresa, int aId
     LimpaCaixasDuplicadosTerm(aIdEmpresa, aIdTerminal, aIdContaFinancDiaria);
 
     int idAberto = 0;
-    if (TDbUtil* db = conexaoValida()) {
+    if (TDbUtil* db = connectedDbUtil()) {
         std::unique_ptr<Query> consulta = db->GetQuery(
             "SELECT FIRST 1 ID FROM TCAIXA "
             "WHERE ID_EMPRESA = :PE_EMP AND (TERMINAL = :PE_TERM OR ID_TERMINAL = :PE_TERM) AND ID_CONTA = :PE_CONTA "
@@ -142,7 +136,7 @@ std::unique_ptr<TClasseCaixa> TClasseCaixa::GetCaixaTerm(int aIdEmpresa, int aId
 void TClasseCaixa::LimpaCaixasDuplicadosTerm(int aIdEmpresa, int aIdTerminal, int /*aIdConta*/) {
     if (aIdEmpresa <= 0 || aIdTerminal <= 0)
         return;
-    TDbUtil* db = conexaoValida();
+    TDbUtil* db = connectedDbUtil();
     if (!db)
         return;
     // Rows of older programs keep the terminal in TERMINAL and newer ones in ID_TERMINAL; a TERMINAL of 0 is a row
@@ -187,7 +181,7 @@ bool TClasseCaixa::AbreCaixa() {
         LimpaCaixasDuplicadosTerm(ID_EMPRESA, ID_TERMINAL, ID_CONTA);
         // What is left open of the terminal, on this account or on another, gives way to this period.
         std::vector<int> abertos;
-        if (TDbUtil* db = conexaoValida()) {
+        if (TDbUtil* db = connectedDbUtil()) {
             std::unique_ptr<Query> consulta = db->GetQuery(
                 "SELECT ID FROM TCAIXA WHERE ID_EMPRESA = :PE_EMP AND (TERMINAL = :PE_TERM OR ID_TERMINAL = :PE_TERM) "
                 "AND SITUACAO = 0 AND ID <> :PE_ID ORDER BY DTHR_ABERTURA, ID");
@@ -226,7 +220,7 @@ bool TClasseCaixa::FechaCaixa() {
 }
 
 double TClasseCaixa::getVlrUltimoFechamento() {
-    TDbUtil* db = conexaoValida();
+    TDbUtil* db = connectedDbUtil();
     if (!db)
         return 0;
     std::unique_ptr<Query> consulta = db->GetQuery(

@@ -97,10 +97,11 @@ void TClasseTerminal::PopulaDadosTerm() {
 }
 
 void TClasseTerminal::ValidaVersao() {
-    if (!Sistema || !Sistema->DBUtil || !Sistema->DBUtil->ConexaoValida())
+    TDbUtil* util = connectedDbUtil();
+    if (!util)
         return;
     // Highest version first, so that a program is up to date only when no row of its name holds a newer one.
-    const std::unique_ptr<Query> query = Sistema->DBUtil->GetQuery(
+    const std::unique_ptr<Query> query = util->GetQuery(
         "select t.NOME_TERM, t.COD_VERSAO_APP, max(COALESCE(t.COD_VERSAO_APP_INT, 0)) AUX "
         "from TTERMINAL t "
         "where t.NOME_APP = :PE_NOME_APP "
@@ -184,9 +185,10 @@ bool TSistema::FechaTerminal() {
 }
 
 std::unique_ptr<Query> TClasseTerminal::GetViewAuditoriaConexoes() {
-    if (!Sistema || !Sistema->DBUtil || !Sistema->DBUtil->ConexaoValida())
+    TDbUtil* util = connectedDbUtil();
+    if (!util)
         return nullptr;
-    return Sistema->DBUtil->GetQuery(
+    return util->GetQuery(
         "SELECT * FROM VW_AUDITORIA_CONEXAO WHERE DATA_CONEXAO BETWEEN :PE_DT_HR_INI AND :PE_DT_HR_FIM");
 }
 

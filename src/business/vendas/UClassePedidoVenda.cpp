@@ -36,10 +36,6 @@ namespace novaprox {
 
 namespace {
 
-TDbUtil* dbUtil() {
-    return Sistema ? Sistema->DBUtil.get() : nullptr;
-}
-
 int empresaLogada() {
     return Sistema ? Sistema->_CodigoEmpresaLogada : 0;
 }
@@ -57,7 +53,7 @@ std::unique_ptr<Query> abrir(const QString& sql, const QVariantList& valores = {
 
 /// Runs a statement that gives no rows; false without a database.
 bool executar(const QString& sql, const QVariantList& valores = {}) {
-    TDbUtil* util = dbUtil();
+    TDbUtil* util = systemDbUtil();
     return util && util->ConexaoValida() && util->ExecSQLParam(sql, valores);
 }
 
@@ -624,7 +620,7 @@ bool TClassePedidoVenda::SetStatusByPED(int id, int idPED, int status) {
 }
 
 bool TClassePedidoVenda::MudaStatusEntrega(int idPedido, int idNFe) {
-    TDbUtil* util = dbUtil();
+    TDbUtil* util = systemDbUtil();
     if (!util || !util->ConexaoValida())
         return false;
     if (util->ValorCampoInt("TDAV_PRE_VENDA", "TIPO", "ID = " + QString::number(idPedido)) >= tpDFe)
@@ -792,7 +788,7 @@ std::unique_ptr<Query> TClassePedidoVenda::GetListaPedidosParaFaturar(int idEmpr
         {"SEQUENCIA_CARGA", FieldType::Integer, "Seq. Carga"},
     };
     try {
-        TDbUtil* util = dbUtil();
+        TDbUtil* util = systemDbUtil();
         std::unique_ptr<Query> query = util ? util->GetQuery() : nullptr;
         if (!query)
             throw Exception("A consulta não pôde ser criada.");

@@ -51,9 +51,9 @@ int TClasseSequenciaAtendimento::GeraNrSenhaAtendimento() {
     const TClassePARAM_NFCE* parametros = parametrosPdv();
     if (!parametros || parametros->Usa_comandas != 1)
         return 0;
-    if (!Sistema->DBUtil || !Sistema->DBUtil->ConexaoValida())
+    TDbUtil* util = connectedDbUtil();
+    if (!util)
         return 0;
-    TDbUtil& util = *Sistema->DBUtil;
     const int idEmpresa = Sistema->_CodigoEmpresaLogada;
     const int capacidade = parametros->Capacidade_comandas;
 
@@ -61,7 +61,7 @@ int TClasseSequenciaAtendimento::GeraNrSenhaAtendimento() {
     // same number. A terminal that meets another's change of the row takes the number after it.
     for (int tentativa = 0; tentativa < kTentativas; ++tentativa) {
         try {
-            if (const std::optional<int> numero = avancaNumero(util, idEmpresa, capacidade, now()))
+            if (const std::optional<int> numero = avancaNumero(*util, idEmpresa, capacidade, now()))
                 return *numero;
             TClasseSequenciaAtendimento primeiro;
             primeiro.ID_EMPRESA = idEmpresa;
