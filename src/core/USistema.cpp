@@ -32,6 +32,10 @@ TDbUtil* connectedDbUtil() {
     return util && util->ConexaoValida() ? util : nullptr;
 }
 
+int loggedInCompanyId() {
+    return Sistema ? Sistema->_CodigoEmpresaLogada : 0;
+}
+
 QString loggedInLogin() {
     return Sistema ? Sistema->_LoginUsuarioLogado : QString();
 }

@@ -259,6 +259,8 @@ TDbUtil* systemDbUtil();
 /// The system's database utility while its connection answers; null otherwise.
 TDbUtil* connectedDbUtil();
 
+/// The logged-in company's id; 0 before a login.
+int loggedInCompanyId();
 /// The logged-in user's login; empty before a login.
 QString loggedInLogin();
 

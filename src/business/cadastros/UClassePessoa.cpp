@@ -725,7 +725,7 @@ std::unique_ptr<Query> TClassePessoa::GetHistoricoPV(int aId) {
     if (!query)
         return nullptr;
     query->setParam("id_cliente", aId);
-    query->setParam("Id_Empresa", Sistema ? Sistema->_CodigoEmpresaLogada : 0);
+    query->setParam("Id_Empresa", loggedInCompanyId());
     query->open();
     for (const char* valor : {"VLR_PRODUTOS", "VLR_DESCONTO", "VLR_DESCONTO_ITENS", "VLR_TOTAL"}) {
         if (Field* field = query->findField(valor))

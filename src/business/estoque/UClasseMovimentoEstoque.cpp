@@ -147,10 +147,6 @@ std::unique_ptr<Query> consulta(const QStringList& linhas) {
     return dao.GetQuery(linhas.join("\n"));
 }
 
-int empresaLogada() {
-    return Sistema ? Sistema->_CodigoEmpresaLogada : 0;
-}
-
 }  // namespace
 
 const ClassInfo& TClasseMovimentoEstoque::Info() {
@@ -530,7 +526,7 @@ std::unique_ptr<Query> TClasseMovimentoEstoque::GetSaldoEstoque_EnvioMagazord(in
         "INNER JOIN TPRODUTOS P ON P.ID = PE.ID_PRODUTO",
         "INNER JOIN TLINHA_PRODUTO L ON L.ID = P.ID_LINHA",
         "WHERE COALESCE(L.sincroniza_ecommerce,0) = 1",
-        "  AND TE.SALDO > 0  AND PE.ID_EMPRESA = " + QString::number(empresaLogada()),
+        "  AND TE.SALDO > 0  AND PE.ID_EMPRESA = " + QString::number(loggedInCompanyId()),
     };
     if (idProdutoEmpresa != 0)
         linhas << "AND TE.ID_PRODUTO = " + QString::number(idProdutoEmpresa);
@@ -557,7 +553,7 @@ bool TClasseMovimentoEstoque::MarcaItensMovimentadosMagazord(int idProdutoEmpres
     return util->ExecSQLParam(
         "UPDATE TMOVIMENTO_ESTOQUE M SET M.SINC_MAGAZORD = 1 WHERE M.ID_PRODUTO = :ID_PRODUTO "
         "AND M.ID_EMPRESA = :ID_EMPRESA",
-        {idProdutoEmpresa, empresaLogada()});
+        {idProdutoEmpresa, loggedInCompanyId()});
 }
 
 }  // namespace novaprox

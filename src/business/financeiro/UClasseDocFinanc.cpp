@@ -477,7 +477,7 @@ double TDocumentos::calcula(TClassePARAM_FINANCEIRO* paramFinanceiro, int diaVen
         divisao.geraParcDiaUtil = paramFinanceiro->geraParcDiaUtil;
     } else {
         // Loaded for its errors only: without parameters given, the plain rules apply.
-        TClassePARAM_FINANCEIRO daEmpresa(Sistema ? Sistema->_CodigoEmpresaLogada : 0);
+        TClassePARAM_FINANCEIRO daEmpresa(loggedInCompanyId());
     }
     resetInstalments();
 

@@ -46,7 +46,7 @@ void TClasseParamCtrlSup::BeforeSalvar() {
 }
 
 void TClasseParamCtrlSup::AfterInsercao() {
-    ID_EMPRESA = Sistema ? Sistema->_CodigoEmpresaLogada : 0;
+    ID_EMPRESA = loggedInCompanyId();
     DT_HR_ATUALIZACAO = now();
 }
 

@@ -50,7 +50,7 @@ const ClassInfo& TClasseParamPCP::Info() {
 }
 
 TClasseParamPCP::TClasseParamPCP() : TClasseParametro(Info(), {"ID_EMPRESA"}) {
-    ID_EMPRESA = Sistema ? Sistema->_CodigoEmpresaLogada : 0;
+    ID_EMPRESA = loggedInCompanyId();
 }
 
 TClasseParamPCP::TClasseParamPCP(int id) : TClasseParamPCP() {

@@ -36,10 +36,6 @@ namespace novaprox {
 
 namespace {
 
-int empresaLogada() {
-    return Sistema ? Sistema->_CodigoEmpresaLogada : 0;
-}
-
 /// The statement, opened with its parameters in their order of appearance; null without a database.
 std::unique_ptr<Query> abrir(const QString& sql, const QVariantList& valores = {}) {
     std::unique_ptr<Query> query = systemQuery(sql);
@@ -294,7 +290,7 @@ std::shared_ptr<TClassePadraoDAO> TClassePedidoVenda::GetInstanceDAO() {
 }
 
 void TClassePedidoVenda::aplicarPadroes() {
-    ID_EMPRESA = empresaLogada();
+    ID_EMPRESA = loggedInCompanyId();
     NR_PRE_VENDA = 0;
     SERIE = 1;
     DT_HR_EMISSAO = now();
@@ -350,7 +346,7 @@ void TClassePedidoVenda::BeforeSalvar() {
     TClassePadrao::BeforeSalvar();
     // The company first: the number counts within the order's own company, which need not be the logged-in one.
     if (ID_EMPRESA == 0)
-        ID_EMPRESA = empresaLogada();
+        ID_EMPRESA = loggedInCompanyId();
     if (NR_PRE_VENDA == 0)
         NR_PRE_VENDA = GeraNumeracao(ID_EMPRESA, TIPO, SERIE);
     if (UUID.isEmpty())
@@ -386,7 +382,7 @@ int TClassePedidoVenda::GeraNumeracao() {
 }
 
 int TClassePedidoVenda::GetNrPedido(TTipoPedido tipo, int serie) {
-    return proximoNumero(empresaLogada(), tipo, serie);
+    return proximoNumero(loggedInCompanyId(), tipo, serie);
 }
 
 void TClassePedidoVenda::recarregarItens() {
@@ -702,7 +698,7 @@ std::unique_ptr<TListaPadrao<TClassePedidoVenda>> TClassePedidoVenda::ListaPedid
     const QString sql =
         "SELECT P.ID, P.NR_RASTREIO FROM TDAV_PRE_VENDA P WHERE P.ORIGEM_ECOMMECER = 1 AND P.NR_RASTREIO <> '' AND "
         "P.SINCRONIZADO = 0 AND P.ID_EMPRESA = " +
-        QString::number(empresaLogada());
+        QString::number(loggedInCompanyId());
     for (int id : ids(sql, {}))
         lista->Adicionar(std::make_unique<TClassePedidoVenda>(id));
     return lista;
@@ -719,7 +715,7 @@ std::unique_ptr<TListaPadrao<TClassePedidoVenda>> TClassePedidoVenda::ListaPedid
                     "  AND (NF.STATUS_NFE IS NULL OR NF.STATUS_NFE = '' OR NF.STATUS_NFE = '0')",
                     "))"}
             .join("\n");
-    for (int id : ids(sql, {empresaLogada()}))
+    for (int id : ids(sql, {loggedInCompanyId()}))
         lista->Adicionar(std::make_unique<TClassePedidoVenda>(id));
     return lista;
 }
