@@ -43,6 +43,8 @@ public:
     TClassePadrao* Mestre = nullptr;
     /// The row state inside a list, by which the list's save decides.
     TOperacaoDetalhe OperacaoDetalhe = opdNenhum;
+    /// Neither deleted nor cancelled in its list: a row that totals and exports count.
+    bool isLive() const { return OperacaoDetalhe != opdExcluido && OperacaoDetalhe != opdCancelado; }
     /// True until a row was loaded into the object.
     bool IsEmpty = true;
     std::vector<TValidacao> Validacoes;

@@ -8,10 +8,6 @@
 namespace novaprox {
 namespace {
 
-bool vivo(const TClassePadrao& item) {
-    return item.OperacaoDetalhe != opdExcluido && item.OperacaoDetalhe != opdCancelado;
-}
-
 /// A JSON value as the value that SetPropertyValue converts.
 QVariant toVariant(const novaprox::Json& value) {
     if (value.is_null())
@@ -48,7 +44,7 @@ novaprox::Json TClassePadraoExportarJson::ObjectToJson(TClassePadrao& model, int
                     novaprox::Json itens = novaprox::Json::array();
                     try {
                         for (const auto& item : lista->Itens()) {
-                            if (vivo(*item))
+                            if (item->isLive())
                                 itens.push_back(ObjectToJson(*item, nivel + 1, nivelMaximo));
                         }
                     } catch (const std::exception&) {
@@ -89,7 +85,7 @@ QString TClassePadraoExportarJson::ToJson(int nivelMaximo) {
         array.push_back(ObjectToJson(*model_, 1, nivelMaximo));
     } else if (lista_) {
         for (const auto& item : lista_->Itens()) {
-            if (vivo(*item))
+            if (item->isLive())
                 array.push_back(ObjectToJson(*item, 1, nivelMaximo));
         }
     } else {

@@ -13,10 +13,6 @@
 namespace novaprox {
 namespace {
 
-bool vivo(const TClassePadrao& item) {
-    return item.OperacaoDetalhe != opdExcluido && item.OperacaoDetalhe != opdCancelado;
-}
-
 /// The ASCII letters raised, and nothing else: the order does not depend on the locale.
 QString foldedAscii(QString text) {
     for (QChar& character : text) {
@@ -119,7 +115,7 @@ TClassePadrao* TListaPadraoBase::FindItem(const QString& nomeProp, const QVarian
 double TListaPadraoBase::GetSum(const QString& nomeProp) const {
     double soma = 0;
     for (const auto& item : itens_) {
-        if (vivo(*item) && item->TemProperty(nomeProp))
+        if (item->isLive() && item->TemProperty(nomeProp))
             soma += variantToDouble(item->GetPropertyValue(nomeProp));
     }
     return soma;
@@ -129,7 +125,7 @@ double TListaPadraoBase::GetSum(const QString& nomeProp, const QString& nomeProp
                                 const QVariant& valorCondicao) const {
     double soma = 0;
     for (const auto& item : itens_) {
-        if (!vivo(*item) || !item->TemProperty(nomeProp) || !item->TemProperty(nomePropCondicao))
+        if (!item->isLive() || !item->TemProperty(nomeProp) || !item->TemProperty(nomePropCondicao))
             continue;
         if (satisfaz(item->GetPropertyValue(nomePropCondicao), operador, valorCondicao))
             soma += variantToDouble(item->GetPropertyValue(nomeProp));
