@@ -23,9 +23,10 @@ namespace {
 const QString kErroEmpresa = "Não foi possível carregar dados da Empresa!";
 
 TDbUtil& dbUtil() {
-    if (!Sistema || !Sistema->DBUtil)
+    TDbUtil* util = systemDbUtil();
+    if (!util)
         throw Exception("Não há conexão com o banco de dados.");
-    return *Sistema->DBUtil;
+    return *util;
 }
 
 /// A bound query with that statement; raises when the connection is not valid.
@@ -214,12 +215,8 @@ void TClasseConfigEmpresa::CarregaDadosUsuario() {
 }
 
 TLogico TClasseConfigEmpresa::ExisteProdReferencia() {
-    if (!Sistema || !Sistema->DBUtil)
-        return tlNao;
-    std::unique_ptr<Query> query;
-    if (!Sistema->DBUtil->SetQuery(query, true))
-        return tlNao;
-    return Sistema->DBUtil->GetCount("TREFERENCIASI") > 0 ? tlSim : tlNao;
+    TDbUtil* util = connectedDbUtil();
+    return util && util->GetCount("TREFERENCIASI") > 0 ? tlSim : tlNao;
 }
 
 void TClasseConfigEmpresa::CarregaParametros() {

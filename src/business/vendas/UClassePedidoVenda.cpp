@@ -49,8 +49,8 @@ std::unique_ptr<Query> abrir(const QString& sql, const QVariantList& valores = {
 
 /// Runs a statement that gives no rows; false without a database.
 bool executar(const QString& sql, const QVariantList& valores = {}) {
-    TDbUtil* util = systemDbUtil();
-    return util && util->ConexaoValida() && util->ExecSQLParam(sql, valores);
+    TDbUtil* util = connectedDbUtil();
+    return util && util->ExecSQLParam(sql, valores);
 }
 
 /// The ids in the first column of the statement's rows; none without a database.
