@@ -340,10 +340,11 @@ bool TProdutos::TemComposicaoVidros() const {
 }
 
 bool TProdutos::ControlaSicovem() const {
-    if (ID_Linha == 0 || !Sistema || !Sistema->DBUtil)
+    TDbUtil* util = systemDbUtil();
+    if (ID_Linha == 0 || !util)
         return false;
-    const std::unique_ptr<Query> query = Sistema->DBUtil->GetQuery(
-        "SELECT CONTROLA_SICOVEM FROM TLINHA_PRODUTO where ID = " + QString::number(ID_Linha), true);
+    const std::unique_ptr<Query> query =
+        util->GetQuery("SELECT CONTROLA_SICOVEM FROM TLINHA_PRODUTO where ID = " + QString::number(ID_Linha), true);
     return query && !query->isEmpty() && query->field(0).asInt() == 1;
 }
 

@@ -162,8 +162,8 @@ const QStringList& TClasseConta::Credenciais() {
 }
 
 double TClasseConta::GetSaldo() {
-    std::unique_ptr<Query> query;
-    if (!Sistema || !Sistema->DBUtil || !Sistema->DBUtil->SetQuery(query, true))
+    std::unique_ptr<Query> query = systemQuery({});
+    if (!query)
         return 0;
     query->setSql(
         "SELECT\n"

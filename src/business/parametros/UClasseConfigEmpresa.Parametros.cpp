@@ -444,7 +444,7 @@ const std::vector<Coluna<TParamSendRelEmail>>& colunasSendRelEmail() {
 }
 /// The company's row of the table, found by the key column; the query is empty when there is none.
 std::unique_ptr<Query> linhaDaEmpresa(const char* tabela, const char* chave, int idEmpresa) {
-    std::unique_ptr<Query> query = Sistema->DBUtil ? Sistema->DBUtil->GetQuery() : nullptr;
+    std::unique_ptr<Query> query = systemQuery({});
     if (!query)
         throw Exception("Não há conexão com o banco de dados.");
     query->setSql(QString("SELECT * FROM %1 WHERE %2 = :PE_EMPRESA").arg(tabela, chave));

@@ -48,7 +48,7 @@ bool TClasseParametro::linha(QStringList& colunas, QVariantList& valores) {
 }
 
 std::unique_ptr<Query> TClasseParametro::consultaLinha(const QStringList& colunas, const QVariantList& valores) {
-    if (!Sistema || !Sistema->DBUtil || !Sistema->DBUtil->ConexaoValida())
+    if (!connectedDbUtil())
         return nullptr;
     QStringList condicoes;
     for (int index = 0; index < colunas.size(); ++index)
@@ -80,8 +80,8 @@ void TClasseParametro::chaveDaLinha(const QStringList& colunas, DataSet& alvo, b
         return;
     QVariant valor = campo->value();
     if (novaLinha) {
-        const int numero =
-            Sistema && Sistema->DBUtil ? Sistema->DBUtil->GetGenSequencial(GetDAO().NomeTabela, coluna, false) : 0;
+        TDbUtil* util = systemDbUtil();
+        const int numero = util ? util->GetGenSequencial(GetDAO().NomeTabela, coluna, false) : 0;
         if (numero <= 0)
             throw Exception("Não foi possível obter o código do registro da tabela " + GetDAO().NomeTabela + ".");
         valor = numero;

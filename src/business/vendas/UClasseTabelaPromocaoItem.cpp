@@ -83,10 +83,10 @@ std::unique_ptr<TClasseTabelaPromocaoItem> TClasseTabelaPromocaoItem::GetPrecoVe
         alvos << "(TPI.ID_PRODUTO = :PE_PRODUTO)";
     if (idGrupo > 0)
         alvos << "(TPI.ID_GRUPO = :PE_GRUPO)";
-    if (alvos.isEmpty() || !Sistema || !Sistema->DBUtil)
+    if (alvos.isEmpty())
         return nullptr;
-    std::unique_ptr<Query> query;
-    if (!Sistema->DBUtil->SetQuery(query, true))
+    std::unique_ptr<Query> query = systemQuery({});
+    if (!query)
         return nullptr;
 
     QStringList linhas = {"select FIRST 1 ",
