@@ -45,6 +45,11 @@ std::unique_ptr<Query> systemQuery(const QString& sql) {
     return util ? util->GetQuery(sql) : nullptr;
 }
 
+std::unique_ptr<Query> openSystemQuery(const QString& sql, const QVariantList& values) {
+    TDbUtil* util = systemDbUtil();
+    return util ? util->openQuery(sql, values) : nullptr;
+}
+
 namespace {
 
 /// Whether the marker file holds the debug code of the deployment. One that holds anything else is deleted, and so

@@ -267,5 +267,8 @@ QString loggedInLogin();
 /// A query on the system's database holding that statement, bound and not opened; null without a system, its database
 /// utility or a valid connection.
 std::unique_ptr<Query> systemQuery(const QString& sql);
+/// A query on the system's database with the statement and its values in order, opened; null without a system, its
+/// database utility or a valid connection.
+std::unique_ptr<Query> openSystemQuery(const QString& sql, const QVariantList& values = {});
 
 }  // namespace novaprox

@@ -22,17 +22,9 @@ namespace novaprox {
 
 namespace {
 
-/// The rows of a statement, open; null without a valid connection.
-std::unique_ptr<Query> abrir(const QString& sql) {
-    std::unique_ptr<Query> query = systemQuery(sql);
-    if (query)
-        query->open();
-    return query;
-}
-
 QStringList colunaEmpresasAtivas(const QString& coluna) {
     QStringList valores;
-    std::unique_ptr<Query> query = abrir(
+    std::unique_ptr<Query> query = openSystemQuery(
         "SELECT ID, NOME_FANTASIA AS NOME, CNPJ FROM TEMPRESAS_GRUPO_EMPRESARIAL WHERE COALESCE(SITUACAO, 1) = 1");
     if (!query)
         return valores;
@@ -168,7 +160,7 @@ QString TClasseEmpresasGrupoEmpresarial::getIdsEmp(bool flag) {
     if (!flag)
         return QString::number(Sistema && Sistema->Empresa() ? Sistema->Empresa()->id : 0);
     QStringList ids;
-    if (std::unique_ptr<Query> query = abrir("select ID from TEMPRESAS_GRUPO_EMPRESARIAL")) {
+    if (std::unique_ptr<Query> query = openSystemQuery("select ID from TEMPRESAS_GRUPO_EMPRESARIAL")) {
         for (query->first(); !query->eof(); query->next())
             ids << query->field("ID").asString();
     }

@@ -36,17 +36,6 @@ namespace novaprox {
 
 namespace {
 
-/// The statement, opened with its parameters in their order of appearance; null without a database.
-std::unique_ptr<Query> abrir(const QString& sql, const QVariantList& valores = {}) {
-    std::unique_ptr<Query> query = systemQuery(sql);
-    if (!query)
-        return nullptr;
-    for (int index = 0; index < valores.size(); ++index)
-        query->setParam(index, valores[index]);
-    query->open();
-    return query;
-}
-
 /// Runs a statement that gives no rows; false without a database.
 bool executar(const QString& sql, const QVariantList& valores = {}) {
     TDbUtil* util = connectedDbUtil();
@@ -56,7 +45,7 @@ bool executar(const QString& sql, const QVariantList& valores = {}) {
 /// The ids in the first column of the statement's rows; none without a database.
 QList<int> ids(const QString& sql, const QVariantList& valores) {
     QList<int> resultado;
-    std::unique_ptr<Query> query = abrir(sql, valores);
+    std::unique_ptr<Query> query = openSystemQuery(sql, valores);
     if (!query)
         return resultado;
     for (query->first(); !query->eof(); query->next())
@@ -76,7 +65,7 @@ int proximoNumero(int idEmpresa, TTipoPedido tipo, int serie) {
                                     "AND",    "P.SERIE = :PE_SERIE",
                                     "AND",    "P.TIPO = :PE_TIPO"}
                             .join("\n");
-    std::unique_ptr<Query> query = abrir(sql, {idEmpresa, serie, static_cast<int>(tipo)});
+    std::unique_ptr<Query> query = openSystemQuery(sql, {idEmpresa, serie, static_cast<int>(tipo)});
     if (!query)
         return 0;
     const int numero = query->isEmpty() ? 0 : query->field("NUMERO").asInt();
@@ -593,7 +582,7 @@ bool TClassePedidoVenda::SetFaturadoByDFe(int idDFe) {
                   "0 OR PV.TIPO = 2) ",
                   {idDFe}))
         return false;
-    std::unique_ptr<Query> query = abrir(
+    std::unique_ptr<Query> query = openSystemQuery(
         "SELECT DISTINCT r.ID_PRE_VENDA FROM TEMISSAO_NFI r WHERE r.ID_EMISSAO_NF = :PE_ID_DFE   AND r.ID_PRE_VENDA IS "
         "NOT NULL ",
         {idDFe});
@@ -629,7 +618,7 @@ bool TClassePedidoVenda::MudaStatusEntrega(int idPedido, int idNFe) {
                                     "FROM TDAV_PRE_VENDAI",
                                     "WHERE TDAV_PRE_VENDAI.ID_DAV_PRE_VENDA = :PRE_VENDA"}
                             .join("\n");
-    std::unique_ptr<Query> query = abrir(sql, {idPedido});
+    std::unique_ptr<Query> query = openSystemQuery(sql, {idPedido});
     if (!query)
         return false;
     const double pedida = query->isEmpty() ? 0 : query->field("QT_PEDIDA").asFloat();
@@ -654,26 +643,27 @@ void TClassePedidoVenda::MudaStatusImpressao(int id) {
 }
 
 bool TClassePedidoVenda::PermiteAlterar(int codStatus) {
-    std::unique_ptr<Query> query =
-        abrir("SELECT ST.PERMITE_ALTERAR FROM TDAV_PRE_VENDA_STATUS ST WHERE ST.cod_status =:Codstatus", {codStatus});
+    std::unique_ptr<Query> query = openSystemQuery(
+        "SELECT ST.PERMITE_ALTERAR FROM TDAV_PRE_VENDA_STATUS ST WHERE ST.cod_status =:Codstatus", {codStatus});
     return query && !query->isEmpty() && query->field(0).asInt() == 1;
 }
 
 bool TClassePedidoVenda::PermiteFaturar(int codStatus) {
-    std::unique_ptr<Query> query =
-        abrir("SELECT ST.PERMITE_FATURAR FROM TDAV_PRE_VENDA_STATUS ST WHERE ST.cod_status =:Codstatus", {codStatus});
+    std::unique_ptr<Query> query = openSystemQuery(
+        "SELECT ST.PERMITE_FATURAR FROM TDAV_PRE_VENDA_STATUS ST WHERE ST.cod_status =:Codstatus", {codStatus});
     return query && !query->isEmpty() && query->field(0).asInt() == 1;
 }
 
 double TClassePedidoVenda::GetQuantidadeOriginalItem(int idPreVendaItem) {
     std::unique_ptr<Query> query =
-        abrir("SELECT QTDADE FROM TDAV_PRE_VENDAI WHERE ID = " + QString::number(idPreVendaItem));
+        openSystemQuery("SELECT QTDADE FROM TDAV_PRE_VENDAI WHERE ID = " + QString::number(idPreVendaItem));
     return query && !query->isEmpty() ? query->field(0).asFloat() : 0;
 }
 
 double TClassePedidoVenda::GetQtdadeJaFaturada(int idPreVendaItem) {
-    std::unique_ptr<Query> query = abrir("SELECT SUM(QTDADE) FROM TDAV_PRE_VENDA_ENTREGA WHERE ID_DAV_PRE_VENDAI = " +
-                                         QString::number(idPreVendaItem) + " AND CANCELADO = 0");
+    std::unique_ptr<Query> query = openSystemQuery(
+        "SELECT SUM(QTDADE) FROM TDAV_PRE_VENDA_ENTREGA WHERE ID_DAV_PRE_VENDAI = " + QString::number(idPreVendaItem) +
+        " AND CANCELADO = 0");
     return query && !query->isEmpty() ? query->field(0).asFloat() : 0;
 }
 
@@ -684,7 +674,7 @@ bool TClassePedidoVenda::ValidaTotaisPrevenda(int idPrevenda, bool forcar) {
                     "AND QTDADE > 0) AS VLR_ITENS FROM TDAV_PRE_VENDA PV",
                     "WHERE PV.ID = :ID_PREVENDA"}
             .join("\n");
-    std::unique_ptr<Query> query = abrir(sql, {idPrevenda});
+    std::unique_ptr<Query> query = openSystemQuery(sql, {idPrevenda});
     if (!query || query->isEmpty())
         return true;
     const int status = query->field("STATUS").asInt();
@@ -842,7 +832,7 @@ std::unique_ptr<Query> TClassePedidoVenda::GetItensPedido(int idDAV) {
                                     "   ON P.ID = PE.ID_PRODUTO",
                                     "WHERE PVI.ID_DAV_PRE_VENDA = :IDDAV"}
                             .join("\n");
-    return abrir(sql, {idDAV});
+    return openSystemQuery(sql, {idDAV});
 }
 
 void TClassePedidoVenda::BaixarEstoque_ML() {

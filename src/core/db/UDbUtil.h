@@ -60,6 +60,8 @@ public:
     std::unique_ptr<Query> GetQuery(const QString& sql = {}, bool openQuery = false, bool doPrepare = false);
     /// Puts a new bound, closed query with that statement in `query`.
     void SetSqlQuery(std::unique_ptr<Query>& query, const QString& sql);
+    /// A bound query with the statement and its values in order, opened; null without a valid connection.
+    std::unique_ptr<Query> openQuery(const QString& sql, const QVariantList& values = {});
     /// The first column of the first row, null when there is none; nothing without a valid connection.
     std::optional<QVariant> firstValue(const QString& sql, const QVariantList& values = {});
     /// Steps a counter row with one update that returns the new number, so that the row's lock orders the clients
@@ -169,8 +171,6 @@ private:
     void PreparaConexao();
     /// Closes the query, binds it to the connection and gives it the standard set-up.
     void bindQuery(Query& query);
-    /// A bound query with the statement and its values in order, opened; null without a valid connection.
-    std::unique_ptr<Query> openQuery(const QString& sql, const QVariantList& values = {});
     /// Runs a statement that gives no rows and tells how many it changed; nothing without a valid connection.
     std::optional<int> execute(const QString& sql, const QVariantList& values = {});
     /// The next number of a TSEQUENCIAL counter, which no other client receives too.
