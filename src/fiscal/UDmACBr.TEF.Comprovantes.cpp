@@ -44,7 +44,10 @@ void TDmACBr::ACBrTEFDepoisConfirmarTransacoes(const TACBrTEFRespostas& Resposta
                           ", Valor: " + formatFloat("###,###,##0.00", resposta.ValorTotal));
         MensagemTEF(resposta.TextoEspecialOperador, resposta.TextoEspecialCliente);
         TClasseTransacaoTEF::RegistraRespTEF(resposta);
-        AtualizaParcelasVenda(resposta);
+        // Only a payment pays instalments: a confirmed cancellation or administrative operation must not mark the
+        // sale as paid with its data.
+        if (resposta.Header == "CRT")
+            AtualizaParcelasVenda(resposta);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "business/vendas/UClasseVenda.h"
 #include "core/Folders.h"
 #include "fiscal/UDmACBr.h"
+#include "platform/os/Clock.h"
 #include "support/DataObjectFixture.h"
 #include "support/ScriptedTef.h"
 #include "support/widgets/Windows.h"
@@ -187,6 +188,27 @@ TEST_F(TefPagamentoTest, ThroughAPaymentManagerTheReceiptsPrintAndTheConfirmatio
     EXPECT_TRUE(parcelas().Items(3).Pagou);
     EXPECT_FALSE(parcelas().Items(0).Pagou);
     EXPECT_THAT(Sistema->MsgLog(), HasText("- É Débito: 0, É Crédito: -1, Valor: 150,00"));
+}
+
+TEST_F(TefPagamentoTest, AConfirmedCancellationThroughAPaymentManagerIsStoredButPaysNothing) {
+    auto dial = std::make_unique<TClasseParamTEF>();
+    dial->ID_TERMINAL = 12;
+    dial->GERENCIADOR_PADRAO = gpPayGoWeb;
+    Sistema->ParamTerm->SetParamTEF_Dial(std::move(dial));
+    Sistema->ParamTerm->POSSUI_TEF = tiACBrTEF_DIAL;
+    const ScriptedTefDial manager(gpPayGoWeb, script);
+    script->response = approvedPayment("000560", 150);
+    script->response.Header = "CNC";
+    TDmACBr& dm = *DmACBr;
+    dm.CarregaCfg_ByTerm();
+    ASSERT_TRUE(dm.ACBrTEFD->Inicializado());
+
+    // The manager confirms a cancellation at once; it is stored, and the sale's instalments stay unpaid.
+    EXPECT_TRUE(dm.ACBrTEFD->CNC("REDE", "000555", now(), 150));
+    EXPECT_TRUE(script->calls.contains("confirm 000560"));
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TTRANSACAO_TEF WHERE NSU = '000560'").toInt(), 1);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(parcelas().Items(i).Pagou) << i;
 }
 
 TEST_F(TefPagamentoTest, AManagerWithoutADriverIsReportedAndTheOtherDevicesAreStillConfigured) {
