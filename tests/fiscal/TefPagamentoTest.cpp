@@ -129,6 +129,22 @@ TEST_F(TefPagamentoTest, APaymentThatFailsIsStoredButPaysNothing) {
         EXPECT_FALSE(parcelas().Items(i).Pagou) << i;
 }
 
+TEST_F(TefPagamentoTest, APaymentThatTheLibrarySettlesItselfIsStoredAndPaysOnce) {
+    script->response = approvedPayment("000561", 150);
+    script->response.Confirmar = false;
+    TDmACBr& dm = *DmACBr;
+    EXPECT_TRUE(dm.ACBrTEFAPI->EfetuarPagamento({.Valor = 150}));
+    EXPECT_FALSE(sistema.ui.shown().contains("question: Transação Autorizada\n\nDeseja Confirmar ?"));
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TTRANSACAO_TEF WHERE NSU = '000561'").toInt(), 1);
+    EXPECT_FALSE(parcelas().Items(0).Pagou);
+    EXPECT_TRUE(parcelas().Items(3).Pagou);
+
+    // Settling the pending transactions later neither stores it again nor asks the library about it.
+    dm.ConfirmarTransacoesPendentesTEF();
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TTRANSACAO_TEF").toInt(), 1);
+    EXPECT_FALSE(script->calls.join(", ").contains("finish"));
+}
+
 TEST_F(TefPagamentoTest, APaymentIndexPastTheLastInstalmentRaisesAfterTheRowIsStoredAndPaysNothing) {
     TDmACBr& dm = *DmACBr;
     Venda->IndicePagto = 4;

@@ -101,8 +101,13 @@ bool TACBrTEFAPI::store(TACBrTEFResp response, const QString& header) {
     last_ = response;
     Log.write(QString("Resposta %1: Sucesso %2, Rede %3, NSU %4")
                   .arg(response.Header, response.Sucesso ? "S" : "N", response.Rede, response.NSU));
-    if (response.Sucesso && response.Confirmar && ConfirmarTransacaoAutomaticamente)
+    if (response.Sucesso && response.Confirmar && ConfirmarTransacaoAutomaticamente) {
         FinalizarTransacao(response.Rede, response.NSU, response.Finalizacao, tefstsSucessoAutomatico);
+    } else if (response.Sucesso && !response.Confirmar && QuandoFinalizarTransacao) {
+        // The library settled it itself: it is finished now, and nothing will finalize it later.
+        const TACBrTEFResp finished = response;
+        QuandoFinalizarTransacao(finished, tefstsSucessoAutomatico);
+    }
     // The handler gets its own copy: it may clear the stored responses.
     const TACBrTEFResp finished = last_ ? *last_ : response;
     if (QuandoFinalizarOperacao)

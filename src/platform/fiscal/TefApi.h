@@ -132,7 +132,8 @@ public:
     bool Inicializado() const { return initialized_; }
 
     /// Each runs one operation, stores its response, confirms it when the settings say so, tells
-    /// QuandoFinalizarOperacao and answers whether it succeeded.
+    /// QuandoFinalizarOperacao and answers whether it succeeded. A successful response that waits for no
+    /// confirmation is finished at once, and QuandoFinalizarTransacao is told so before QuandoFinalizarOperacao.
     bool EfetuarPagamento(const TefPaymentRequest& request);
     bool EfetuarAdministrativa(TACBrTEFOperacao operacao = tefopAdministrativo);
     bool CancelarTransacao(const TefCancelRequest& request);
