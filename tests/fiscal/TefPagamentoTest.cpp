@@ -127,6 +127,10 @@ TEST_F(TefPagamentoTest, APaymentThatFailsIsStoredButPaysNothing) {
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TTRANSACAO_TEF").toInt(), 1);
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(parcelas().Items(i).Pagou) << i;
+
+    // The undone payment's receipts are never printed.
+    dm.ConfirmarTransacoesPendentesTEF();
+    EXPECT_EQ(impresso(), "");
 }
 
 TEST_F(TefPagamentoTest, APaymentThatTheLibrarySettlesItselfIsStoredAndPaysOnce) {

@@ -139,8 +139,19 @@ void TACBrTEFAPI::FinalizarTransacao(const QString& rede, const QString& nsu, co
         Log.write(QString("FinalizarTransacao: Rede %1, NSU %2, %3").arg(rede, nsu, enumName(status)));
         library.finish(response, status);
         response.Confirmar = false;
-        if (last_ && sameTransaction(*last_, rede, nsu, codigoFinalizacao))
+        // An undone transaction took no money: its receipts no longer stand and must never be printed.
+        const bool undone = status != tefstsSucessoAutomatico && status != tefstsSucessoManual;
+        if (undone) {
+            response.ImagemComprovante1aVia.clear();
+            response.ImagemComprovante2aVia.clear();
+        }
+        if (last_ && sameTransaction(*last_, rede, nsu, codigoFinalizacao)) {
             last_->Confirmar = false;
+            if (undone) {
+                last_->ImagemComprovante1aVia.clear();
+                last_->ImagemComprovante2aVia.clear();
+            }
+        }
         const TACBrTEFResp finished = response;
         if (QuandoFinalizarTransacao)
             QuandoFinalizarTransacao(finished, status);

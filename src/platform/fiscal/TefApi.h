@@ -139,7 +139,7 @@ public:
     bool CancelarTransacao(const TefCancelRequest& request);
 
     /// Confirms or undoes the stored response of that network, NSU and finalisation code, once: a response that is
-    /// no longer waiting is left alone. Tells QuandoFinalizarTransacao.
+    /// no longer waiting is left alone. An undone one keeps no receipt. Tells QuandoFinalizarTransacao.
     void FinalizarTransacao(const QString& rede, const QString& nsu, const QString& codigoFinalizacao,
                             TACBrTEFStatusTransacao status);
     /// Settles the pending transaction that QuandoDetectarTransacaoPendente was told of.
