@@ -159,6 +159,13 @@ TEST_F(TefPagamentoTest, APaymentIndexPastTheLastInstalmentRaisesAfterTheRowIsSt
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(parcelas().Items(i).Pagou) << i;
 
+    // The error waits until every confirmed transaction of the list is stored.
+    EXPECT_EQ(errorOf([&] {
+                  dm.ACBrTEFDepoisConfirmarTransacoes({resposta, approvedPayment("000562", 50)});
+              }),
+              "Parcela 5 do pagamento TEF inexistente: a venda tem 4 parcela(s).");
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TTRANSACAO_TEF WHERE NSU = '000562'").toInt(), 1);
+
     // A valid index pays that instalment, and the pending response of its card is found again by it.
     Venda->IndicePagto = 2;
     dm.ACBrTEFDepoisConfirmarTransacoes({resposta});
