@@ -215,6 +215,16 @@ TEST_F(TefPagamentoTest, ThroughAPaymentManagerTheReceiptsPrintAndTheConfirmatio
     EXPECT_TRUE(parcelas().Items(3).Pagou);
     EXPECT_FALSE(parcelas().Items(0).Pagou);
     EXPECT_THAT(Sistema->MsgLog(), HasText("- É Débito: 0, É Crédito: -1, Valor: 150,00"));
+
+    // A payment that the manager settles itself is stored and pays at once, and only once.
+    script->response = approvedPayment("000563", 50);
+    script->response.Confirmar = false;
+    EXPECT_TRUE(dm.ACBrTEFD->CRT(50, "01"));
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TTRANSACAO_TEF WHERE NSU = '000563'").toInt(), 1);
+    EXPECT_EQ(parcelas().Items(3).NSU, "000563");
+    dm.ConfirmarTransacoesPendentesTEF();
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TTRANSACAO_TEF").toInt(), 2);
+    EXPECT_FALSE(script->calls.contains("confirm 000563"));
 }
 
 TEST_F(TefPagamentoTest, AConfirmedCancellationThroughAPaymentManagerIsStoredButPaysNothing) {
