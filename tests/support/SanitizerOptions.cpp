@@ -15,10 +15,10 @@ extern "C" const char* __asan_default_options() {
 #include <cstdarg>
 
 /// Qt, the C++ runtime and the database client libraries are built without the sanitizer: what they read and write
-/// through the C library is left out, so that their own threads and locks, which the sanitizer cannot see whole, raise
-/// nothing, while their locks still order our code. The suppressions name what remains wholly inside them. A report
-/// fails the test program, which would otherwise end with success. The test servers are started by forking a program
-/// that already runs threads; the child only executes the server.
+/// through the C library is left out, so that their own threads (Qt's painting pool, the client's event thread) raise
+/// nothing, while their locks still order our code. A report fails the test program, which would otherwise end with
+/// success. The test servers are started by forking a program that already runs threads; the child only executes the
+/// server.
 extern "C" const char* __tsan_default_options() {
     return "ignore_noninstrumented_modules=1 suppressions=" NOVAPROX_TESTS_DIR
            "/tsan.supp second_deadlock_stack=1 die_after_fork=0 exitcode=66";
