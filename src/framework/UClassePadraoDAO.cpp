@@ -41,6 +41,14 @@ bool textoEmBranco(const QVariant& valor) {
     }
 }
 
+/// Whether the search statement of those values and key columns has no condition and reads every row: one value, or
+/// several for one column that is not fixed, whose first one is blank text.
+bool semCondicao(const QVariantList& params, const QStringList& chaves, bool keyFieldFixo) {
+    if (params.size() > 1 && (keyFieldFixo || chaves.size() > 1))
+        return false;
+    return !params.isEmpty() && textoEmBranco(params.first());
+}
+
 }  // namespace
 
 TDicionarioDadosDAO::TDicionarioDadosDAO(QString nomeClasse, QString nomeTabela, QString chavePrimaria)
@@ -239,7 +247,7 @@ std::unique_ptr<Query> TClassePadraoDAO::GetQueryBuscar(const QVariantList& para
         for (int index = 0; index < chaves.size(); ++index)
             condicoes << chaves[index] + " = :P" + QString::number(index);
         sql += " WHERE " + condicoes.join(" AND ");
-    } else if (params.isEmpty() || !textoEmBranco(params.first())) {
+    } else if (!semCondicao(params, chaves, keyFieldFixo)) {
         sql += " WHERE " + chaves.first() + " = :P0";
     }
     return openStatement(sql, params.isEmpty() ? QVariantList{QVariant()} : params);
@@ -280,6 +288,10 @@ void TClassePadraoDAO::Buscar(const QVariantList& valores, TClassePadrao& model,
     std::unique_ptr<Query> query;
     DataSet* origem = dataSet;
     if (!origem || !origem->isActive()) {
+        // Without a condition the statement lists the whole table; one object loaded from it would be any row, and a
+        // later save would write over that row. A blank key finds nothing.
+        if (semCondicao(valores, keyFieldFixo ? QStringList{keyFields.value(0)} : keyFields, keyFieldFixo))
+            return;
         query = keyFieldFixo ? GetQueryBuscar(valores, keyFields.value(0)) : GetQueryBuscar(valores, keyFields, false);
         origem = query.get();
     }
@@ -312,7 +324,7 @@ void TClassePadraoDAO::BuscarLista(Query& query, TListaPadraoBase& lista) {
     lista.BeginLoading();
     try {
         for (query.first(); !query.eof(); query.next()) {
-            std::unique_ptr<TClassePadrao> item = lista.GetInstance();
+            std::unique_ptr<TClassePadrao> item = lista.GetInstanceForLoading();
             dicionario_->BuscarDados(*item, query, &campos);
             item->IsEmpty = false;
             item->OperacaoDetalhe = opdNenhum;

@@ -106,9 +106,14 @@ TEST_F(ClassePadraoDAOTest, LoadingLeavesPropertiesOfNullColumnsAloneAndAMissing
     TClasseAmostra vazia;
     vazia.Buscar(0);
     EXPECT_TRUE(vazia.IsEmpty);
+    // A blank text has the statement read every row: one object loads none of them, a list takes them all.
     vazia.Buscar(QString());
-    EXPECT_FALSE(vazia.IsEmpty) << "a blank text means every row";
-    EXPECT_EQ(vazia.Nome, "Cinco");
+    vazia.Buscar("  ", "NOME");
+    EXPECT_TRUE(vazia.IsEmpty);
+    EXPECT_EQ(vazia.Nome, "");
+    TListaPadrao<TClasseAmostra> todas;
+    TClassePadrao::BuscarLista(TClasseAmostra::Info(), QString(), todas, "ID");
+    EXPECT_EQ(todas.Count(), 1);
 
     TClasseAmostra porNome;
     porNome.Buscar("Cinco", "NOME");

@@ -330,6 +330,10 @@ bool TClasseMovimentoEstoque::Excluir(DataSet*) {
 }
 
 int TClasseMovimentoEstoque::Estornar(double qtdade, bool exclusao) {
+    return estornar(qtdade, exclusao, true);
+}
+
+int TClasseMovimentoEstoque::estornar(double qtdade, bool exclusao, bool desfazOrigem) {
     if (Id < 1)
         return 0;
     TClasseMovimentoEstoque estorno;
@@ -363,7 +367,7 @@ int TClasseMovimentoEstoque::Estornar(double qtdade, bool exclusao) {
         IdRomaneioI = 0;
     Salvar();
 
-    if (IdMovimentoOrigem >= 1 && ReferenciaOrigem) {
+    if (desfazOrigem && IdMovimentoOrigem >= 1 && ReferenciaOrigem) {
         TClasseMovimentoEstoque origem(IdMovimentoOrigem);
         if (origem.Id > 0) {
             origem.ReferenciaOrigem = false;
@@ -454,7 +458,9 @@ bool TClasseMovimentoEstoque::TransfereReserva(const QString&, const QString& nr
     reserva.Buscar(0, tipoDocOrigem, idDocOrigem, ME_ENTRADA_RESERVA);
     int idEstorno = 0;
     if (reserva.Id > 0) {
-        idEstorno = reserva.Estornar(qtdade, false);
+        // A source whose reservation was itself transferred to it passes the goods on: giving them back to the line
+        // they came from as well would reserve them twice.
+        idEstorno = reserva.estornar(qtdade, false, false);
         // Reserving for the destination while the source keeps its reservation would reserve the goods twice.
         if (idEstorno <= 0)
             return false;

@@ -144,6 +144,8 @@ public:
     static bool MarcaItensMovimentadosMagazord(int idProdutoEmpresa);
 
 private:
+    /// Estornar; `desfazOrigem` false keeps the movement this one came from as it is.
+    int estornar(double qtdade, bool exclusao, bool desfazOrigem);
     /// Whether a reservation movement of a document line had to be reversed, and whether that worked.
     enum class Reversal { NotDue, Done, Failed };
     static Reversal reverseReservation(int idMovimento, TTipoDocumento tipoDoc, int idDoc, bool exclusao, int* id);

@@ -17,7 +17,7 @@ constexpr int kLinhaRomaneio = 60;
 
 class MovimentoEstoqueTest : public DataObjectFixture {
 protected:
-    MovimentoEstoqueTest() : DataObjectFixture({"produtos", "pessoas", "itens_pedido_venda", "estoque"}) {
+    MovimentoEstoqueTest() : DataObjectFixture({"produtos", "pessoas", "pagamentos", "itens_pedido_venda", "estoque"}) {
         Sistema->_CodigoEmpresaLogada = kEmpresa;
         Sistema->_LoginUsuarioLogado = "MARIA";
         db.execute("INSERT INTO TDAV_PRE_VENDA (ID, NR_PRE_VENDA, SERIE) VALUES (1, 120, 'A')");
@@ -421,6 +421,32 @@ TEST_F(MovimentoEstoqueTest, ATransferWhoseSourceCannotBeReleasedReservesNothing
     EXPECT_TRUE(gravado["ID_MOVIMENTO_ORIGEM"].isNull());
 }
 
+TEST_F(MovimentoEstoqueTest, AReservationPassedOnTwiceIsReservedOnlyOnceAndGoesBackOneStep) {
+    constexpr int kTerceiraLinhaPV = 42;
+    db.execute("INSERT INTO TDAV_PRE_VENDAI (ID, ID_DAV_PRE_VENDA) VALUES (?, 2)", {kTerceiraLinhaPV});
+    const auto reservado = [this](int linhaPV) {
+        return db
+            .scalar("SELECT COALESCE(SUM(QTDADE), 0) FROM TMOVIMENTO_ESTOQUE WHERE ID_DAV_PRE_VENDAI = ?", {linhaPV})
+            .toDouble();
+    };
+    ASSERT_TRUE(TClasseMovimentoEstoque::GeraReserva("120/A", docPV, kLinhaPV, 5, 4.5, 9.9, 5, 0));
+    ASSERT_TRUE(TClasseMovimentoEstoque::TransfereReserva("120/A", "121/A", docPV, docPV, kLinhaPV, kOutraLinhaPV, 5,
+                                                          4.5, 9.9, 5));
+    // The second line passes on what it received: the first line does not get it back.
+    ASSERT_TRUE(TClasseMovimentoEstoque::TransfereReserva("121/A", "121/A", docPV, docPV, kOutraLinhaPV,
+                                                          kTerceiraLinhaPV, 5, 4.5, 9.9, 5));
+    EXPECT_DOUBLE_EQ(reservado(kLinhaPV), 0);
+    EXPECT_DOUBLE_EQ(reservado(kOutraLinhaPV), 0);
+    EXPECT_DOUBLE_EQ(reservado(kTerceiraLinhaPV), 5);
+    EXPECT_DOUBLE_EQ(db.scalar("SELECT SUM(QTDADE) FROM TMOVIMENTO_ESTOQUE").toDouble(), 5);
+
+    // Cancelling the last line gives the goods back to the line it received them from.
+    ASSERT_GT(TClasseMovimentoEstoque::EstornaReserva(0, "121/A", docPV, kTerceiraLinhaPV, false, 0), 0);
+    EXPECT_DOUBLE_EQ(reservado(kLinhaPV), 0);
+    EXPECT_DOUBLE_EQ(reservado(kOutraLinhaPV), 5);
+    EXPECT_DOUBLE_EQ(reservado(kTerceiraLinhaPV), 0);
+}
+
 TEST_F(MovimentoEstoqueTest, ReservationsOfADatasetsLines) {
     DataSet linhas;
     linhas.addField("ID", FieldType::Integer);
@@ -496,6 +522,17 @@ TEST_F(MovimentoEstoqueTest, AForecastRewritesOnlyAReservationOrForecastOfItsLin
     EXPECT_EQ(gravado["ID_DAV_PRE_VENDAI"].toInt(), kOutraLinhaPV);
     EXPECT_EQ(gravado["OBSERVACAO"].toString(), "Entrada de mercadoria para reserva. / Ref. à Pedido de Venda: 121/A");
 
+    // So is a forecast entry.
+    TClasseMovimentoEstoque previsao;
+    previsao.IdProduto = 5;
+    previsao.Quantidade = 1;
+    previsao.SetTipoMovimento(ME_ENTRADA_PREVISAO);
+    previsao.IdRomaneioI = kLinhaRomaneio;
+    ASSERT_TRUE(previsao.Salvar());
+    ASSERT_TRUE(TClasseMovimentoEstoque::GeraPrevisao("55", docRomaneio, kLinhaRomaneio, 5, 1, 2, 7, ME_SAIDA, 0));
+    ASSERT_EQ(ids().size(), 4u);
+    EXPECT_DOUBLE_EQ(linha(previsao.Id)["QTDADE"].toDouble(), 7);
+
     // A production line's forecast is always a new forecast entry.
     for (const TTipoDocumento tipo : {docProducao, DocPrevisao_ProdOP}) {
         ASSERT_TRUE(TClasseMovimentoEstoque::GeraPrevisao("OP 9", tipo, 90, 5, 1, 2, 4, ME_SAIDA, reserva));
@@ -506,7 +543,7 @@ TEST_F(MovimentoEstoqueTest, AForecastRewritesOnlyAReservationOrForecastOfItsLin
         EXPECT_EQ(gravado["ID_MOVIMENTO_ORIGEM"].toInt(), reserva);
         EXPECT_EQ(gravado["OBSERVACAO"].toString(), "Entrada de mercadoria na previsão. / Ref. à OP: OP 9");
     }
-    EXPECT_EQ(ids().size(), 5u);
+    EXPECT_EQ(ids().size(), 6u);
 }
 
 TEST_F(MovimentoEstoqueTest, TheLatestMovementOfALineIsFoundByTheKindOfDocument) {

@@ -39,6 +39,8 @@ protected:
 TEST_F(SequenciaAtendimentoTest, NumbersRunUpToTheCapacityAndStartAgain) {
     db.execute("INSERT INTO TSEQUENCIAL_COMANDA VALUES (4, 2, NULL)");
     EXPECT_EQ(proximos(5), (std::vector<int>{1, 2, 3, 1, 2}));
+    // Committed, so that the other terminals see it.
+    EXPECT_EQ(db.scalar("SELECT NR_COMANDA FROM TSEQUENCIAL_COMANDA WHERE ID_EMPRESA = ?", {kEmpresa}).toInt(), 2);
     const TClasseSequenciaAtendimento linha(kEmpresa);
     EXPECT_EQ(linha.NR_COMANDA, 2);
     EXPECT_FALSE(linha.DT_HR_ATUALIZACAO.isEmpty());
