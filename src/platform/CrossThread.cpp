@@ -1,5 +1,7 @@
 #include "platform/CrossThread.h"
 
+#include <QThread>
+
 #include <condition_variable>
 #include <mutex>
 #include <utility>
@@ -81,6 +83,11 @@ private:
 void invokeAcrossThreads(QObject* context, std::function<void()> closure, Qt::ConnectionType type) {
     if (type != Qt::BlockingQueuedConnection) {
         QMetaObject::invokeMethod(context, HandedClosure(std::move(closure), nullptr), type);
+        return;
+    }
+    // Waiting for its own thread would never end.
+    if (QThread::currentThread() == context->thread()) {
+        closure();
         return;
     }
     // Qt's own blocking call would order the end of the run by a lock that the sanitizer cannot see, so the wait is
