@@ -1,6 +1,8 @@
 #include <QHeaderView>
+#include <QScopeGuard>
+#include <QTimer>
 
-#include "app/Startup.h"
+#include "app/Application.h"
 #include "business/acesso/UClasseUsuEmp.h"
 #include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
 #include "business/cadastros/UClassePessoa.h"
@@ -12,6 +14,7 @@
 #include "business/vendas/UClasseCupomFiscal.h"
 #include "business/vendas/UClasseVenda.h"
 #include "core/Folders.h"
+#include "core/Log.h"
 #include "core/SystemRoutines.h"
 #include "core/USistema.h"
 #include "core/db/UCfgDB.h"
@@ -22,6 +25,7 @@
 #include "platform/text/IniFile.h"
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/Edits.h"
+#include "platform/widgets/Form.h"
 #include "platform/widgets/Lists.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedTef.h"
@@ -123,9 +127,15 @@ protected:
         db.execute(
             "INSERT INTO TPARAM_TEF_API (ID_TERMINAL, GP, IMPRESSAOVIACLIENTE, TRANSACAOPENDENTE) VALUES (?, ?, 0, ?)",
             {kTerminal, int(tefApiPayGoWeb), int(tefpenEstornar)});
+        // The installation tells every program of a change of a cash period.
+        db.execute(
+            "CREATE TRIGGER TCAIXA_AVISA FOR TCAIXA AFTER INSERT OR UPDATE AS BEGIN POST_EVENT 'OnDadosCaixaChange'; "
+            "END");
     }
 
     ~PointOfSale() override { QFile::remove(cfgPath); }
+
+    void percorreOCaixa();
 
     /// The terminal's row of this program on this computer.
     Row linhaDoTerminal() {
@@ -145,11 +155,11 @@ protected:
     ModalUser operador;
 };
 
-TEST_F(PointOfSale, ACheckoutRunsFromLoginThroughACardSaleToItsClose) {
-    std::optional<Startup> startup;
-    startup.emplace();
+/// What the operator does once the checkout's main window is up: each step as the program takes it, with the rows that
+/// it stores.
+void PointOfSale::percorreOCaixa() {
+    ASSERT_EQ(Sistema->TituloApp(), "Vendas");
     Sistema->Aplicativo = RorIzazu;
-    Sistema->SetTituloApp("Vendas");
 
     // The main connection, as SERVIDOR.ini names it.
     TCfgDB cfg;
@@ -320,16 +330,41 @@ TEST_F(PointOfSale, ACheckoutRunsFromLoginThroughACardSaleToItsClose) {
     EXPECT_EQ(layout.rows[0][3].toString(), "333");
     local.close();
 
+    // The back office closes the period: the checkout hears of it and holds a period prepared for opening.
+    db.execute("UPDATE TCAIXA SET SITUACAO = 1 WHERE ID = ?", {caixa});
+    ASSERT_TRUE(waitUntil([] { return Sistema->Caixa && Sistema->Caixa->ID == 0; }));
+    EXPECT_EQ(Sistema->Caixa->SITUACAO, ecFechado);
+    EXPECT_EQ(Sistema->Caixa->ID_TERMINAL, kTerminal);
+
     // The close: the terminal's row is marked, and everything is taken down in order.
     ASSERT_TRUE(Sistema->FechaTerminal());
     terminal = linhaDoTerminal();
     ASSERT_FALSE(terminal.empty());
     EXPECT_EQ(terminal[1].toInt(), 0);
     EXPECT_FALSE(terminal[3].value<DateTime>().isEmpty());
-    startup.reset();
+}
+
+TEST_F(PointOfSale, ACheckoutRunsFromLoginThroughACardSaleToItsClose) {
+    bool percorreu = false;
+    const int saida = static_cast<Application*>(qApp)->run("Vendas", [&] {
+        auto principal = std::make_unique<Form>("FrmPDV", "Vendas");
+        QTimer::singleShot(0, qApp, [&] {
+            // The program ends however the steps end, as its operator would close it.
+            const auto fecha = qScopeGuard([] { QCoreApplication::exit(0); });
+            percorreOCaixa();
+            percorreu = !HasFatalFailure();
+        });
+        return principal;
+    });
+
+    EXPECT_EQ(saida, 0);
+    EXPECT_TRUE(percorreu);
+    // Everything was taken down in order, and the store's and the monitor's threads have ended.
     EXPECT_FALSE(Sistema);
+    EXPECT_FALSE(Venda);
     EXPECT_FALSE(DmACBr);
     EXPECT_EQ(TDmCfgLayout::Instance(), nullptr);
+    EXPECT_EQ(folder.log(GetNomeLogExcecao()), "") << "nothing went wrong unseen";
 }
 
 }  // namespace
