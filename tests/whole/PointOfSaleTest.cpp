@@ -159,7 +159,7 @@ protected:
 /// it stores.
 void PointOfSale::percorreOCaixa() {
     ASSERT_EQ(Sistema->TituloApp(), "Vendas");
-    Sistema->Aplicativo = RorIzazu;
+    ASSERT_EQ(Sistema->Aplicativo, RorIzazu);
 
     // The main connection, as SERVIDOR.ini names it.
     TCfgDB cfg;
@@ -329,6 +329,18 @@ void PointOfSale::percorreOCaixa() {
     EXPECT_EQ(layout.rows[0][2].toString(), "CAIXA1");
     EXPECT_EQ(layout.rows[0][3].toString(), "333");
     local.close();
+    // The store's thread carries it to the central table, for the operator's next checkout.
+    Connection central(FirebirdServer::shared().parameters(cfgPath));
+    ASSERT_TRUE(waitUntil([&] {
+        return central
+                   .execute(
+                       "SELECT VALOR FROM CFG_LAYOUT WHERE ID_EMPRESA = ? AND LOGIN = 'CAIXA1' AND SESSAO = "
+                       "'FCONS_GENERICO_QRYCLIENTES' AND CHAVE = 'NOME_RAZAO_WIDTH'",
+                       {kEmpresa})
+                   .scalar()
+                   .toString() == "333";
+    }));
+    central.close();
 
     // The back office closes the period: the checkout hears of it and holds a period prepared for opening.
     db.execute("UPDATE TCAIXA SET SITUACAO = 1 WHERE ID = ?", {caixa});
@@ -347,6 +359,8 @@ void PointOfSale::percorreOCaixa() {
 TEST_F(PointOfSale, ACheckoutRunsFromLoginThroughACardSaleToItsClose) {
     bool percorreu = false;
     const int saida = static_cast<Application*>(qApp)->run("Vendas", [&] {
+        // The program says what kind it is as it makes its main window.
+        Sistema->Aplicativo = RorIzazu;
         auto principal = std::make_unique<Form>("FrmPDV", "Vendas");
         QTimer::singleShot(0, qApp, [&] {
             // The program ends however the steps end, as its operator would close it.
