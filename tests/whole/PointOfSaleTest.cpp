@@ -45,12 +45,6 @@ constexpr int kTerminal = 4;
 constexpr int kConta = 3;
 constexpr int kConsumidor = 1;
 
-const QString kAlfabeto = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789._";
-
-QString rodar(qsizetype passos) {
-    return kAlfabeto.mid(passos) + kAlfabeto.left(passos);
-}
-
 /// The smallest installation that a checkout runs on: one company, its operator, the terminal's row with a receipt
 /// printer and a card payment library, the company's sale and cash parameters, two customers, and a SERVIDOR.ini that
 /// names this database, the layout database and the terminal.
@@ -81,12 +75,7 @@ protected:
               "param_terminal",
               "terminal",
               "transacao_tef"}) {
-        QString invertido = kAlfabeto;
-        std::reverse(invertido.begin(), invertido.end());
-        folder.set(deployment::AlfabetoSenha, kAlfabeto);
-        folder.set(deployment::SubstituicaoSenha1, invertido);
-        folder.set(deployment::SubstituicaoSenha2, rodar(10));
-        folder.set(deployment::SubstituicaoSenha3, rodar(3));
+        folder.setPasswordAlphabets();
 
         const QString ini = folder.path("SERVIDOR.ini");
         db.writeServerIni(ini);
