@@ -25,6 +25,8 @@ namespace novaprox {
 namespace {
 
 constexpr double kVersaoDadosEntPadrao = 0.07;
+/// The return code of an operating-status query that the device answered.
+constexpr int kStatusConsultado = 10000;
 
 /// The version of the input data as the terminal stores it, with a point or a comma.
 double versaoDadosEnt(const QString& texto) {
@@ -174,14 +176,24 @@ void TDmACBr::InicializarSAT() {
     }
     if (ACBrSAT->Inicializado()) {
         sistema.SetMsgOperador("Consultando situação operacional do equipamento SAT...");
-        ACBrSAT->ConsultarStatusOperacional();
-        if (ACBrSAT->Status.ESTADO_OPERACAO != opDESBLOQUEADO) {
+        QString detalhe;
+        try {
+            ACBrSAT->ConsultarStatusOperacional();
             const TACBrSAT::TResposta& resposta = ACBrSAT->Resposta;
-            userInterface().showError("SAT fora de conformidade para efetuar transações.",
-                                      "Código de Retorno: " + QString::number(resposta.codigoDeRetorno) + "\r\n" +
-                                          resposta.mensagemRetorno + "\r\n" + resposta.mensagemSEFAZ + "\r\n" +
-                                          "Status: " + enumName(ACBrSAT->Status.ESTADO_OPERACAO));
+            const QString retorno = "Código de Retorno: " + QString::number(resposta.codigoDeRetorno) + "\r\n" +
+                                    resposta.mensagemRetorno + "\r\n" + resposta.mensagemSEFAZ;
+            // A refused query tells nothing of the state, so the device cannot pass for an unblocked one.
+            if (resposta.codigoDeRetorno != kStatusConsultado)
+                detalhe = retorno;
+            else if (ACBrSAT->Status.ESTADO_OPERACAO != opDESBLOQUEADO)
+                detalhe = retorno + "\r\n" + "Status: " + enumName(ACBrSAT->Status.ESTADO_OPERACAO);
+        } catch (const std::exception& error) {
+            // Told in the dialog; the devices that follow are still configured.
+            detalhe = messageOf(error);
+            logException("TDmACBr.InicializarSAT >>> " + detalhe, stackTraceOf(error));
         }
+        if (!detalhe.isEmpty())
+            userInterface().showError("SAT fora de conformidade para efetuar transações.", detalhe);
     } else {
         userInterface().showError("SAT não inicializado - valide suas configurações!", motivo);
     }

@@ -18,6 +18,10 @@ struct SatCalls {
     int state = 0;
     QString sefazCode = "0";
     QString sefazMessage;
+    QString returnCode = "10000";
+    QString returnMessage = "Resposta com Sucesso";
+    /// When set, the device answers this text instead.
+    QString rawAnswer;
 };
 
 /// A SAT library that answers the operating status as the test sets it.
@@ -28,10 +32,12 @@ public:
     void load(const QString& library) override { calls_->library = library; }
     QString consultarStatusOperacional(int sessao, const QString& codigoDeAtivacao) override {
         calls_->activationCodes.append(codigoDeAtivacao);
+        if (!calls_->rawAnswer.isEmpty())
+            return calls_->rawAnswer;
         QStringList fields(28);
         fields[0] = QString::number(sessao);
-        fields[1] = "10000";
-        fields[2] = "Resposta com Sucesso";
+        fields[1] = calls_->returnCode;
+        fields[2] = calls_->returnMessage;
         fields[3] = calls_->sefazCode;
         fields[4] = calls_->sefazMessage;
         fields[5] = "900004019";
@@ -172,6 +178,7 @@ TEST_F(Sat, ASatOutsideTheCashProgramIsLeftAlone) {
     EXPECT_EQ(dm.ACBrSAT->Modelo, satNenhum);
     EXPECT_TRUE(operatorLine->shown.isEmpty());
     EXPECT_TRUE(calls->library.isEmpty());
+    EXPECT_EQ(errorOf([&] { dm.ImprimeExtratoSAT(false); }), "Nenhum extrato do SAT configurado para este terminal.");
 }
 
 TEST_F(Sat, WithoutADriverItSaysSoAndTheLaterDevicesAreStillConfigured) {
@@ -206,6 +213,35 @@ TEST_F(Sat, ABlockedSatOrAMessageOfTheTaxAuthorityIsShown) {
                            "error: SAT fora de conformidade para efetuar transações. | Código de Retorno: 10000\r\n"
                            "Resposta com Sucesso\r\nEquipamento bloqueado pela SEFAZ\r\nStatus: opBLOQUEIO_SEFAZ"}));
     EXPECT_EQ(operatorLine->shown.last(), "");
+}
+
+TEST_F(Sat, AStatusQueryThatFailsIsNoConformityAndStopsNoLaterDevice) {
+    const struct {
+        QString returnCode;
+        QString returnMessage;
+        QString rawAnswer;
+        QString detail;
+    } cases[] = {
+        {"10001", "Código de ativação inválido", "", "Código de Retorno: 10001\r\nCódigo de ativação inválido\r\n"},
+        {"", "", "sem resposta", "Resposta do SAT ilegível: sem resposta"},
+    };
+    terminal->POSSUI_GAVETA = true;
+    parameters(&TClasseParamTerminal::SetParamGaveta).GAV_ON = 80;
+    TDmACBr& dm = make();
+    for (const auto& item : cases) {
+        calls->returnCode = item.returnCode;
+        calls->returnMessage = item.returnMessage;
+        calls->rawAnswer = item.rawAnswer;
+        const qsizetype before = sistema.ui.shown().size();
+        operatorLine->shown.clear();
+
+        dm.CarregaCfg_ByTerm();
+
+        EXPECT_EQ(sistema.ui.shown().mid(before),
+                  QStringList{"error: SAT fora de conformidade para efetuar transações. | " + item.detail});
+        EXPECT_TRUE(dm.ACBrSAT->Inicializado()) << "the SAT is left as it is";
+        EXPECT_TRUE(operatorLine->shown.contains("Carregando parâmetros da Gaveta.")) << item.detail;
+    }
 }
 
 TEST_F(Sat, PrintsTheReceiptsOfTheLastSaleOnTheReceiptPrinter) {

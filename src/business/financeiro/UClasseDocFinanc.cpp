@@ -28,7 +28,9 @@ double centavos(double valor) {
 
 /// Two decimals, an exact half going to the even neighbour.
 double duasCasasPar(double valor) {
-    return std::nearbyint(valor * 100) / 100;
+    // A product of amounts carries binary noise past 15 digits, which would push a half cent up or down.
+    const double emCentavos = QString::number(valor * 100, 'g', 15).toDouble();
+    return std::nearbyint(emCentavos) / 100;
 }
 
 /// The same moment on that day of its month, or on the month's last day when the month is shorter.
@@ -164,7 +166,7 @@ const ClassInfo& TAdiantamentoPgto::Info() {
 // --- TDocumentos
 
 TDocumentos::TDocumentos()
-    : CondPgto(std::make_shared<TCondPgto>()),
+    : CondPagto(std::make_shared<TCondPgto>()),
       TipoPagto(std::make_shared<TClasseTipoPagamento>()),
       TipoPagtoEntrada(std::make_shared<TClasseTipoPagamento>()),
       Cliente(std::make_shared<TPessoa>()),
@@ -179,7 +181,7 @@ TDocumentos::~TDocumentos() {
 const ClassInfo& TDocumentos::Info() {
     using C = TDocumentos;
     static const ClassInfo info = describe<C>("TDocumentos", nullptr)
-                                      .object("CondPgto", &C::CondPgto)
+                                      .object("CondPagto", &C::CondPagto)
                                       .list("Parcelas", &C::Parcelas)
                                       .list("Adiantamentos", &C::Adiantamentos)
                                       .object("TipoPagto", &C::TipoPagto)
@@ -470,13 +472,13 @@ double TDocumentos::calcula(TClassePARAM_FINANCEIRO* paramFinanceiro, int diaVen
     Dataset->setIndexFieldNames("PARCELA");
 
     // Without terms there is nothing to split.
-    if (!CondPgto)
+    if (!CondPagto)
         return VlrDocumento;
-    const auto& plano = CondPgto->Parcelas;
+    const auto& plano = CondPagto->Parcelas;
     if (plano.empty())
         return 0;
     const TParcCondPgto& primeira = *plano.front();
-    const int nrParcelas = CondPgto->NrParcelas;
+    const int nrParcelas = CondPagto->NrParcelas;
     const int n = static_cast<int>(plano.size());
 
     // Whether the down payment is the plan's first instalment.
@@ -532,8 +534,8 @@ double TDocumentos::calcula(TClassePARAM_FINANCEIRO* paramFinanceiro, int diaVen
         d->CodAdmCartao = CodAdmCartao;
         d->Parcela = p.Parcela;
         d->IdGrupoTEF = grupo;
-        if (CondPgto->CodCondicao >= 1 && !ehDescricaoReservada(CondPgto->DESCRICAO))
-            d->CodCondPagto = CondPgto->CodCondicao;
+        if (CondPagto->CodCondicao >= 1 && !ehDescricaoReservada(CondPagto->DESCRICAO))
+            d->CodCondPagto = CondPagto->CodCondicao;
 
         const QDate diaEmissao = DataEmissao.date();
         DateTime vencimento = DataEmissao.addDays(p.NrDias);

@@ -175,7 +175,7 @@ public:
     /// Null for an empty text or JSON null; raises ConvertError for JSON that is not an object.
     static std::unique_ptr<TDocumentos> FromJsonString(const QString& json);
 
-    std::shared_ptr<TCondPgto> CondPgto;
+    std::shared_ptr<TCondPgto> CondPagto;
     /// Owned, unless the caller gave its own; CalcDocs makes the standard one when there is none.
     std::shared_ptr<DataSet> Dataset;
     std::vector<std::unique_ptr<TDocumento>> Parcelas;

@@ -95,6 +95,12 @@ bool diferente(double a, double b) {
     return std::abs(a - b) > 0.0001;
 }
 
+/// A quantity summed or spent in binary without its noise: stored quantities have four decimals at most, and 0.7 plus
+/// three times 0.1 must reach a minimum of 1, as 0.3 less 0.2 must leave room for a line of 0.1.
+double quantidadeExata(double quantidade) {
+    return Arredonda(quantidade, -6);
+}
+
 /// The lines of one product or group that are not cancelled, in receipt order, and their summed quantity.
 struct Agrupamento {
     int id = 0;
@@ -108,7 +114,7 @@ void agrupa(std::vector<Agrupamento>& grupos, int id, TCupomItem* linha) {
         grupos.push_back({.id = id});
         found = grupos.end() - 1;
     }
-    found->quantidade += linha->Qtdade;
+    found->quantidade = quantidadeExata(found->quantidade + linha->Qtdade);
     found->linhas.push_back(linha);
 }
 
@@ -641,7 +647,7 @@ void TVenda::ProcessarEValidarItensPromocionais() {
                 item.TipoPromocao = promocao.GetStrTipoPromocao();
                 AtualizaItemPDV(item, false);
                 if (promocao.QTD_LIMITE > 0)
-                    restante -= item.Qtdade;
+                    restante = quantidadeExata(restante - item.Qtdade);
             } else {
                 precoNormal(item);
                 AtualizaItemPDV(item, false);

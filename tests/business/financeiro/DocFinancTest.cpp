@@ -62,7 +62,7 @@ protected:
         docs->VlrDocumento = total;
         docs->DataEmissao = issue;
         docs->DtHrOperacao = issue;
-        docs->CondPgto = std::move(plano);
+        docs->CondPagto = std::move(plano);
         docs->TipoPagto = std::make_shared<TClasseTipoPagamento>(3);
         return docs;
     }
@@ -129,7 +129,7 @@ TEST_F(DocFinancTest, InstalmentsAddUpToTheCentOverATableOfTotalsAndTerms) {
                         continue;
                     }
 
-                    ASSERT_EQ(docs->Count(), static_cast<int>(docs->CondPgto->Parcelas.size())) << caso;
+                    ASSERT_EQ(docs->Count(), static_cast<int>(docs->CondPagto->Parcelas.size())) << caso;
                     qint64 somaParcelas = 0;
                     DateTime anterior;
                     for (const auto& parcela : docs->Parcelas) {
@@ -244,7 +244,7 @@ TEST_F(DocFinancTest, TheFirstInstalmentAtZeroDaysBecomesACashDownPaymentSettled
     auto cartao = document(100, terms({{0, 50}, {30, 50}}));
     cartao->TipoPagtoEntrada = std::make_shared<TClasseTipoPagamento>(2);
     cartao->CodAdmCartaoEnt = 9;
-    cartao->CondPgto->DESCRICAO = " multi-pagto ";
+    cartao->CondPagto->DESCRICAO = " multi-pagto ";
     cartao->CalcDocs(simples.get(), 0);
     EXPECT_EQ(cartao->Items(0).TipoPagto->Id, 2);
     EXPECT_EQ(cartao->Items(0).CodAdmCartao, 9);
@@ -259,13 +259,13 @@ TEST_F(DocFinancTest, TheFirstInstalmentAtZeroDaysBecomesACashDownPaymentSettled
 
     // Terms that count one instalment while the plan has two: the rest is not divided by zero.
     auto uma = document(100, terms({{0, 40}, {30, 60}}));
-    uma->CondPgto->NrParcelas = 1;
+    uma->CondPagto->NrParcelas = 1;
     uma->VlrEntrada = 40;
     EXPECT_DOUBLE_EQ(uma->CalcDocs(simples.get(), 0), 100);
     EXPECT_EQ(values(*uma), (std::vector<double>{40, 60}));
     const auto composto = params(juroComposto);
     auto umaComposta = document(100, terms({{0, 40}, {30, 60}}));
-    umaComposta->CondPgto->NrParcelas = 1;
+    umaComposta->CondPagto->NrParcelas = 1;
     umaComposta->VlrEntrada = 40;
     EXPECT_DOUBLE_EQ(umaComposta->CalcDocs(composto.get(), 0), 100);
     EXPECT_EQ(values(*umaComposta), (std::vector<double>{40, 60}));
@@ -350,7 +350,7 @@ TEST_F(DocFinancTest, DueDatesFollowTheStandardDayBusinessDaysAndStayInOrder) {
         auto docs = document(100, terms(caso.plano));
         docs->DataEmissao = caso.emissao;
         if (caso.nrParcelas > 0)
-            docs->CondPgto->NrParcelas = caso.nrParcelas;
+            docs->CondPagto->NrParcelas = caso.nrParcelas;
         clock.set(caso.emissao.addSeconds(3600));
         const auto param = params(juroSimples, tlNao, caso.diaUtil);
         docs->CalcDocs(param.get(), caso.diaPadrao);
@@ -592,17 +592,82 @@ TEST_F(DocFinancTest, TheJsonKeepsTimesOfDayAndLeavesOutTheAccountsCredentials) 
     EXPECT_EQ(lida->TipoPagto->Id, 3);
     EXPECT_EQ(lida->Conta->Descricao, "Pagamentos");
 
+    EXPECT_THAT(documento, HasText(R"("condPagto":)"));
     const std::unique_ptr<TDocumentos> copia = TDocumentos::FromJsonString(documento);
     ASSERT_TRUE(copia);
     ASSERT_EQ(copia->Count(), 2);
     EXPECT_EQ(copia->Items(0).DataVencimento, issue);
     EXPECT_EQ(copia->Items(0).status, "F");
     EXPECT_DOUBLE_EQ(copia->VlrEntrada, 50);
-    EXPECT_EQ(copia->CondPgto->Parcelas.size(), 2u);
+    EXPECT_EQ(copia->CondPagto->Parcelas.size(), 2u);
     ASSERT_EQ(copia->CountAdiantamento(), 1);
     EXPECT_EQ(copia->GetAdiantamento(0).Nome, "Vale");
     EXPECT_FALSE(TDocumentos::FromJsonString(""));
     EXPECT_EQ(errorOf([] { TDocumentos::FromJsonString("[1]"); }), "The input value is not a valid Object");
+}
+
+TEST_F(DocFinancTest, EachRoundingTreatsAnExactHalfByItsOwnRule) {
+    struct Caso {
+        const char* nome;
+        double total;
+        std::vector<std::pair<int, double>> plano;
+        TTipoCalcJuros tipo;
+        TLogico arredonda;
+        double acrescimo;
+        std::vector<double> valores;
+        double soma;
+    };
+    const std::vector<Caso> casos = {
+        // 32.50 to a whole number goes to the even 32; the shortfall then lands on the first.
+        {"whole instalments", 65, {{30, 50}, {60, 50}}, juroSimples, tlSim, 0, {33, 32}, 65},
+        // Simple shares round 0.025 away from zero, and the excess comes off the first.
+        {"simple share", 0.05, {{30, 50}, {60, 50}}, juroSimples, tlNao, 0, {0.02, 0.03}, 0.05},
+        // The even rule keeps 0.02 and raises 0.035 to 0.04.
+        {"equal share, even digit", 0.05, {{30, 50}, {60, 50}}, juroComposto, tlNao, 0, {0.03, 0.02}, 0.05},
+        {"equal share, odd digit", 0.07, {{30, 50}, {60, 50}}, juroComposto, tlNao, 0, {0.03, 0.04}, 0.07},
+        // An excess as large as the first is spread: 0.05 x 0.05 / 0.10 is half a cent, which goes to the even 0.02.
+        {"spread excess", 0.05, {{30, 100}, {60, 100}}, juroSimples, tlNao, 0, {0.03, 0.02}, 0.05},
+        // Simple interest on what the down payment leaves: 10% of 66.67 is 6.67.
+        {"simple interest after a down payment",
+         100,
+         {{0, 33.33}, {30, 33.33}, {60, 33.34}},
+         juroSimples,
+         tlNao,
+         10,
+         {33.33, 36.67, 36.67},
+         106.67},
+        // 66.67 over two is 33.335, to 33.34 each; the cent over comes off the second.
+        {"no rate after a down payment",
+         100,
+         {{0, 33.33}, {30, 33.33}, {60, 33.34}},
+         juroComposto,
+         tlNao,
+         0,
+         {33.33, 33.33, 33.34},
+         100},
+        // A compound rate keeps the sum of its rounded instalments.
+        {"compound rate", 100, {{30, 33.33}, {60, 33.33}, {90, 33.34}}, juroComposto, tlNao, 1, {34, 34, 34}, 102},
+    };
+    for (const Caso& caso : casos) {
+        auto docs = document(caso.total, terms(caso.plano));
+        docs->PerAcrescimo = caso.acrescimo;
+        const auto param = params(caso.tipo, caso.arredonda);
+        EXPECT_DOUBLE_EQ(docs->CalcDocs(param.get(), 0), caso.soma) << caso.nome;
+        EXPECT_EQ(values(*docs), caso.valores) << caso.nome;
+    }
+
+    // Terms of fewer instalments leave no row of the earlier ones in the grid, edited or not.
+    const auto simples = params(juroSimples);
+    auto docs = document(90, terms({{30, 33.33}, {60, 33.33}, {90, 33.34}}));
+    docs->CalcDocs(simples.get(), 0);
+    docs->Dataset->last();
+    docs->Dataset->edit();
+    docs->Dataset->field("VALOR").setValue(1.0);
+    docs->Dataset->post();
+    docs->CondPagto = terms({{30, 50}, {60, 50}});
+    docs->CalcDocs(simples.get(), 0);
+    ASSERT_EQ(docs->Dataset->rowCount(), 2);
+    EXPECT_DOUBLE_EQ(docs->Dataset->valueAt(1, 2).toDouble(), 45);
 }
 
 }  // namespace

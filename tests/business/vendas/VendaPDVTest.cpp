@@ -8,6 +8,8 @@
 #include "business/financeiro/UClasseDocFinanc.h"
 #include "business/financeiro/UClasseTipoPagamento.h"
 #include "business/parametros/UClassePARAM_NFCE.h"
+#include "business/parametros/UClasseParamNFe.h"
+#include "business/parametros/UClasseParamPED_Contrato.h"
 #include "business/parametros/UClasseParamTerminal.h"
 #include "business/parametros/UClasseParametros.h"
 #include "business/vendas/UClasseCupomFiscal.h"
@@ -101,9 +103,10 @@ protected:
         return linha;
     }
 
-    /// Sells a line of that product, quantity and price; false when the sale says so.
-    bool vende(int produto, double qtdade, double preco) {
+    /// Sells a line of that product, quantity, price and group; false when the sale says so.
+    bool vende(int produto, double qtdade, double preco, int grupo = 0) {
         const std::unique_ptr<TCupomItem> linha = item(produto, qtdade, preco);
+        linha->ID_Grupo = grupo;
         return venda.VendeItemPDV(*linha) && linha->id > 0;
     }
 
@@ -286,6 +289,24 @@ TEST_F(VendaPDVTest, APercentagePromotionRoundsByAbntAndWithoutLimitReachesEvery
     EXPECT_THAT(linhasGravadas(venda.CupomFiscal->id), testing::ElementsAre("1 2 8.99 8.99 1 0", "2 3 8.99 8.99 1 0"));
 }
 
+TEST_F(VendaPDVTest, FractionalQuantitiesReachAPromotionsLimitAndMinimumExactly) {
+    // 0.3 less 0.2 is a hair below 0.1 in binary, and 0.7 and three times 0.1 a hair below 1.
+    promocao(10, tdValor, 8, 0.3);
+    venda.InicializaVenda();
+    ASSERT_TRUE(vende(10, 0.1, 10));
+    ASSERT_TRUE(vende(10, 0.2, 10));
+    venda.ProcessarEValidarItensPromocionais();
+    EXPECT_THAT(linhasGravadas(venda.CupomFiscal->id), testing::ElementsAre("1 0.1 8 8 1 0", "2 0.2 8 8 1 0"));
+
+    db.execute("UPDATE TTAB_PROMOCAOI SET TIPO_PROMOCAO = ?, QTD_APLIC = 1, QTD_LIMITE = 0", {tpQuantidade});
+    venda.InicializaVenda();
+    for (const double qtdade : {0.7, 0.1, 0.1, 0.1})
+        ASSERT_TRUE(vende(10, qtdade, 10));
+    venda.ProcessarEValidarItensPromocionais();
+    EXPECT_THAT(linhasGravadas(venda.CupomFiscal->id),
+                testing::ElementsAre("1 0.7 8 8 1 0", "2 0.1 8 8 1 0", "3 0.1 8 8 1 0", "4 0.1 8 8 1 0"));
+}
+
 TEST_F(VendaPDVTest, CancellingBelowAQuantityPromotionsMinimumReturnsTheOtherLinesToTheirOrdinaryPrice) {
     promocao(10, tdValor, 8, 0, tpQuantidade, 4);
     venda.InicializaVenda();
@@ -327,7 +348,7 @@ TEST_F(VendaPDVTest, TheLoadedSellerBecomesTheUsersPersonAndTheReceiptsSellerAnd
     EXPECT_EQ(gravado[3].toString(), "CONSUMIDOR FINAL");
 }
 
-TEST_F(VendaPDVTest, WithoutAReceiptSellingAndClosingRaiseAndNothingIsStored) {
+TEST_F(VendaPDVTest, SellingAndClosingRaiseWithoutAReceiptAndClosingOpensAMissingOrderOnce) {
     const std::unique_ptr<TCupomItem> linha = item(10, 1, 10);
     Sistema->SetMsgOperador("Livre");
     EXPECT_ANY_THROW(venda.VendeItemPDV(*linha));
@@ -339,6 +360,26 @@ TEST_F(VendaPDVTest, WithoutAReceiptSellingAndClosingRaiseAndNothingIsStored) {
     EXPECT_FALSE(venda.ObterUltimaVendaPDV());
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TDAV_PRE_VENDA").toInt(), 0);
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TDAV_PRE_VENDAI").toInt(), 0);
+
+    // Closing a sale whose order was never opened stores that order once, and the receipt points to it.
+    venda.InicializaVenda();
+    ASSERT_TRUE(venda.FechaVendaPDV());
+    EXPECT_GT(venda.CupomFiscal->id, 0);
+    const Row fechado = db.execute("SELECT ID, STATUS FROM TDAV_PRE_VENDA").rows.at(0);
+    EXPECT_EQ(fechado[0].toInt(), venda.CupomFiscal->id);
+    EXPECT_EQ(fechado[1].toInt(), 1);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TDAV_PRE_VENDA").toInt(), 1);
+}
+
+TEST_F(VendaPDVTest, AnOrderThatCannotBeOpenedStopsTheLineAndTheClosingBeforeAnythingIsStored) {
+    db.execute("DROP GENERATOR GEN_DAV_PRE_VENDA");
+    venda.InicializaVenda();
+    EXPECT_ANY_THROW(vende(10, 1, 10));
+    EXPECT_ANY_THROW(venda.FechaVendaPDV());
+    EXPECT_EQ(venda.CupomFiscal->QtdItens(), 0);
+    EXPECT_TRUE(venda.CDSItens().isEmpty());
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TDAV_PRE_VENDAI").toInt(), 0);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TDAV_PRE_VENDA").toInt(), 0);
 }
 
 TEST_F(VendaPDVTest, ADownPaymentInCashKeepsItsOwnBlankCardDataWhenTheInstalmentsAreStored) {
@@ -366,6 +407,10 @@ TEST_F(VendaPDVTest, ADownPaymentInCashKeepsItsOwnBlankCardDataWhenTheInstalment
     parcelas.VlrEntrada = 0;
     venda.SincronizaParcelas(&parcelas, venda.CupomFiscal->id);
     EXPECT_EQ(db.scalar("SELECT NSU FROM TDAV_PRE_VENDA_PARCELAS WHERE PARCELA = 1").toString(), "555");
+
+    // Without instalments the stored ones go and none are written.
+    venda.SincronizaParcelas(nullptr, venda.CupomFiscal->id);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TDAV_PRE_VENDA_PARCELAS").toInt(), 0);
 }
 
 TEST_F(VendaPDVTest, ALineThatCannotBeStoredStaysOffTheReceiptAndTheScreen) {
@@ -399,6 +444,115 @@ TEST_F(VendaPDVTest, AReceiptWithoutANumericModelOpensAnOrderOfModelZeroThatCanB
         db.execute("SELECT STATUS, DT_HR_CANCELAMENTO FROM TDAV_PRE_VENDA WHERE ID = ?", {pedido}).rows.at(0);
     EXPECT_EQ(cancelado[0].toInt(), 2);
     EXPECT_EQ(cancelado[1].value<DateTime>(), DateTime(2026, 3, 5, 23, 50));
+}
+
+TEST_F(VendaPDVTest, TheGroupPassDecidesForALineThatAProductPromotionAlsoReaches) {
+    promocao(10, tdValor, 8, 0);
+    db.execute("INSERT INTO TGRUPO_PRODUTOS (ID, DESCRICAO) VALUES (7, 'BEBIDAS')");
+    db.execute(
+        "INSERT INTO TTAB_PROMOCAOI (ID, ID_TAB_PROMOCAO, TIPO, ID_PRODUTO, ID_GRUPO, TIPO_PROMOCAO, QTD_APLIC, "
+        "QTD_LIMITE, TIPO_DESCONTO, VALOR_APLIC, PERC_APLIC) VALUES (2, 1, ?, 0, 7, ?, 0, 1, ?, 7, 0)",
+        {tbGrupo, tpNormal, tdValor});
+    venda.InicializaVenda();
+    ASSERT_TRUE(vende(10, 2, 10, 7));
+    ASSERT_TRUE(vende(20, 1, 9, 7));
+    ASSERT_TRUE(vende(30, 1, 4));
+    venda.ProcessarEValidarItensPromocionais();
+    // The group's allowance of 1 goes to the newest line; the product's promotional price of the older line gives
+    // way to its ordinary price, and a line outside both keeps its own.
+    EXPECT_THAT(linhasGravadas(venda.CupomFiscal->id),
+                testing::ElementsAre("1 2 10 0 0 0", "2 1 7 7 1 0", "3 1 4 0 0 0"));
+    EXPECT_EQ(db.scalar("SELECT TIPO_PROMOCAO FROM TDAV_PRE_VENDAI WHERE SEQUENCIAL = 2").toString(),
+              "Item Promocional (BEBIDAS) (até 1 un.)");
+    EXPECT_DOUBLE_EQ(venda.CupomFiscal->VlrTotal, 20 + 7 + 4);
+}
+
+TEST_F(VendaPDVTest, AnUpdatedLineReachesItsStoredRowTheReceiptAndTheScreenAndTotalsOnlyWhenAsked) {
+    venda.InicializaVenda();
+    ASSERT_TRUE(vende(10, 2, 10));
+    const int pedido = venda.CupomFiscal->id;
+    std::unique_ptr<TCupomItem> alterado = venda.CupomFiscal->GetItemBySequencia(1)->Clone();
+
+    alterado->Qtdade = 3;
+    ASSERT_TRUE(venda.AtualizaItemPDV(*alterado, true));
+    EXPECT_THAT(linhasGravadas(pedido), testing::ElementsAre("1 3 10 0 0 0"));
+    EXPECT_DOUBLE_EQ(db.scalar("SELECT VLR_TOTAL FROM TDAV_PRE_VENDA WHERE ID = ?", {pedido}).toDouble(), 30);
+    EXPECT_DOUBLE_EQ(venda.CupomFiscal->VlrTotal, 30);
+    ASSERT_TRUE(venda.CDSItens().locate("SEQUENCIAL", 1));
+    EXPECT_DOUBLE_EQ(venda.CDSItens().field("QTD").value().toDouble(), 3);
+
+    // A discount alone is written too; the order's total waits for the caller.
+    alterado->PerDesconto = 10;
+    alterado->VlrDesconto = 3;
+    ASSERT_TRUE(venda.AtualizaItemPDV(*alterado, false));
+    const Row desconto =
+        db.execute("SELECT PER_DESCONTO, VLR_DESCONTO FROM TDAV_PRE_VENDAI WHERE ID_DAV_PRE_VENDA = ?", {pedido})
+            .rows.at(0);
+    EXPECT_DOUBLE_EQ(desconto[0].toDouble(), 10);
+    EXPECT_DOUBLE_EQ(desconto[1].toDouble(), 3);
+    EXPECT_DOUBLE_EQ(venda.CupomFiscal->VlrTotal, 27);
+    EXPECT_DOUBLE_EQ(db.scalar("SELECT VLR_TOTAL FROM TDAV_PRE_VENDA WHERE ID = ?", {pedido}).toDouble(), 30);
+
+    alterado->seqItem = 9;
+    EXPECT_FALSE(venda.AtualizaItemPDV(*alterado, true));
+}
+
+TEST_F(VendaPDVTest, ClosingRecordsTheBilledOriginOfAPreSaleOrATabAndCancellingClearsIt) {
+    struct Caso {
+        TOrigemFaturamento origem;
+        int davPreVenda, contaCliente;
+        QString documento;
+    };
+    for (const Caso& caso : {Caso{ofDAV, 31, 0, "DAV: 000031"}, Caso{ofPV, 31, 0, "DAV: 000031"},
+                             Caso{ofCC, 0, 32, "DAV: 000031"}, Caso{ofOV, 0, 0, ""}}) {
+        venda.InicializaVenda();
+        ASSERT_TRUE(vende(10, 1, 10));
+        TCupomFiscal& cupom = *venda.CupomFiscal;
+        cupom.OrigemDocFaturado = caso.origem;
+        cupom.ID_DAVPV = 31;
+        cupom.ID_ContaCliente = 32;
+        cupom.Parcelas->DescDocOrigem = "DAV";
+        cupom.Parcelas->DocOrigem = "000031";
+        ASSERT_TRUE(venda.FechaVendaPDV());
+        const QString sql =
+            "SELECT ID_DAVPREVENDA, ID_CONTA_CLIENTE, XDOC_FATURADO, STATUS FROM TDAV_PRE_VENDA "
+            "WHERE ID = ?";
+        const Row fechado = db.execute(sql, {cupom.id}).rows.at(0);
+        EXPECT_EQ(fechado[0].toInt(), caso.davPreVenda) << caso.origem;
+        EXPECT_EQ(fechado[1].toInt(), caso.contaCliente) << caso.origem;
+        EXPECT_EQ(fechado[2].toString(), caso.documento) << caso.origem;
+
+        ASSERT_TRUE(venda.CancelaVendaPDV());
+        const Row cancelado = db.execute(sql, {cupom.id}).rows.at(0);
+        EXPECT_EQ(cancelado[0].toInt(), 0);
+        EXPECT_EQ(cancelado[1].toInt(), 0);
+        EXPECT_EQ(cancelado[3].toInt(), 2);
+    }
+}
+
+TEST_F(VendaPDVTest, ASaleTakesItsDecimalsFromTheParametersOfItsKindOfEmitter) {
+    TParametros& todos = *Sistema->Empresa()->Parametros;
+    todos.paramGeral->decimaisValor = 4;
+    todos.paramGeral->decimaisQtdade = 1;
+    todos.paramNFe = std::make_unique<TClasseParamNFe>(kEmpresa);
+    todos.paramNFe->decimaisValor = 3;
+    todos.paramNFe->decimaisQtdade = 4;
+    todos.paramPED = std::make_unique<TClasseParamPED_Contrato>();
+    todos.paramPED->decimaisValor = 5;
+    todos.paramPED->decimaisQtdade = 2;
+    struct Caso {
+        TTipoEmissorPDV emissor;
+        int valor, qtdade;
+    };
+    for (const Caso& caso : {Caso{tepdvNFsical, 4, 1}, Caso{tepdvNFCe, 2, 3}, Caso{tepdvSAT, 2, 3},
+                             Caso{tepdvDAF, 2, 3}, Caso{tepdvNFe, 3, 4}, Caso{tepdvPED_CI, 5, 2}}) {
+        Sistema->ParamTerm->TIPO_EMISSOR = caso.emissor;
+        venda.InicializaVenda();
+        EXPECT_EQ(venda.CupomFiscal->DecimaisValor, caso.valor) << caso.emissor;
+        EXPECT_EQ(venda.CupomFiscal->DecimaisQtdade, caso.qtdade) << caso.emissor;
+        EXPECT_EQ(venda.CDSItens().field("VL_TOTAL").displayFormat, "#,##0." + QString(caso.valor, '0'))
+            << caso.emissor;
+    }
 }
 
 }  // namespace
