@@ -168,8 +168,9 @@ void PointOfSale::percorreOCaixa() {
     ASSERT_NE(TDmCfgLayout::Instance(), nullptr);
     EXPECT_TRUE(TDmCfgLayout::Instance()->Conectado());
 
-    // The terminal's run is recorded.
+    // The terminal's run is recorded, this computer's first.
     ASSERT_TRUE(Sistema->IniciaTerminal());
+    EXPECT_EQ(Sistema->MsgOperador(), "terminal registrado!");
     Row terminal = linhaDoTerminal();
     ASSERT_FALSE(terminal.empty());
     EXPECT_EQ(terminal[1].toInt(), 1);
