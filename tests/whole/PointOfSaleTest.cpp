@@ -307,6 +307,10 @@ void PointOfSale::percorreOCaixa() {
     DmACBr->ConfirmarTransacoesPendentesTEF();
     EXPECT_THAT(QString::fromLatin1(folder.read("impressora.txt")), HasText("VIA LOJA"));
     EXPECT_TRUE(DmACBr->ACBrTEFAPI->RespostasTEF.isEmpty());
+    // The screen is cleared for the next customer.
+    Venda->ZeraVenda();
+    EXPECT_FALSE(Venda->CupomFiscal);
+    EXPECT_EQ(db.scalar("SELECT STATUS FROM TDAV_PRE_VENDA WHERE ID = ?", {pedido}).toInt(), 1);
 
     // The layout that the search's grid saved for this operator and company.
     Connection local(layoutdb::localParameters());
