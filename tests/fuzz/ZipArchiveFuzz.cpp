@@ -1,0 +1,25 @@
+// An archive from the update server: listed, then unpacked into a folder that it may not leave.
+
+#include <QDir>
+
+#include "FuzzSupport.h"
+#include "platform/Exception.h"
+#include "platform/zip/ZipArchive.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace novaprox;
+    const QString path = fuzz::writeScratchFile("input.zip", fuzz::bytesOf(data, size));
+    const QString folder = fuzz::scratchFolder() + "/unpacked";
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    try {
+        if (!ZipArchive::isArchive(path))
+            return 0;
+        const ZipArchive archive(path);
+        qint64 reported = 0;
+        archive.extractTo(folder, {}, [&](const ZipEntry&, qint64 position) { reported = position; });
+        std::ignore = reported;
+    } catch (const Exception&) {
+    }
+    return 0;
+}
