@@ -1,4 +1,5 @@
-// An archive from the update server: listed, then unpacked into a folder that it may not leave.
+// An archive from the update server: listed, then unpacked into a folder that it may not leave. Nothing may appear
+// beside that folder.
 
 #include <QDir>
 
@@ -21,5 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::ignore = reported;
     } catch (const Exception&) {
     }
+    const QStringList beside = QDir(fuzz::scratchFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    if (beside != QStringList{"input.zip", "unpacked"})
+        abort();
     return 0;
 }
