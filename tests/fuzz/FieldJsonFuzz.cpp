@@ -58,13 +58,18 @@ struct Produto : Reflected {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::unique_ptr<Produto> produto;
     try {
-        const std::unique_ptr<Produto> produto =
-            fromFieldJsonText<Produto>(QString::fromUtf8(fuzz::bytesOf(data, size)));
-        // What was read must write out again.
-        if (produto)
-            std::ignore = toFieldJsonText(*produto, Produto::Info());
+        produto = fromFieldJsonText<Produto>(QString::fromUtf8(fuzz::bytesOf(data, size)));
     } catch (const Exception&) {
+        return 0;
     }
+    if (!produto)
+        return 0;
+    // What was read writes out, and reads back as the same object.
+    const QString written = toFieldJsonText(*produto, Produto::Info());
+    const std::unique_ptr<Produto> again = fromFieldJsonText<Produto>(written);
+    if (toFieldJsonText(*again, Produto::Info()) != written)
+        abort();
     return 0;
 }
