@@ -29,7 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (const std::optional<QString> inPlace = folder.locate(version->caminho.mid(1)))
             if (!inPlace->startsWith(program + "/"))
                 abort();
-        std::ignore = local.indexOf(version->caminho);
+        // The list indexes each of its own lines under the path that the line gives.
+        const int known = local.indexOf(version->caminho);
+        if (known < 0 || known > i)
+            abort();
         for (const TTipoTerminalAtualizacao mode : {ttaServidor, ttaTerminal}) {
             settings.Servidor = mode;
             std::ignore = FiltraArquivo(version->caminho, mode, unknownScript);

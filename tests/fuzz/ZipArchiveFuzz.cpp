@@ -2,6 +2,7 @@
 // beside that folder.
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "FuzzSupport.h"
 #include "platform/Exception.h"
@@ -20,6 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         qint64 reported = 0;
         archive.extractTo(folder, {}, [&](const ZipEntry&, qint64 position) { reported = position; });
         std::ignore = reported;
+        // An archive that unpacked without an error gave each of its files whole.
+        QStringList names;
+        for (const ZipEntry& entry : archive.entries())
+            names << QDir::cleanPath(entry.name);
+        for (const ZipEntry& entry : archive.entries()) {
+            if (!entry.isFolder && names.count(QDir::cleanPath(entry.name)) == 1 &&
+                QFileInfo(folder + "/" + entry.name).size() != entry.size)
+                abort();
+        }
     } catch (const Exception&) {
     }
     const QStringList beside = QDir(fuzz::scratchFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
