@@ -2,7 +2,8 @@
 // beside that folder.
 
 #include <QDir>
-#include <QFileInfo>
+#include <QDirIterator>
+#include <QHash>
 
 #include "FuzzSupport.h"
 #include "platform/Exception.h"
@@ -21,13 +22,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         qint64 reported = 0;
         archive.extractTo(folder, {}, [&](const ZipEntry&, qint64 position) { reported = position; });
         std::ignore = reported;
-        // An archive that unpacked without an error gave each of its files whole.
+        // An archive that unpacked without an error gave each of its files whole. Its folders may have met folders
+        // of another letter case, so paths compare without it.
+        QHash<QString, qint64> unpacked;
+        for (QDirIterator file(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); file.hasNext();) {
+            file.next();
+            unpacked.insert(QDir(folder).relativeFilePath(file.filePath()).toCaseFolded(), file.fileInfo().size());
+        }
         QStringList names;
         for (const ZipEntry& entry : archive.entries())
-            names << QDir::cleanPath(entry.name);
+            names << QDir::cleanPath(entry.name).toCaseFolded();
         for (const ZipEntry& entry : archive.entries()) {
-            if (!entry.isFolder && names.count(QDir::cleanPath(entry.name)) == 1 &&
-                QFileInfo(folder + "/" + entry.name).size() != entry.size)
+            const QString name = QDir::cleanPath(entry.name).toCaseFolded();
+            if (!entry.isFolder && names.count(name) == 1 && unpacked.value(name, -1) != entry.size)
                 abort();
         }
     } catch (const Exception&) {
