@@ -2,6 +2,7 @@
 
 #include "platform/dataset/DataSet.h"
 #include "platform/text/Json.h"
+#include "platform/text/Strings.h"
 
 namespace novaprox {
 
@@ -15,6 +16,10 @@ void loadJsonRows(DataSet& dataSet, const QString& json) {
             throw DataSetError("O texto não é uma lista JSON de objetos.");
         for (const auto& [key, value] : element.items()) {
             const QString name = QString::fromStdString(key);
+            // No field can take a member without a name, and finding that out while adding fields would have closed
+            // the table already.
+            if (isBlank(name))
+                throw DataSetError("Um membro de um objeto da lista JSON não tem nome.");
             if (!keys.contains(name, Qt::CaseInsensitive))
                 keys << name;
         }

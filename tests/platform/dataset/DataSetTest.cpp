@@ -424,9 +424,10 @@ TEST(JsonRows, FillsAMemoryTableFromAnArrayOfObjects) {
     EXPECT_TRUE(cities.field("CIDADE").isNull());
     EXPECT_EQ(cities.field("UF").asString(), "PE");
 
-    for (const char* bad : {"{}", "[1]", "[{\"ID\": \"um\"}]", "[{"}) {
+    for (const char* bad : {"{}", "[1]", "[{\"ID\": \"um\"}]", "[{", "[{\"\": 1}]", "[{\"NOVO\": 1}, {\" \": 1}]"}) {
         EXPECT_THROW(loadJsonRows(cities, bad), DataSetError) << bad;
         EXPECT_EQ(cities.rowCount(), 2) << bad;
+        EXPECT_EQ(cities.fieldCount(), 4) << bad;
     }
 }
 
