@@ -1,5 +1,7 @@
 #include "platform/dataset/JsonRows.h"
 
+#include <algorithm>
+
 #include "platform/dataset/DataSet.h"
 #include "platform/text/Json.h"
 #include "platform/text/Strings.h"
@@ -37,15 +39,13 @@ void loadJsonRows(DataSet& dataSet, const QString& json) {
         }
     }
 
-    QStringList missing;
-    for (const QString& key : keys) {
-        if (!dataSet.findField(key))
-            missing << key;
-    }
-    if (!missing.isEmpty()) {
+    if (std::any_of(keys.cbegin(), keys.cend(), [&](const QString& key) { return !dataSet.findField(key); })) {
         dataSet.close();
-        for (const QString& key : missing)
-            dataSet.addField(key, FieldType::Text);
+        // Two keys that the table takes for one name, such as "ß" and "SS", get one field.
+        for (const QString& key : keys) {
+            if (!dataSet.findField(key))
+                dataSet.addField(key, FieldType::Text);
+        }
     }
 
     dataSet.open();

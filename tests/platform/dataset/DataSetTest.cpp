@@ -429,6 +429,12 @@ TEST(JsonRows, FillsAMemoryTableFromAnArrayOfObjects) {
         EXPECT_EQ(cities.rowCount(), 2) << bad;
         EXPECT_EQ(cities.fieldCount(), 4) << bad;
     }
+
+    // Names that the table matches loosely, with blanks around them or with a letter that upper-cases to two, load.
+    loadJsonRows(cities, R"([{" PAIS ": "Brasil", "ß": 1, "SS": 2}])");
+    ASSERT_EQ(cities.rowCount(), 1);
+    EXPECT_EQ(cities.field("PAIS").asString(), "Brasil");
+    EXPECT_EQ(cities.field("SS").asString(), "2");
 }
 
 }  // namespace
