@@ -35,6 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const QString first = sections.value(0, "Geral");
         const QStringList keys = ini.keys(first);
         ini.writeString(first, keys.value(0, "Chave"), "valor");
+        if (ini.readString(first, keys.value(0, "Chave")) != "valor")
+            abort();
         if (keys.size() > 1)
             ini.deleteKey(first, keys.last());
         if (sections.size() > 1)
