@@ -1,9 +1,11 @@
 #include "app/Startup.h"
 
+#include "business/vendas/UClasseVenda.h"
 #include "core/USistema.h"
 #include "core/USistemaInfo.h"
 #include "core/UserInterface.h"
 #include "core/db/UThread.MonitorConexao.h"
+#include "fiscal/UDmACBr.h"
 #include "framework/UBancoDados.h"
 #include "framework/UBibliotecaConsulta.h"
 #include "platform/Exception.h"
@@ -16,6 +18,7 @@ namespace novaprox {
 Startup::Startup()
     : connectionMonitor_(std::make_unique<TMonitorConexao>()), userInterface_(std::make_unique<DialogUserInterface>()) {
     SistemaInfo = std::make_unique<TSistemaInfo>();
+    Venda = std::make_unique<TVenda>();
     Sistema = std::make_unique<TSistema>();
     // The catalogue and the lookup library are built here, where their layer is known; neither touches the database.
     Sistema->BD = std::make_shared<TBancoDados>();
@@ -25,14 +28,18 @@ Startup::Startup()
     setThrowTracking(true);
     UserInterface::install(userInterface_.get());
     TClassePadraoExportarTreeView::Instalar();
+    TDmACBr::InstalarConfigurador(*Sistema);
 }
 
 Startup::~Startup() {
     // The layout store's threads end while the application object and the context still stand.
     TDmCfgLayout::Destroy();
+    // The devices are released while the context that they report to still stands.
+    DmACBr.reset();
     UserInterface::install(nullptr);
     setThrowTracking(false);
     Sistema.reset();
+    Venda.reset();
     SistemaInfo.reset();
 }
 

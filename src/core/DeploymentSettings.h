@@ -69,6 +69,26 @@ inline constexpr DeploymentSetting EnderecoPixapayHomologacao{"EnderecoPixapayHo
 // Fiscal documents
 inline constexpr DeploymentSetting ArquivoChavePublica{"ArquivoChavePublica"};
 inline constexpr DeploymentSetting ArquivoChavePrivada{"ArquivoChavePrivada"};
+// The tax authority's NF-e status service and the national GTIN registry, for each environment
+inline constexpr DeploymentSetting EnderecoStatusNFeProducao{"EnderecoStatusNFeProducao"};
+inline constexpr DeploymentSetting EnderecoStatusNFeHomologacao{"EnderecoStatusNFeHomologacao"};
+inline constexpr DeploymentSetting EnderecoGTINProducao{"EnderecoGTINProducao"};
+inline constexpr DeploymentSetting EnderecoGTINHomologacao{"EnderecoGTINHomologacao"};
+// The software house that made the point-of-sale program, as the fiscal components declare it.
+inline constexpr DeploymentSetting NomeSoftwareHouse{"NomeSoftwareHouse"};
+inline constexpr DeploymentSetting CNPJSoftwareHouse{"CNPJSoftwareHouse"};
+inline constexpr DeploymentSetting IESoftwareHouse{"IESoftwareHouse"};
+inline constexpr DeploymentSetting IMSoftwareHouse{"IMSoftwareHouse"};
+inline constexpr DeploymentSetting UFSoftwareHouse{"UFSoftwareHouse"};
+inline constexpr DeploymentSetting NomeAplicacao{"NomeAplicacao"};
+inline constexpr DeploymentSetting VersaoAplicacao{"VersaoAplicacao"};
+inline constexpr DeploymentSetting LaudoPAF{"LaudoPAF"};
+inline constexpr DeploymentSetting LinhaSistema{"LinhaSistema"};
+inline constexpr DeploymentSetting LinhaSistemaSAT{"LinhaSistemaSAT"};
+inline constexpr DeploymentSetting LinhaSiteSAT{"LinhaSiteSAT"};
+inline constexpr DeploymentSetting CNPJSoftwareHouseSAT{"CNPJSoftwareHouseSAT"};
+// The host of the national NF-e portal, whose consultation address the QR code of a DANFE carries.
+inline constexpr DeploymentSetting HostPortalNFe{"HostPortalNFe"};
 
 }  // namespace deployment
 }  // namespace novaprox

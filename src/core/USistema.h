@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -197,39 +198,50 @@ public:
     std::unique_ptr<Query> DataSetByEmpresaLogada() const;
     std::unique_ptr<Query> DataSetByUsuarioLogado() const;
 
-    void CarregaConfigEmpresa(int idEmpresa, const QString& usuario);
-    /// Loads the logged-in company and user again.
-    void CarregaConfigEmpresa();
+    /// This computer's terminal parameters, from SERVIDOR.ini and their row; the previous object is let go.
     void CarregaConfigTermLocal();
-    /// Keeps the cash register fresh through its database event.
+    /// Keeps the cash register fresh through its database event, which is also logged; replaces an earlier listener.
     void ConfigEventosDB();
     /// Stores the terminal's pending fiscal documents and the state of its certificate.
     void AtualizaSituacaoTerminal();
     /// Record this program's start and end in the terminal table.
     bool IniciaTerminal();
     bool FechaTerminal();
-    /// Whether the user has still to get today's reminder of this kind.
+    /// Whether the logged-in user has still to get today's reminder of this kind; false without a user. Raises
+    /// without a connection.
     bool temNotificacao(TUsuarionotificacao tipo) const;
+    /// Records that the logged-in user got today's reminder of this kind; without a user nothing is written.
     void GravaDataNotificacao(TUsuarionotificacao tipo);
-    /// A desktop notification.
-    void Notificar(const QString& mensagem, TTipoNotificacao tipo, const QString& titulo);
 
     // Compiled in ui/
 
-    /// Opens the layout store afresh for the logged-in user.
+    /// Logs in: stores the company and the login, loads the company, its user and its parameters, and opens the
+    /// layout store for them. An error of the loading reaches the caller; the operator line is cleared in any case.
+    void CarregaConfigEmpresa(int idEmpresa, const QString& usuario);
+    /// Loads the logged-in company and user again.
+    void CarregaConfigEmpresa();
+    /// Opens the layout store afresh for the logged-in company and user; a failure leaves the program without layouts.
     void CarregarCfgUsuario();
     /// Asks for a supervisor's login and password, unless one is logged in.
     bool ValidaAcessoSupervisor();
 
-    // Compiled in fiscal/
+    // Devices
 
-    /// Makes the fiscal and device components afresh from the terminal's parameters.
+    /// Installed by the layer that owns the fiscal and device components: makes them afresh from the terminal's
+    /// parameters.
+    std::function<void()> ConfiguradorPerifericos;
+    /// Runs ConfiguradorPerifericos; without one, nothing is configured and the log says so.
     void CarregaConfigPerifericos();
-    /// Loads the terminal's parameters and cash register and, on request, its devices.
+    /// Loads the terminal's parameters and cash register and, on request, its devices and the cash register's
+    /// database event. Compiled in business/.
     void CarregaDadosTerminal(bool configPerifericos);
 
+    /// Shows the message in the operator line while a desktop notification carries it; a desktop without a
+    /// notification service shows nothing else.
+    void Notificar(const QString& mensagem, TTipoNotificacao tipo, const QString& titulo);
+
 private:
-    /// Compiled in business/.
+    /// Takes the terminal's current cash period afresh, once the context is set up. Compiled in business/.
     void AtualizaCaixa(bool notificar);
     void writeLine(QString& line, const QString& text);
 

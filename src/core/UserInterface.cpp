@@ -21,6 +21,10 @@ void UserInterface::showAlert(const QString&, const QString&) {}
 
 void UserInterface::showInformation(const QString&) {}
 
+void UserInterface::showNotice(const QString&, const QString& text, int) {
+    showInformation(text);
+}
+
 bool UserInterface::askQuestion(const QString&, const QString&) {
     return false;
 }

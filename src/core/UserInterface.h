@@ -38,6 +38,9 @@ public:
     virtual void showException(const QString& text, const std::exception& error);
     virtual void showAlert(const QString& text, const QString& detail = {});
     virtual void showInformation(const QString& text);
+    /// Information under its own caption that closes itself after the given time; zero waits for the user. Without a
+    /// window of its own it is plain information.
+    virtual void showNotice(const QString& caption, const QString& text, int milliseconds);
     virtual bool askQuestion(const QString& text, const QString& detail = {});
     /// Asks what to do with a change of a dataset that the database refused.
     virtual ReconcileAction reconcile(DataSet&, UpdateKind, ReconcileError&) { return ReconcileAction::Abort; }

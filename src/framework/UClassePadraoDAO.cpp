@@ -312,7 +312,7 @@ void TClassePadraoDAO::BuscarLista(Query& query, TListaPadraoBase& lista) {
     lista.BeginLoading();
     try {
         for (query.first(); !query.eof(); query.next()) {
-            std::unique_ptr<TClassePadrao> item = lista.GetInstance();
+            std::unique_ptr<TClassePadrao> item = lista.GetInstanceForLoading();
             dicionario_->BuscarDados(*item, query, &campos);
             item->IsEmpty = false;
             item->OperacaoDetalhe = opdNenhum;

@@ -57,13 +57,24 @@ TListaPadraoBase::~TListaPadraoBase() {
         item->RemoverObserver(this);
 }
 
-std::unique_ptr<TClassePadrao> TListaPadraoBase::GetInstance() const {
-    std::unique_ptr<Reflected> made = elemento_.create();
+namespace {
+
+std::unique_ptr<TClassePadrao> asDataObject(std::unique_ptr<Reflected> made, const ClassInfo& classe) {
     auto* item = dynamic_cast<TClassePadrao*>(made.get());
     if (!item)
-        throw Exception(QString("A classe %1 não pode ser criada.").arg(elemento_.name()));
+        throw Exception(QString("A classe %1 não pode ser criada.").arg(classe.name()));
     made.release();
     return std::unique_ptr<TClassePadrao>(item);
+}
+
+}  // namespace
+
+std::unique_ptr<TClassePadrao> TListaPadraoBase::GetInstance() const {
+    return asDataObject(elemento_.create(), elemento_);
+}
+
+std::unique_ptr<TClassePadrao> TListaPadraoBase::GetInstanceForLoading() const {
+    return asDataObject(elemento_.createForLoading(), elemento_);
 }
 
 int TListaPadraoBase::CountActive() const {

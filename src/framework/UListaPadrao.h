@@ -43,6 +43,8 @@ public:
 
     /// A new object of the element class, not added.
     std::unique_ptr<TClassePadrao> GetInstance() const;
+    /// A new object of the element class for a stored row to be read into, not added.
+    std::unique_ptr<TClassePadrao> GetInstanceForLoading() const;
     /// Every item, deleted ones included.
     int Count() const { return static_cast<int>(itens_.size()); }
     int CountActive() const;

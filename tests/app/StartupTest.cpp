@@ -1,4 +1,5 @@
 #include "app/Startup.h"
+#include "business/vendas/UClasseVenda.h"
 #include "core/USistema.h"
 #include "framework/UBancoDados.h"
 #include "framework/UBibliotecaConsulta.h"
@@ -17,8 +18,11 @@ TEST(Startup, MakesTheContextWithItsCatalogueAndLookupLibraryAndTakesThemDownAga
         EXPECT_EQ(Sistema->BD->DBUtil, Sistema->DBUtil.get()) << "the catalogue reaches the context's database";
         ASSERT_TRUE(Sistema->BibliotecaConsulta);
         EXPECT_EQ(Sistema->BibliotecaConsulta->LibClasses.size(), 35U);
+        EXPECT_TRUE(Sistema->ConfiguradorPerifericos) << "the fiscal layer configures the terminal's devices";
+        EXPECT_TRUE(Venda) << "the sale in progress is made at start-up";
     }
     EXPECT_FALSE(Sistema);
+    EXPECT_FALSE(Venda);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 -- Payment types, payment terms and the instalments of the terms.
+-- Takes the place of the short table that the people's schema makes for its own tests.
 CREATE TABLE TTIPO_PAGAMENTO (
     ID INTEGER NOT NULL PRIMARY KEY,
     DESCRICAO VARCHAR(60),

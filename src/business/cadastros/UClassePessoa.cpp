@@ -82,8 +82,11 @@ void aplicaEnderecoPrincipal(TPessoa& pessoa) {
     if (!pessoa.EnderecoPrincipal)
         return;
     const std::optional<TEmpresaPessoa> empresa = empresaLogada();
-    if (empresa && empresa->Municipio)
-        pessoa.InterEstadual = pessoa.EnderecoPrincipal->UF().toUpper() != empresa->Municipio->UF.toUpper();
+    // An address without a state (none registered, or no city) says nothing of where the person is: counting it as
+    // another state would give the person's documents interstate operations and rates.
+    const QString uf = pessoa.EnderecoPrincipal->UF();
+    if (empresa && empresa->Municipio && !uf.trimmed().isEmpty())
+        pessoa.InterEstadual = uf.toUpper() != empresa->Municipio->UF.toUpper();
     pessoa.Endereco = pessoa.EnderecoPrincipal->AsString();
 }
 

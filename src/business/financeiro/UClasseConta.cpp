@@ -1,6 +1,7 @@
 #include "business/financeiro/UClasseConta.h"
 
 #include "core/DeploymentSettings.h"
+#include "core/TextRoutines.h"
 #include "core/USistema.h"
 #include "core/db/UDbUtil.h"
 #include "platform/dataset/Query.h"
@@ -82,14 +83,34 @@ TClasseConta::TClasseConta(int id) : TClasseConta() {
     GetDAO().Buscar(id, *this);
 }
 
+namespace {
+
+/// The texts under which a bank's code may be stored: its number as typed, then the three digits of the national
+/// bank code ("001" for bank 1).
+QStringList formasDoCodigoBanco(int bankId) {
+    QStringList formas{QString::number(bankId)};
+    if (bankId >= 0 && bankId < 100)
+        formas << ZerosEsquerda(formas.first(), 3);
+    return formas;
+}
+
+}  // namespace
+
 TClasseConta::TClasseConta(int bankId, const QString& agencia, const QString& nrConta) : TClasseConta() {
-    GetDAO().Buscar(QVariantList{QString::number(bankId), agencia, nrConta}, *this,
-                    QStringList{"COD_BANCO", "AGENCIA", "NUMERO_CONTA"}, nullptr, false);
+    for (const QString& codigo : formasDoCodigoBanco(bankId)) {
+        GetDAO().Buscar(QVariantList{codigo, agencia, nrConta}, *this,
+                        QStringList{"COD_BANCO", "AGENCIA", "NUMERO_CONTA"}, nullptr, false);
+        if (Id != 0)
+            break;
+    }
 }
 
 TClasseConta::TClasseConta(int bankId, const QString& nrConta) : TClasseConta() {
-    GetDAO().Buscar(QVariantList{QString::number(bankId), nrConta}, *this, QStringList{"COD_BANCO", "NUMERO_CONTA"},
-                    nullptr, false);
+    for (const QString& codigo : formasDoCodigoBanco(bankId)) {
+        GetDAO().Buscar(QVariantList{codigo, nrConta}, *this, QStringList{"COD_BANCO", "NUMERO_CONTA"}, nullptr, false);
+        if (Id != 0)
+            break;
+    }
 }
 
 TClasseConta::~TClasseConta() = default;

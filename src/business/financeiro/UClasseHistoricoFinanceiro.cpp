@@ -11,7 +11,9 @@ const ClassInfo& TClasseHistoricoFinanceiro::Info() {
             .field("Codigo", &C::Codigo, TAtributo("CODIGO"))
             .field("Descricao", &C::Descricao, TAtributo("DESCRICAO"))
             .field("Tipo", &C::Tipo, TAtributo("TIPO"))
-            .field("GeraFinanceiro", &C::GeraFinanceiro, TAtributo("GERA_FINANCEIRO"), TValidacaoVazio())
+            // Required, yet a Boolean is always filled in: the emptiness rule would refuse every history that
+            // generates no financial entries, since it takes false for empty.
+            .field("GeraFinanceiro", &C::GeraFinanceiro, TAtributo("GERA_FINANCEIRO"))
             .field("GeraComissao", &C::GeraComissao, TAtributo("GERA_COMISSAO"))
             .field("IdHistoricoRaiz", &C::IdHistoricoRaiz, TAtributo("ID_HISTORICO_RAIZ", tcrChaveEstrangeira))
             .field("ApurarDRE", &C::ApurarDRE, TAtributo("APURAR_DRE"))

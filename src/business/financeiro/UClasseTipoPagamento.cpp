@@ -1,6 +1,11 @@
 #include "business/financeiro/UClasseTipoPagamento.h"
 
+#include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
+#include "business/cadastros/UClassePessoa.h"
 #include "business/financeiro/DescricaoReservada.h"
+#include "business/parametros/UClassePARAM_FINANCEIRO.h"
+#include "business/parametros/UClasseParametros.h"
+#include "core/USistema.h"
 
 namespace novaprox {
 
@@ -120,6 +125,21 @@ bool TClasseTipoPagamento::ControlaCredito(int id, TTipoControleCrediario tipoCo
         return false;
     const TClasseTipoPagamento tipo(id);
     return (tipoControle == tpLimiteCredito ? tipo.ControlaLimiteCredito : tipo.ControlaInadimplencia) == tlSim;
+}
+
+bool TClasseTipoPagamento::ControlaCredito(int id, TTipoControleCrediario tipoControle) {
+    const std::shared_ptr<TEmpresa> empresa = Sistema ? Sistema->Empresa() : nullptr;
+    const bool habilitado = empresa && empresa->Parametros && empresa->Parametros->paramFinanceiro &&
+                            empresa->Parametros->paramFinanceiro->habLimiteCredInad == tlSim;
+    return ControlaCredito(id, tipoControle, habilitado ? tlSim : tlNao);
+}
+
+std::shared_ptr<TPessoa> TClasseTipoPagamento::Portador() {
+    if (IdPortador <= 0 || (portador_ && portador_->Codigo == IdPortador))
+        return portador_;
+    portador_.reset();
+    portador_ = TClassePessoa::GetPessoa(IdPortador, true);
+    return portador_;
 }
 
 }  // namespace novaprox

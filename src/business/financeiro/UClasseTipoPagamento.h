@@ -8,6 +8,8 @@
 
 namespace novaprox {
 
+class TPessoa;
+
 /// How a financial document is paid (table TTIPO_PAGAMENTO): cash, card, boleto, PIX and the like, with its fiscal
 /// code and its card and TEF settings.
 class TClasseTipoPagamento : public TClassePadrao {
@@ -38,6 +40,13 @@ public:
     /// (tpInadimplencia), given the company's financial parameter HAB_LIMITE_CRED_INAD; false for an id of 0 or less
     /// and whenever that parameter is off.
     static bool ControlaCredito(int id, TTipoControleCrediario tipoControle, TLogico habilitadoEmpresa);
+    /// The same, with the logged-in company's parameter; off without a company or its financial parameters.
+    static bool ControlaCredito(int id, TTipoControleCrediario tipoControle);
+
+    /// The bearer, loaded summarised by IdPortador when the one held is another; while IdPortador is empty, the one
+    /// held (maybe none).
+    std::shared_ptr<TPessoa> Portador();
+    void SetPortador(std::shared_ptr<TPessoa> portador) { portador_ = std::move(portador); }
 
     int Id = 0;
     QString Descricao;
@@ -77,6 +86,9 @@ public:
     QString DescVudivuziz;
     QString NomePortadorVudivuziz;
     int SITUACAO = 0;
+
+private:
+    std::shared_ptr<TPessoa> portador_;
 };
 
 class TClasseTipoPagamentoDAO : public TClassePadraoDAO {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "business/parametros/UClasseConfigEmpresa.h"
 #include "business/parametros/UClasseParametros.h"
 #include "core/TextRoutines.h"
 #include "core/USistema.h"
@@ -477,16 +478,10 @@ void calculaMascaras(S& secao) {
     secao.maskValor = GetMascaraDecimais(secao.decimaisValor);
 }
 
-/// tlSim when the connection is valid and the product reference table has a row.
-TLogico existeProdReferencia() {
-    const std::shared_ptr<TDbUtil>& dbUtil = Sistema->DBUtil;
-    return dbUtil && dbUtil->ConexaoValida() && dbUtil->GetCount("TREFERENCIASI") > 0 ? tlSim : tlNao;
-}
-
 void carregaGeral(TParametros& parametros, const TOrigemParametros& origem) {
     TParamGeral& geral = preencher(parametros.paramGeral, "TPARAM_GERAL", origem.idEmpresa, colunasGeral());
     calculaMascaras(geral);
-    geral.habConsRefProduto = existeProdReferencia();
+    geral.habConsRefProduto = TClasseConfigEmpresa::ExisteProdReferencia();
     geral.habValidacaoTagProduto = origem.validacaoTagProduto ? tlSim : tlNao;
 }
 

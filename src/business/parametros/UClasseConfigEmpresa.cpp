@@ -1,6 +1,7 @@
 #include "business/parametros/UClasseConfigEmpresa.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include "business/acesso/UClasseUsuario.h"
 #include "business/cadastros/UClasseCidade.h"
@@ -222,6 +223,8 @@ TLogico TClasseConfigEmpresa::ExisteProdReferencia() {
 }
 
 void TClasseConfigEmpresa::CarregaParametros() {
+    Sistema->SetMsgOperador("Carregando parâmetros de sistema.");
+    const auto limpar = qScopeGuard([] { Sistema->SetMsgOperador({}); });
     const std::shared_ptr<TEmpresa> empresa = Sistema->Empresa();
     if (!empresa)
         throw Exception(kErroEmpresa);

@@ -1,5 +1,8 @@
 #include "business/parametros/UClassePARAM_DAV.h"
 
+#include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
+#include "core/USistema.h"
+
 namespace novaprox {
 
 const ClassInfo& TClassePARAM_DAV::Info() {
@@ -59,7 +62,8 @@ const ClassInfo& TClassePARAM_DAV::Info() {
             .field("aposLiberar", &C::aposLiberar, TAtributo("APOS_LIBERAR"))
             .field("NAO_PROD_SEM_LOTE", &C::NAO_PROD_SEM_LOTE, TAtributo("NAO_PROD_SEM_LOTE"))
             .field("PERMITE_CONS_LOTE", &C::PERMITE_CONS_LOTE, TAtributo("PERMITE_CONS_LOTE"))
-            .field("ALTERAR_ITEM_LOTE", &C::ALTERAR_ITEM_LOTE, TAtributo("ALTERAR_ITEM_LOTE"));
+            .field("ALTERAR_ITEM_LOTE", &C::ALTERAR_ITEM_LOTE, TAtributo("ALTERAR_ITEM_LOTE"))
+            .getter("TemResposavelVendas", &C::TemResposavelVendas);
     return info;
 }
 
@@ -69,6 +73,10 @@ TClassePARAM_DAV::TClassePARAM_DAV(int idEmpresa) : TClassePARAM_DAV() {
 
 std::shared_ptr<TClassePadraoDAO> TClassePARAM_DAV::GetInstanceDAO() {
     return std::make_shared<TDAOClassePARAM_DAV>();
+}
+
+bool TClassePARAM_DAV::TemResposavelVendas() const {
+    return Sistema && Sistema->Empresa() && Sistema->Empresa()->TemRegraCliente(regra_cliente::RESPONSAVEL_VENDAS);
 }
 
 }  // namespace novaprox

@@ -15,6 +15,8 @@ public:
     explicit TClassePARAM_DAV(int idEmpresa);
     static const ClassInfo& Info();
     std::shared_ptr<TClassePadraoDAO> GetInstanceDAO() override;
+    /// Whether the logged-in company is under the customer rule RESPONSAVEL_VENDAS; false without a company.
+    bool TemResposavelVendas() const;
 
     int ID_EMPRESA = 0;
     int idTipoPagto = 0;

@@ -1,6 +1,13 @@
 #include "business/parametros/UClasseParamTerminal.h"
 
+#include <optional>
+#include <utility>
+
 #include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
+#include "business/parametros/UClassePARAM_NFCE.h"
+#include "business/parametros/UClasseParamNFe.h"
+#include "business/parametros/UClasseParamPED_Contrato.h"
+#include "business/parametros/UClasseParametros.h"
 #include "core/USistema.h"
 #include "core/db/UCfgDB.h"
 #include "platform/os/Clock.h"
@@ -38,7 +45,9 @@ const ClassInfo& TClasseParamTerminal::Info() {
                    TAtributo("PROCESSA_FILA_CONTACLIENTE"))
             .field("SITUACAO_FISCAL", &C::SITUACAO_FISCAL)
             .getter("STR_SITUACAO", &C::STR_SITUACAO)
-            .getter("CodModeloDocFiscal", &C::CodModeloDocFiscal);
+            .getter("CodModeloDocFiscal", &C::CodModeloDocFiscal)
+            .getter("MaskQtd", &C::MaskQtd)
+            .getter("MaskValor", &C::MaskValor);
     return info;
 }
 
@@ -274,6 +283,50 @@ bool TClasseParamTerminal::SalvarDetalhe() {
     if (mensagem)
         std::rethrow_exception(mensagem);
     return resultado;
+}
+
+namespace {
+
+/// The masks of the section that the terminal's issuer type prints with; null when it is not loaded.
+std::optional<std::pair<QString, QString>> mascarasDoEmissor() {
+    if (!Sistema || !Sistema->ParamTerm || !Sistema->Empresa() || !Sistema->Empresa()->Parametros)
+        return std::nullopt;
+    const TParametros& parametros = *Sistema->Empresa()->Parametros;
+    switch (Sistema->ParamTerm->TIPO_EMISSOR) {
+        case tepdvNFsical:
+            if (parametros.paramGeral)
+                return std::pair{parametros.paramGeral->maskQtdade, parametros.paramGeral->maskValor};
+            break;
+        case tepdvNFe:
+            if (parametros.paramNFe)
+                return std::pair{parametros.paramNFe->maskQtdade(), parametros.paramNFe->maskValor()};
+            break;
+        case tepdvPED_CI:
+            if (parametros.paramPED)
+                return std::pair{parametros.paramPED->maskQtdade(), parametros.paramPED->maskValor()};
+            break;
+        case tepdvNFCe:
+        case tepdvSAT:
+        case tepdvDAF:
+            if (parametros.paramNFCe)
+                return std::pair{parametros.paramNFCe->maskQtdade(), parametros.paramNFCe->maskValor()};
+            break;
+    }
+    return std::nullopt;
+}
+
+const QString kMascaraPadrao = ",0.00";
+
+}  // namespace
+
+QString TClasseParamTerminal::MaskQtd() const {
+    const auto mascaras = mascarasDoEmissor();
+    return mascaras ? mascaras->first : kMascaraPadrao;
+}
+
+QString TClasseParamTerminal::MaskValor() const {
+    const auto mascaras = mascarasDoEmissor();
+    return mascaras ? mascaras->second : kMascaraPadrao;
 }
 
 }  // namespace novaprox

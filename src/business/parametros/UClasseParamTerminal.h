@@ -66,6 +66,11 @@ public:
     QString STR_SITUACAO() const;
     /// The fiscal document model of TIPO_EMISSOR: 65, 59, 55, or 0 for orders.
     int CodModeloDocFiscal() const;
+    /// The display masks of quantities and values for the issuer type of the context's terminal parameters, from the
+    /// logged-in company's section of that document; ",0.00" for an issuer without one, or while the terminal
+    /// parameters, the company or the section are not loaded.
+    QString MaskQtd() const;
+    QString MaskValor() const;
     /// ID_TERMINAL with at least three digits.
     QString StrIdTerminal() const;
     /// The application of TIPO_EMISSOR; empty for the kinds without one.

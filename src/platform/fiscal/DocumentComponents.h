@@ -28,6 +28,8 @@ using DFeLogHandler = std::function<void(const QString& linha, bool& tratado)>;
 struct TCasasDecimais {
     QString MaskqCom;
     QString MaskvUnCom;
+    /// The decimals of unit values.
+    int vUnCom = 2;
 };
 
 /// What every printout of a document carries.
@@ -330,13 +332,31 @@ public:
     QString Site;
     QString Usuario;
     QString PictureLogo;
+
+    /// Print the receipt of the SAT's last sale, with its items or without them, or that of its cancellation. Raise
+    /// DeviceError when the SAT holds no such CF-e, and MissingDriverError where the receipt's engine is missing.
+    virtual void ImprimirExtrato();
+    virtual void ImprimirExtratoResumido();
+    virtual void ImprimirExtratoCancelamento();
 };
 
+/// The receipt on the POS printer, in the printer's tags.
 class TACBrSATExtratoESCPOS : public TACBrSATExtrato {
 public:
     TACBrPosPrinter* PosPrinter = nullptr;
     bool ImprimeQRCode = true;
     bool ImprimeChaveEmUmaLinha = false;
+
+    void ImprimirExtrato() override;
+    void ImprimirExtratoResumido() override;
+    void ImprimirExtratoCancelamento() override;
+
+    /// The tagged text of a sale's receipt, with or without its items, and of a cancellation's.
+    QString TextoExtrato(const QString& cfe, bool comItens) const;
+    QString TextoCancelamento(const QString& cfe, const QString& cfeCanc) const;
+
+private:
+    void imprimir(const QString& texto);
 };
 
 class TACBrSATExtratoFortes : public TACBrSATExtrato {

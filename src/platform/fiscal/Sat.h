@@ -100,6 +100,10 @@ public:
     TConfigArquivos ConfigArquivos;
     TSSL SSL;
     TACBrSATExtrato* Extrato = nullptr;
+    /// The XML of the last sale's CF-e and of its cancellation, which the receipts print. The programs that send the
+    /// sales keep them here.
+    QString CFe;
+    QString CFeCanc;
     /// The software house's signature, for the sales that the programs send.
     SecretHandler OnGetsignAC;
     SecretHandler OnGetcodigoDeAtivacao;

@@ -115,6 +115,8 @@ public:
     bool MultiplosCartoes = false;
     int NumeroMaximoCartoes = 0;
     double TrocoMaximo = 0;
+    /// The manager has blocked the keyboard and the mouse while it waits; the operator events release them.
+    bool TecladoBloqueado = false;
     /// The component tells the fiscal printer of the payment itself.
     bool AutoEfetuarPagamento = false;
     /// The component confirms a payment as soon as its receipts are printed.

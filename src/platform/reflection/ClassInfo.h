@@ -93,6 +93,10 @@ public:
     const PropertyInfo* property(const QString& propertyName) const;
     /// A new object made by the class's constructor without arguments; null for a class that has none.
     std::unique_ptr<Reflected> create() const { return factory_ ? factory_() : nullptr; }
+    /// A new object for a stored row to be read into: by the class's own maker for that when it has one, else as
+    /// create() makes it. A class whose plain constructor fills in defaults for a new record names such a maker, so
+    /// that a row loaded into a list never takes them for its empty columns.
+    std::unique_ptr<Reflected> createForLoading() const { return loadingFactory_ ? loadingFactory_() : create(); }
 
 private:
     template <typename C>
@@ -107,6 +111,7 @@ private:
     std::vector<const PropertyInfo*> all_;
     QHash<QString, const PropertyInfo*> byName_;
     std::function<std::unique_ptr<Reflected>()> factory_;
+    std::function<std::unique_ptr<Reflected>()> loadingFactory_;
 };
 
 namespace reflection {
@@ -293,6 +298,12 @@ public:
         };
         property.clearItems = [member](Reflected& object) { (self(object).*member).clear(); };
         info_->add(std::move(property));
+        return std::move(*this);
+    }
+
+    /// The maker of the objects that a stored row is read into (see ClassInfo::createForLoading).
+    Describe&& loadedInto(std::function<std::unique_ptr<C>()> make) && {
+        info_->loadingFactory_ = [make = std::move(make)]() -> std::unique_ptr<Reflected> { return make(); };
         return std::move(*this);
     }
 

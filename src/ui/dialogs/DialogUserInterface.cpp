@@ -79,6 +79,10 @@ void DialogUserInterface::showInformation(const QString& text) {
     runOnMainThread([&] { TFrmMensagem::CreateInfoMessage(text); });
 }
 
+void DialogUserInterface::showNotice(const QString& caption, const QString& text, int milliseconds) {
+    runOnMainThread([&] { TFrmMensagem::ExibeMensagem(caption, text, milliseconds); });
+}
+
 bool DialogUserInterface::askQuestion(const QString& text, const QString& detail) {
     bool answer = false;
     runOnMainThread([&] { answer = TFrmMensagem::CreateQuestionMessage(text, detail, true); });

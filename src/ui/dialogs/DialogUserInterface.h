@@ -21,6 +21,7 @@ public:
     void showException(const QString& text, const std::exception& error) override;
     void showAlert(const QString& text, const QString& detail) override;
     void showInformation(const QString& text) override;
+    void showNotice(const QString& caption, const QString& text, int milliseconds) override;
     bool askQuestion(const QString& text, const QString& detail) override;
     ReconcileAction reconcile(DataSet& dataSet, UpdateKind kind, ReconcileError& error) override;
 

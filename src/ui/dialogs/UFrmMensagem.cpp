@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+#include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
+#include "business/parametros/UClasseParametros.h"
 #include "core/Log.h"
 #include "core/SystemRoutines.h"
 #include "core/USistema.h"
@@ -105,7 +107,11 @@ public:
 
 }  // namespace
 
-std::function<bool()> TFrmMensagem::EnterBloqueado;
+bool TFrmMensagem::EnterBloqueado() {
+    const TEmpresa* empresa = Sistema ? Sistema->Empresa().get() : nullptr;
+    return empresa && empresa->Parametros && empresa->Parametros->paramGeral &&
+           empresa->Parametros->paramGeral->bloqEscMsg;
+}
 
 QString RemoverPontuacaoBordas(const QString& texto) {
     return stripEnds(texto, u"\t\n\r !()-.:;<>?[]");
@@ -280,7 +286,7 @@ TFrmMensagem::TFrmMensagem()
 
     BloqueiaTecladoMouse(false);
     processPendingEvents();
-    if (EnterBloqueado && EnterBloqueado()) {
+    if (EnterBloqueado()) {
         FlagKeyOk = false;
         FlagMsg = "[ESC] - Fechar Tela.";
         LblDica->setText(FlagMsg);

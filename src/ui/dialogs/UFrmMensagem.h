@@ -53,9 +53,9 @@ public:
     /// Shows the platform's message box instead of this dialog.
     static bool CreateMessageDlg(const QString& textoMensagem, const QString& exception, TTipoMsgApp icon);
 
-    /// Whether the logged-in company keeps Enter from confirming messages (its general parameter
-    /// `bloqEscMsg`). The layer that loads the company sets it; unset, Enter confirms.
-    static std::function<bool()> EnterBloqueado;
+    /// Whether the logged-in company keeps Enter from confirming messages (its general parameter `bloqEscMsg`);
+    /// false before a login or while its general parameters are not loaded.
+    static bool EnterBloqueado();
 
     bool Retorno() const { return FRetorno; }
     const std::exception* Excecao() const { return FExcecao; }

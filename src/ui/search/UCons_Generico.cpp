@@ -8,6 +8,8 @@
 #include <QItemSelectionModel>
 #include <QTime>
 
+#include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
+#include "business/parametros/UClasseParametros.h"
 #include "core/Folders.h"
 #include "core/Log.h"
 #include "core/TextRoutines.h"
@@ -81,7 +83,13 @@ public:
 
 }  // namespace
 
-std::function<std::optional<TParametrosConsulta>()> TFCons_Generico::ParametrosConsulta;
+std::optional<TParametrosConsulta> TFCons_Generico::ParametrosConsulta() {
+    const TEmpresa* empresa = Sistema ? Sistema->Empresa().get() : nullptr;
+    if (!empresa || !empresa->Parametros || !empresa->Parametros->paramGeral)
+        return std::nullopt;
+    const TParamGeral& geral = *empresa->Parametros->paramGeral;
+    return TParametrosConsulta{geral.modoAcessoConsulta, geral.habSugestCampoPesquisa == tlSim};
+}
 
 TFCons_Generico::TFCons_Generico() : Form("FCons_Generico", "Consulta", Border::None) {
     auto* column = new QVBoxLayout(this);
@@ -182,7 +190,7 @@ TFCons_Generico::TFCons_Generico() : Form("FCons_Generico", "Consulta", Border::
     // FormCreate
     DimensionaForm(this);
     PadronizaForm(this);
-    parametros_ = ParametrosConsulta ? ParametrosConsulta() : std::nullopt;
+    parametros_ = ParametrosConsulta();
     if (suggestions())
         CarregaSugestoes();
 

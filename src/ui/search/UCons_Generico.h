@@ -74,9 +74,9 @@ public:
     /// The form being shown, or null.
     static TFCons_Generico* Instance();
 
-    /// The company's search parameters; empty while no company with its general parameters is logged in. The login
-    /// sets it; without it, datasets are always opened and nothing is suggested.
-    static std::function<std::optional<TParametrosConsulta>()> ParametrosConsulta;
+    /// The logged-in company's search parameters; empty while no company with its general parameters is logged in,
+    /// and then datasets are always opened and nothing is suggested.
+    static std::optional<TParametrosConsulta> ParametrosConsulta();
     /// Whether the dataset must be opened whatever the access mode says.
     static bool DeveAbrirConsulta(const DataSet* dataSet);
     /// A number written either way ("1.234,56" or "1,234.56"); empty when it is none. `decimal` tells whether it had

@@ -27,7 +27,7 @@ void definirAlfabetos(const ProgramFolder& folder) {
 class UsuarioTest : public DataObjectFixture {
 protected:
     UsuarioTest()
-        : DataObjectFixture({"paises", "cidades", "enderecos_contatos", "entidades_auxiliares", "pessoas",
+        : DataObjectFixture({"paises", "cidades", "enderecos_contatos", "entidades_auxiliares", "pessoas", "pagamentos",
                              "param_empresa", "empresas", "usuarios"}) {
         definirAlfabetos(sistema.folder);
         db.execute("INSERT INTO TENTIDADE (ID, NOME_RAZAO, CNPJ_CPF) VALUES (70, 'Ana Lima', '123.456.789-09')");

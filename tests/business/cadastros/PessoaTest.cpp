@@ -12,8 +12,8 @@ namespace {
 class PessoaTest : public DataObjectFixture {
 protected:
     PessoaTest()
-        : DataObjectFixture(
-              {"paises", "cidades", "enderecos_contatos", "entidades_auxiliares", "pessoas", "param_empresa"}) {
+        : DataObjectFixture({"paises", "cidades", "enderecos_contatos", "entidades_auxiliares", "pessoas", "pagamentos",
+                             "param_empresa"}) {
         db.execute(
             "INSERT INTO TCIDADES (ID, CIDADE, UF, COD_IBGE, CODIGO_TOM, CODIGO_PAIS) "
             "VALUES (1, 'Campinas', 'SP', '3509502', 6291, 1058)");
@@ -321,11 +321,22 @@ TEST_F(PessoaTest, TheTaxClassificationFollowsTheTaxNumberAndTheRuralRegistratio
     }
 }
 
-TEST_F(PessoaTest, TheInterstateTestIgnoresLetterCase) {
+TEST_F(PessoaTest, TheInterstateTestIgnoresLetterCaseAndNeedsTheAddresssState) {
     db.execute("INSERT INTO TCIDADES (ID, CIDADE, UF) VALUES (3, 'Santos', 'sp')");
     entidade(5, "123.456.789-01");
     endereco(1, 5, tepPrincipal, 3);
     EXPECT_FALSE(TClassePessoa::GetPessoa(5, false)->InterEstadual);
+
+    // Without a main address, or with one whose city is unknown, the state is unknown: not another one.
+    entidade(6, "123.456.789-02");
+    entidade(7, "123.456.789-03");
+    endereco(2, 7, tepPrincipal, 99);
+    for (const int codigo : {6, 7}) {
+        const std::shared_ptr<TPessoa> pessoa = TClassePessoa::GetPessoa(codigo, false);
+        ASSERT_TRUE(pessoa) << codigo;
+        EXPECT_EQ(pessoa->EnderecoPrincipal->UF(), "") << codigo;
+        EXPECT_FALSE(pessoa->InterEstadual) << codigo;
+    }
 }
 
 TEST_F(PessoaTest, ALeadIsReadWithItsFixedValues) {

@@ -14,7 +14,7 @@ namespace {
 class SistemaEmpresaTest : public DataObjectFixture {
 protected:
     SistemaEmpresaTest()
-        : DataObjectFixture({"paises", "cidades", "enderecos_contatos", "entidades_auxiliares", "pessoas",
+        : DataObjectFixture({"paises", "cidades", "enderecos_contatos", "entidades_auxiliares", "pessoas", "pagamentos",
                              "param_empresa", "empresas", "usuarios"}) {}
     ~SistemaEmpresaTest() override { Sistema->SetEmpresa(nullptr); }
 };

@@ -17,7 +17,7 @@ constexpr int kLinhaRomaneio = 60;
 
 class MovimentoEstoqueTest : public DataObjectFixture {
 protected:
-    MovimentoEstoqueTest() : DataObjectFixture({"produtos", "pessoas", "itens_pedido_venda", "estoque"}) {
+    MovimentoEstoqueTest() : DataObjectFixture({"produtos", "pessoas", "pagamentos", "itens_pedido_venda", "estoque"}) {
         Sistema->_CodigoEmpresaLogada = kEmpresa;
         Sistema->_LoginUsuarioLogado = "MARIA";
         db.execute("INSERT INTO TDAV_PRE_VENDA (ID, NR_PRE_VENDA, SERIE) VALUES (1, 120, 'A')");

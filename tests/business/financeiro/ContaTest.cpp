@@ -39,13 +39,24 @@ TEST_F(ContaTest, AnAccountIsFoundByIdSequenceAndBankAccount) {
     EXPECT_EQ(TClasseConta(341, "0002", "12345").Id, 2);
     EXPECT_EQ(TClasseConta(341, "12345").Id, 1);
     EXPECT_EQ(TClasseConta(1, "555").TipoConta, tcPoupanca);
+    // A bank's code is also stored in its three-digit form; the code as typed comes first.
+    conta(14, 1, tcCorrente, "033", "0001", "777", 10);
+    conta(15, 1, tcCorrente, "1", "0001", "777", 11);
+    conta(16, 1, tcCorrente, "001", "0001", "777", 12);
+    EXPECT_EQ(TClasseConta(33, "0001", "777").Id, 14);
+    EXPECT_EQ(TClasseConta(33, "777").Id, 14);
+    EXPECT_EQ(TClasseConta(1, "0001", "777").Id, 15);
+    EXPECT_EQ(TClasseConta(1, "777").Id, 15);
+    db.execute("DELETE FROM TCONTAS WHERE ID = 15");
+    EXPECT_EQ(TClasseConta(1, "777").Id, 16);
     struct Missing {
         const char* caso;
         int id;
     };
     for (const Missing& falta :
          {Missing{"id", TClasseConta(4).Id}, Missing{"sequence", TClasseConta::CreateFromSequencia(6)->Id},
-          Missing{"agency", TClasseConta(341, "0003", "12345").Id}, Missing{"bank", TClasseConta(342, "12345").Id}})
+          Missing{"agency", TClasseConta(341, "0003", "12345").Id}, Missing{"bank", TClasseConta(342, "12345").Id},
+          Missing{"other bank of the same digits", TClasseConta(3, "777").Id}})
         EXPECT_EQ(falta.id, 0) << falta.caso;
 }
 
@@ -120,6 +131,17 @@ TEST_F(ContaTest, AnAccountNeedsAChargeType) {
     EXPECT_EQ(TClasseConta(1).Descricao, "Caixa");
 }
 
+TEST_F(ContaTest, AHistorySavesWhetherOrNotItGeneratesFinancialEntries) {
+    for (const bool geraFinanceiro : {false, true}) {
+        TClasseHistoricoFinanceiro historico;
+        historico.SetInsercao();
+        historico.Descricao = geraFinanceiro ? "Vendas" : "Reclassificação de estoque";
+        historico.GeraFinanceiro = geraFinanceiro;
+        ASSERT_TRUE(historico.Salvar()) << geraFinanceiro;
+        EXPECT_EQ(TClasseHistoricoFinanceiro(historico.Id).GeraFinanceiro, geraFinanceiro);
+    }
+}
+
 TEST_F(ContaTest, AHistoryIsFoundByExactDescriptionOrCodeAndABlankOneFindsNothing) {
     db.execute("INSERT INTO THISTORICO_FINANCEIRO (ID, CODIGO, DESCRICAO, GERA_FINANCEIRO) VALUES (1, '', '', 1)");
     db.execute(
@@ -136,16 +158,6 @@ TEST_F(ContaTest, AHistoryIsFoundByExactDescriptionOrCodeAndABlankOneFindsNothin
         EXPECT_TRUE(TClasseHistoricoFinanceiro::CreateFromDescricao(branco)->IsEmpty);
         EXPECT_TRUE(TClasseHistoricoFinanceiro::CreateFromCodigo(branco)->IsEmpty);
     }
-}
-
-TEST_F(ContaTest, AHistoryThatGeneratesNoFinancialEntriesIsRefused) {
-    TClasseHistoricoFinanceiro historico;
-    historico.SetInsercao();
-    historico.Descricao = "Tarifas";
-    EXPECT_THAT(errorOf([&] { historico.Salvar(); }), HasText("preencha o campo"));
-    historico.GeraFinanceiro = true;
-    ASSERT_TRUE(historico.Salvar());
-    EXPECT_EQ(historico.Id, 1);
 }
 
 }  // namespace

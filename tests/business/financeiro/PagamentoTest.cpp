@@ -1,6 +1,9 @@
 #include "business/cadastros/RoundTrip.h"
+#include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
 #include "business/financeiro/UClasseCondicaoPagamento.h"
 #include "business/financeiro/UClasseTipoPagamento.h"
+#include "business/parametros/UClassePARAM_FINANCEIRO.h"
+#include "business/parametros/UClasseParametros.h"
 #include "platform/Lists.h"
 #include "support/DataObjectFixture.h"
 
@@ -104,6 +107,21 @@ TEST_F(PagamentoTest, CreditIsControlledOnlyWhereTheCompanyAndTheTypeBothSaySo) 
     }
     EXPECT_FALSE(TClasseTipoPagamento::ControlaCredito(0, tpLimiteCredito, tlSim));
     EXPECT_FALSE(TClasseTipoPagamento::ControlaCredito(3, tpLimiteCredito, tlSim));
+}
+
+TEST_F(PagamentoTest, WithoutAnArgumentCreditFollowsTheLoggedInCompanysParameter) {
+    db.execute("INSERT INTO TTIPO_PAGAMENTO (ID, CONTROLA_LIM_CRED, CONTROLA_INADIMPLENTE) VALUES (1, 1, 0)");
+    EXPECT_FALSE(TClasseTipoPagamento::ControlaCredito(1, tpLimiteCredito)) << "no company";
+    auto empresa = std::make_shared<TEmpresa>();
+    Sistema->SetEmpresa(empresa);
+    EXPECT_FALSE(TClasseTipoPagamento::ControlaCredito(1, tpLimiteCredito)) << "no parameters";
+    empresa->Parametros = std::make_shared<TParametros>();
+    empresa->Parametros->paramFinanceiro = std::make_unique<TClassePARAM_FINANCEIRO>();
+    EXPECT_FALSE(TClasseTipoPagamento::ControlaCredito(1, tpLimiteCredito));
+    empresa->Parametros->paramFinanceiro->habLimiteCredInad = tlSim;
+    EXPECT_TRUE(TClasseTipoPagamento::ControlaCredito(1, tpLimiteCredito));
+    EXPECT_FALSE(TClasseTipoPagamento::ControlaCredito(1, tpInadimplencia));
+    Sistema->SetEmpresa(nullptr);
 }
 
 TEST_F(PagamentoTest, TheFinancingModeHasItsName) {

@@ -16,8 +16,9 @@ namespace {
 class ConfigEmpresaTest : public DataObjectFixture {
 protected:
     ConfigEmpresaTest()
-        : DataObjectFixture({"paises", "cidades", "enderecos_contatos", "entidades_auxiliares", "pessoas", "empresas",
-                             "usuarios", "referencias", "sequencial", "param_empresa", "param_pdv", "param_secoes"}) {
+        : DataObjectFixture({"paises", "cidades", "enderecos_contatos", "entidades_auxiliares", "pessoas", "pagamentos",
+                             "empresas", "usuarios", "referencias", "sequencial", "param_empresa", "param_pdv",
+                             "param_secoes"}) {
         db.execute("INSERT INTO TCIDADES (ID, CIDADE, UF, COD_IBGE) VALUES (10, 'Campinas', 'SP', '3509502')");
         db.execute("INSERT INTO TCIDADES (ID, CIDADE, UF, COD_IBGE) VALUES (20, 'Londrina', 'PR', '4113700')");
         db.execute("INSERT INTO TRAMO_ATIVIDADE (ID, DESCRICAO) VALUES (4, 'Comércio')");
@@ -263,10 +264,12 @@ TEST_F(ConfigEmpresaTest, AMissingCompanyRaisesAndKeepsThePreviousOneIntact) {
     EXPECT_EQ(empresa->id, 1);
     EXPECT_EQ(empresa->UsuarioLogado->Login, "ana");
 
-    // Before any login there is no company object to hand over.
+    // Before any login there is no company object to hand over, nor one to load the parameters of.
     Sistema->SetEmpresa(nullptr);
     EXPECT_THAT(errorOf([] { TClasseConfigEmpresa::Carregar(); }), HasText("Não foi possível carregar"));
     EXPECT_FALSE(Sistema->Empresa());
+    EXPECT_THAT(errorOf([] { TClasseConfigEmpresa::CarregaParametros(); }), HasText("Não foi possível carregar"));
+    EXPECT_EQ(Sistema->MsgOperador(), "");
 }
 
 TEST_F(ConfigEmpresaTest, ACompanyThatFailsHalfwayNeverReachesTheContext) {

@@ -12,7 +12,9 @@ namespace {
 
 class EntidadeTest : public DataObjectFixture {
 protected:
-    EntidadeTest() : DataObjectFixture({"paises", "cidades", "enderecos_contatos", "entidades_auxiliares", "pessoas"}) {
+    EntidadeTest()
+        : DataObjectFixture(
+              {"paises", "cidades", "enderecos_contatos", "entidades_auxiliares", "pessoas", "pagamentos"}) {
         Sistema->_LoginUsuarioLogado = "d'Ávila";
     }
 

@@ -16,7 +16,7 @@ namespace {
 class PedidoVendaItensTest : public DataObjectFixture {
 protected:
     PedidoVendaItensTest()
-        : DataObjectFixture({"paises", "cidades", "enderecos_contatos", "entidades_auxiliares", "pessoas",
+        : DataObjectFixture({"paises", "cidades", "enderecos_contatos", "entidades_auxiliares", "pessoas", "pagamentos",
                              "itens_composicao", "itens_pedido_venda"}) {
         Sistema->_LoginUsuarioLogado = "caixa1";
     }

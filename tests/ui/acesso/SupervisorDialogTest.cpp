@@ -19,7 +19,7 @@ const QString kAlfabeto = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0
 class SupervisorDialogTest : public DataObjectFixture {
 protected:
     SupervisorDialogTest()
-        : DataObjectFixture({"paises", "cidades", "enderecos_contatos", "entidades_auxiliares", "pessoas",
+        : DataObjectFixture({"paises", "cidades", "enderecos_contatos", "entidades_auxiliares", "pessoas", "pagamentos",
                              "param_empresa", "empresas", "usuarios"}) {
         // With these four, "Senha1" is stored as "Vhqkd4" and "Minha9" as "PlqkdA".
         QString invertido = kAlfabeto;

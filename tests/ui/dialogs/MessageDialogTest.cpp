@@ -5,6 +5,8 @@
 #include <QScrollBar>
 #include <QtTest/qtestmouse.h>
 
+#include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
+#include "business/parametros/UClasseParametros.h"
 #include "core/Log.h"
 #include "platform/Exception.h"
 #include "platform/widgets/Buttons.h"
@@ -27,7 +29,14 @@ bool shows(const QWidget& dialog, const QString& name) {
 
 class MessageDialog : public testing::Test {
 protected:
-    void TearDown() override { TFrmMensagem::EnterBloqueado = nullptr; }
+    /// A logged-in company whose general parameters block Enter or not.
+    static std::shared_ptr<TEmpresa> empresaQueBloqueiaEnter(bool bloqueia) {
+        auto empresa = std::make_shared<TEmpresa>();
+        empresa->Parametros = std::make_shared<TParametros>();
+        empresa->Parametros->paramGeral = std::make_unique<TParamGeral>();
+        empresa->Parametros->paramGeral->bloqEscMsg = bloqueia;
+        return empresa;
+    }
 
     TestSistema sistema;
     ModalUser user;
@@ -123,7 +132,13 @@ TEST_F(MessageDialog, AQuestionNotToBeAskedIsAnsweredYes) {
 }
 
 TEST_F(MessageDialog, ACompanyThatBlocksEnterClosesOnlyByButtonOrEscape) {
-    TFrmMensagem::EnterBloqueado = [] { return true; };
+    EXPECT_FALSE(TFrmMensagem::EnterBloqueado()) << "before a login";
+    Sistema->SetEmpresa(std::make_shared<TEmpresa>());
+    EXPECT_FALSE(TFrmMensagem::EnterBloqueado()) << "without parameters";
+    Sistema->SetEmpresa(empresaQueBloqueiaEnter(false));
+    EXPECT_FALSE(TFrmMensagem::EnterBloqueado());
+    Sistema->SetEmpresa(empresaQueBloqueiaEnter(true));
+    ASSERT_TRUE(TFrmMensagem::EnterBloqueado());
     user.then([](QWidget& dialog) {
             EXPECT_THAT(visibleText(dialog), HasText("[ESC] - Fechar Tela."));
             pressKey(Qt::Key_Return);

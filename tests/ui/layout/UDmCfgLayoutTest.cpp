@@ -2,6 +2,8 @@
 #include <QTest>
 
 #include "LayoutFixture.h"
+#include "business/acesso/UClasseUsuario.h"
+#include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
 #include "core/USistema.h"
 #include "core/USistemaInfo.h"
 #include "platform/db/EventAlerter.h"
@@ -241,12 +243,26 @@ TEST_F(LayoutStore, TheContextOpensTheStoreAfreshForTheUserWhoLoggedIn) {
     fixture.store(LayoutFixture::scope("joao")).GravarPropriedade("FRM", "K", "de joao");
     SistemaInfo = std::make_unique<TSistemaInfo>();
     Sistema = std::make_unique<TSistema>();
-    TDmCfgLayout::SetEscopo(LayoutFixture::scope("maria"));
+    auto empresa = std::make_shared<TEmpresa>();
+    empresa->id = 1;
+    empresa->CNPJ = "12345678000199";
+    empresa->UsuarioLogado = std::make_unique<TClasseUsuario>();
+    empresa->UsuarioLogado->Login = "maria";
+    Sistema->SetEmpresa(empresa);
+    TDmCfgLayout::SetEscopo(LayoutFixture::scope("joao"));
     Sistema->CarregarCfgUsuario();
     ASSERT_NE(TDmCfgLayout::Instance(), nullptr);
     EXPECT_TRUE(TDmCfgLayout::Instance()->CacheCarregado());
     EXPECT_EQ(TDmCfgLayout::Instance()->LerPropriedade("FRM", "K"), "de maria");
+    EXPECT_EQ(TDmCfgLayout::Escopo().Login, "maria");
+    EXPECT_EQ(TDmCfgLayout::Escopo().CNPJEmpresa, "12345678000199");
     EXPECT_EQ(Sistema->MsgOperador(), "");
+
+    // Before a login the store holds no company's layouts.
+    Sistema->SetEmpresa(nullptr);
+    Sistema->CarregarCfgUsuario();
+    EXPECT_FALSE(TDmCfgLayout::Escopo().TemEmpresa);
+    EXPECT_EQ(TDmCfgLayout::Instance()->LerPropriedade("FRM", "K"), "");
     TDmCfgLayout::Destroy();
     Sistema.reset();
     SistemaInfo.reset();

@@ -2,6 +2,8 @@
 #include <QHeaderView>
 #include <QTest>
 
+#include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
+#include "business/parametros/UClasseParametros.h"
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/Query.h"
 #include "platform/widgets/Buttons.h"
@@ -32,12 +34,20 @@ protected:
         for (const QVariantList& row : rows)
             db.execute("insert into CLIENTES values (?, ?, ?, ?, ?)", row);
         query.name = "QryClientes";
-        TFCons_Generico::ParametrosConsulta = nullptr;
     }
     ~SearchForm() override {
-        TFCons_Generico::ParametrosConsulta = nullptr;
         // The form's layout started the process's store; it ends with the test, as it ends with a program.
         TDmCfgLayout::Destroy();
+    }
+
+    /// Logs in a company whose general parameters say how searches open and whether they suggest keywords.
+    static void empresaComConsulta(TModoAcessoConsulta modo, TLogico sugere) {
+        auto empresa = std::make_shared<TEmpresa>();
+        empresa->Parametros = std::make_shared<TParametros>();
+        empresa->Parametros->paramGeral = std::make_unique<TParamGeral>();
+        empresa->Parametros->paramGeral->modoAcessoConsulta = modo;
+        empresa->Parametros->paramGeral->habSugestCampoPesquisa = sugere;
+        Sistema->SetEmpresa(empresa);
     }
 
     /// Picks a field by its name and types a keyword, as the user would.
@@ -290,7 +300,10 @@ TEST_F(SearchForm, ClosedModeListsTheStatementsFieldsAndOpensOnTheFirstSearch) {
     db.execute("insert into TENTIDADE values (2, 'BELTRANO')");
     Query entidades(&db.connection(), "select ID, NOME from TENTIDADE where ID > :MINIMO order by NOME");
     entidades.setParam("MINIMO", 0);
-    TFCons_Generico::ParametrosConsulta = [] { return std::optional(TParametrosConsulta{macDatasetFechado, false}); };
+    EXPECT_EQ(TFCons_Generico::ParametrosConsulta(), std::nullopt) << "before a login";
+    Sistema->SetEmpresa(std::make_shared<TEmpresa>());
+    EXPECT_EQ(TFCons_Generico::ParametrosConsulta(), std::nullopt) << "without parameters";
+    empresaComConsulta(macDatasetFechado, tlNao);
     user.then([&](QWidget& window) {
         auto& form = dynamic_cast<TFCons_Generico&>(window);
         EXPECT_FALSE(entidades.isActive());
@@ -304,7 +317,7 @@ TEST_F(SearchForm, ClosedModeListsTheStatementsFieldsAndOpensOnTheFirstSearch) {
 }
 
 TEST_F(SearchForm, KeywordsTypedBeforeAreSuggested) {
-    TFCons_Generico::ParametrosConsulta = [] { return std::optional(TParametrosConsulta{macDatasetAberto, true}); };
+    empresaComConsulta(macDatasetAberto, tlSim);
     user.then([&](QWidget& window) {
         search(dynamic_cast<TFCons_Generico&>(window), "NOME", "SOU");
         pressKey(Qt::Key_Escape);

@@ -1,0 +1,40 @@
+#include "fiscal/FiscalContext.h"
+
+#include "business/acesso/UClasseUsuario.h"
+#include "business/cadastros/UClasseCidade.h"
+#include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
+#include "business/parametros/UClasseParametros.h"
+#include "core/USistema.h"
+#include "platform/Exception.h"
+
+namespace novaprox {
+
+TSistema& contextoFiscal() {
+    if (!Sistema)
+        throw Exception("O contexto da aplicação não foi criado.");
+    return *Sistema;
+}
+
+TEmpresa& empresaFiscal() {
+    TSistema& contexto = contextoFiscal();
+    if (!contexto.Empresa())
+        contexto.SetEmpresa(std::make_shared<TEmpresa>());
+    TEmpresa& empresa = *contexto.Empresa();
+    if (!empresa.Municipio)
+        empresa.Municipio = std::make_shared<TClasseCidade>();
+    if (!empresa.Parametros)
+        empresa.Parametros = std::make_shared<TParametros>();
+    return empresa;
+}
+
+TParametros& parametrosFiscais() {
+    return *empresaFiscal().Parametros;
+}
+
+QString loginUsuarioFiscal() {
+    if (!Sistema || !Sistema->Empresa() || !Sistema->Empresa()->UsuarioLogado)
+        return {};
+    return Sistema->Empresa()->UsuarioLogado->Login;
+}
+
+}  // namespace novaprox

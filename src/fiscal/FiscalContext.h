@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace novaprox {
+
+class TEmpresa;
+class TParametros;
+class TSistema;
+
+/// The application context; raises when the process has none.
+TSistema& contextoFiscal();
+/// The context's company, completed so that configuring works before a login: an empty company when none is loaded,
+/// an empty city and default parameters where it has none.
+TEmpresa& empresaFiscal();
+TParametros& parametrosFiscais();
+/// The logged-in user's login; empty when nobody is logged in.
+QString loginUsuarioFiscal();
+
+}  // namespace novaprox

@@ -1,0 +1,307 @@
+#include "fiscal/UDmACBr.h"
+
+#include <QFileInfo>
+
+#include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
+#include "business/parametros/UClassePARAM_NFCE.h"
+#include "business/parametros/UClasseParamNFe.h"
+#include "business/parametros/UClasseParamPosPrinter.h"
+#include "business/parametros/UClasseParamTerminal.h"
+#include "business/parametros/UClasseParametros.h"
+#include "core/DeploymentSettings.h"
+#include "core/Folders.h"
+#include "core/SystemRoutines.h"
+#include "core/USistema.h"
+#include "fiscal/FiscalContext.h"
+
+namespace novaprox {
+
+namespace {
+
+/// The POS-printer parameters of the terminal; null without terminal parameters.
+TClasseParamPosPrinter* parametrosPosPrinter() {
+    const auto& terminal = contextoFiscal().ParamTerm;
+    return terminal ? terminal->GetParamPosPrinter() : nullptr;
+}
+
+TACBrNFe& componenteNFe(const std::unique_ptr<TACBrNFe>& nfe) {
+    if (!nfe)
+        throw Exception("Componente ACBrNFe não inicializado!");
+    return *nfe;
+}
+
+TClasseParamNFe& parametrosNFe() {
+    const auto& nfe = parametrosFiscais().paramNFe;
+    if (!nfe)
+        throw Exception("Parâmetros de NF-e não configurados para esta empresa!");
+    return *nfe;
+}
+
+bool arquivoExiste(const QString& caminho) {
+    return !caminho.isEmpty() && QFileInfo(caminho).isFile();
+}
+
+/// "#,###,##0." followed by one "0" for each decimal.
+QString mascara(int casas) {
+    return "#,###,##0." + QString(qMax(casas, 0), u'0');
+}
+
+TCasasDecimais casasDecimais(int quantidade, int valor) {
+    return TCasasDecimais{.MaskqCom = mascara(quantidade), .MaskvUnCom = mascara(valor), .vUnCom = 7};
+}
+
+/// The NFC-e printouts take their decimals from the NFC-e section, or from its defaults when the company has none.
+TCasasDecimais casasDecimaisNFCe() {
+    const auto& nfce = parametrosFiscais().paramNFCe;
+    const TClassePARAM_NFCE padrao;
+    return casasDecimais(nfce ? nfce->decimaisQtdade : padrao.decimaisQtdade,
+                         nfce ? nfce->decimaisValor : padrao.decimaisValor);
+}
+
+QString emailEmpresa(const TEmpresa& empresa) {
+    return (empresa.emailFaturamento.isEmpty() ? empresa.Email : empresa.emailFaturamento).toLower();
+}
+
+const QSet<TDescricaoPagamento> kDescricaoPagamentos{dpTipo, dpBandeira, dpAutorizacao};
+
+/// The template of a DANFE layout; the layouts of the tax reform cannot do without theirs.
+QString modeloDANFE(const QString& arquivo, bool obrigatorio) {
+    const QString caminho = GetArquivoRelatorio("NFe", arquivo);
+    if (obrigatorio && !QFileInfo(caminho).isFile())
+        throw Exception(QString("Relatorio DANFE RTC obrigatorio nao encontrado: %1").arg(caminho));
+    return caminho;
+}
+
+/// The invoice's access key: its id, trimmed and without the leading "NFe".
+QString chaveAcesso(const TNotaFiscal& nota) {
+    QString chave = nota.Id.trimmed();
+    if (chave.startsWith("NFe"))
+        chave.remove(0, 3);
+    return chave;
+}
+
+}  // namespace
+
+void TDmACBr::SetCfgDFe(TOrigemDocumento AOrigemDocumento, int AModelo) {
+    TACBrNFe& nfe = componenteNFe(ACBrNFe);
+    nfe.NotasFiscais.clear();
+    if (AOrigemDocumento == odSaida) {
+        if (AModelo == 55) {
+            SetConfigImpressao(tipRetrato, AOrigemDocumento);
+            nfe.Arquivos.PathSalvar = GetPastaNFe();
+        } else if (AModelo == 65) {
+            const TClasseParamPosPrinter* posPrinter = parametrosPosPrinter();
+            TTipoImpressaoPagina layout = posPrinter ? posPrinter->TipoImpressDfe() : TipNI;
+            // Issued NFC-e are saved and mailed as the roll printout, never on the POS printer.
+            if (layout == TipCupomFiscalEscPos)
+                layout = TipCupomFiscalFortes;
+            SetConfigImpressao(layout, AOrigemDocumento);
+            nfe.Arquivos.PathSalvar = GetPastaNFCe();
+        }
+        return;
+    }
+    if (AModelo == 55)
+        SetConfigImpressao(tipRetrato, AOrigemDocumento);
+    nfe.Arquivos.PathSalvar = GetPastaRecebimentoDFe();
+}
+
+void TDmACBr::SetConfigImpressao(TTipoImpressaoPagina AModeloImpressao, TOrigemDocumento AOrigemDocumento) {
+    if (ACBrNFe)
+        ACBrNFe->DANFE = nullptr;
+    switch (AModeloImpressao) {
+        case tipRetrato:
+        case tipPaisagem: break;
+        case TipSimplificado: {
+            const TClasseParamPosPrinter* posPrinter = parametrosPosPrinter();
+            ConfigDANCFe(posPrinter && posPrinter->TipoImpressDfe() == TipCupomFiscalEscPos ? tciESCPOS
+                                                                                            : tciFortesCupom);
+            if (ACBrNFe && ACBrNFe->DANFE)
+                ACBrNFe->DANFE->TipoDANFE = tiSimplificadoTipo2;
+            return;
+        }
+        case tipDANFCeA4: return ConfigDANCFe(tciFortesA4);
+        case TipCupomFiscalFortes: return ConfigDANCFe(tciFortesCupom);
+        case TipCupomFiscalEscPos: return ConfigDANCFe(tciESCPOS);
+        case TipMsgEletronica:
+        case TipNI:
+            ConfigDANCFe(tciFortesCupom);
+            if (ACBrNFe && ACBrNFe->DANFE)
+                ACBrNFe->DANFE->TipoDANFE = AModeloImpressao == TipMsgEletronica ? tiMsgEletronica : tiSemGeracao;
+            return;
+        case TipCupomFiscal: return;
+    }
+
+    // The A4 DANFE, rendered from the report templates.
+    TACBrNFe& nfe = componenteNFe(ACBrNFe);
+    const TClasseParamNFe& parametros = parametrosNFe();
+    const TEmpresa& empresa = empresaFiscal();
+    if (!ACBrNFeDANFEFR)
+        ACBrNFeDANFEFR = std::make_unique<TACBrNFeDANFEFR>();
+    TACBrNFeDANFEFR& danfe = *ACBrNFeDANFEFR;
+    nfe.DANFE = &danfe;
+    danfe.ExibeResumoCanhoto = true;
+    danfe.ImprimeNomeFantasia = parametros.ImpNomeRazao == tlSim;
+    danfe.ImprimeTotalLiquido = true;
+    danfe.ExibeInforAdicProduto = infDescricao;
+
+    danfe.PathPDF = GetPastaApp();
+    danfe.CasasDecimais = casasDecimais(parametros.decimaisQtdade, parametros.decimaisValor);
+    danfe.Sistema = DadosSoftwareHouse.LinhaSistema + " - vDfe 2.0";
+
+    if (AOrigemDocumento == odEntrada) {
+        danfe.Site.clear();
+        danfe.Usuario.clear();
+        danfe.Email.clear();
+        danfe.Logo.clear();
+    } else {
+        danfe.Site = empresa.site.toLower();
+        danfe.Usuario = loginUsuarioFiscal();
+        danfe.Email = emailEmpresa(empresa);
+        if (arquivoExiste(empresa.pathImgLogo))
+            danfe.Logo = empresa.pathImgLogo;
+    }
+
+    danfe.ExibeCampoFatura = true;
+    danfe.FastFileEvento = GetArquivoRelatorio("NFe", "EVENTOS.fr3");
+    danfe.FastFileInutilizacao = GetArquivoRelatorio("NFe", "INUTILIZACAO.fr3");
+    danfe.ImprimeValor = parametros.imprimeValor;
+
+    danfe.MostraSetup = parametros.aposEnvioNF == taenAbrePDF;
+    danfe.MostraPreview = parametros.aposEnvioNF == taenAbrePDF;
+    danfe.Impressora = LeValorIni("PARAM_NFE", "IMP_PADRAO", GetPastaApp() + "PARAM_NFE.INI");
+    danfe.NumCopias = parametros.getNumeroViasNFE();
+
+    danfe.MargemEsquerda = 5;
+    danfe.MargemDireita = 5;
+    danfe.MargemInferior = 5;
+    danfe.MargemSuperior = parametros.margemSup > 0 ? parametros.margemSup : 5;
+    danfe.ExpandirDadosAdicionaisAuto = true;
+
+    const bool reforma = empresa.AtivarReformatributaria();
+    switch (parametros.tipoImpress) {
+        case tipRetrato:
+            danfe.Layout = tdRetrato;
+            danfe.TipoDANFE = tiRetrato;
+            danfe.FastFile = modeloDANFE(reforma ? "DANFeRetrato_RTC.fr3" : "DANFeRetrato.fr3", reforma);
+            break;
+        case tipPaisagem:
+            danfe.Layout = tdPaisagem;
+            danfe.TipoDANFE = tiPaisagem;
+            danfe.FastFile = modeloDANFE(reforma ? "DANFePaisagem_RTC.fr3" : "DANFePaisagem.fr3", reforma);
+            break;
+        case TipSimplificado:
+            danfe.Layout = tdSimplificado;
+            danfe.TipoDANFE = tiSimplificado;
+            danfe.FastFile = modeloDANFE("DANFE SIMPLIFICADO - ETIQUETA.fr3", false);
+            break;
+        default: break;
+    }
+
+    if (reforma) {
+        for (TNotaFiscal& nota : nfe.NotasFiscais) {
+            const QString chave = chaveAcesso(nota);
+            if (nota.Modelo != 55 || chave.isEmpty())
+                continue;
+            nota.QRCode = "https://" + deployment::HostPortalNFe.required() +
+                          "/portal/consultaRecaptcha.aspx?tipoConsulta=completa&chNFe=" + chave;
+        }
+    }
+}
+
+void TDmACBr::ConfigDANCFe(TTipoCompImp tipoComp) {
+    TClasseParamPosPrinter* posPrinter = parametrosPosPrinter();
+    if (!posPrinter)
+        throw Exception("Parâmetros fiscais não configurado neste terminal!");
+    if (tipoComp == tciNI)
+        tipoComp = posPrinter->TIPO_COMP_IMP;
+
+    if (!ACBrNFe)
+        CfgNFe();
+    TACBrNFe& nfe = componenteNFe(ACBrNFe);
+    if (contextoFiscal().ParamTerm->ID_TERMINAL > 0)
+        CarregaCfgPosPrinter_ByTerm();
+
+    switch (tipoComp) {
+        case tciESCPOS: {
+            if (!ACBrNFeDANFeESCPOS)
+                ACBrNFeDANFeESCPOS = std::make_unique<TACBrNFeDANFeESCPOS>();
+            TACBrNFeDANFeESCPOS& danfe = *ACBrNFeDANFeESCPOS;
+            danfe.CasasDecimais = casasDecimaisNFCe();
+            danfe.ImprimeDescAcrescItem = posPrinter->IMPRIMEDESCACRESCITEM;
+            danfe.ImprimeLogoLateral = posPrinter->IMPRIMELOGOLATERAL;
+            danfe.ImprimeQRCodeLateral = posPrinter->IMPRIMEQRCODELATERAL;
+            danfe.ViaConsumidor = true;
+            danfe.ImprimeItens = posPrinter->MODO_IMP == miDetalhado;
+            danfe.ImprimeNomeFantasia = true;
+            danfe.FormatarNumeroDocumento = true;
+            danfe.FormularioContinuo = true;
+            danfe.ImprimeInfContr = true;
+            danfe.ImprimeTotalLiquido = true;
+            danfe.ImprimeCodigoEan = false;
+            danfe.ImprimeTributos = trbNormal;
+            danfe.ExibeTotalTributosItem = true;
+            danfe.ExibeInforAdicProduto = infSeparadamente;
+            danfe.ImprimeEmUmaLinha = posPrinter->IMPRIMEEMUMALINHA;
+            danfe.QuebraLinhaEmDetalhamentos = true;
+            danfe.PermiteAlterarEscala = true;
+            danfe.ExpandeLogoMarca = false;
+            danfe.MostraStatus = true;
+            danfe.NumCopias = 1;
+            danfe.DescricaoPagamentos = kDescricaoPagamentos;
+            danfe.SuportaCondensado = true;
+            danfe.TipoDANFE = posPrinter->TIPO_DANFE;
+            nfe.DANFE = &danfe;
+            danfe.PosPrinter = ACBrPosPrinter.get();
+            break;
+        }
+        case tciFortesCupom:
+        case tciFortesA4: {
+            TACBrNFeDANFCeFortes* criado = nullptr;
+            if (tipoComp == tciFortesCupom && !ACBrNFeDANFCeFortes)
+                criado = (ACBrNFeDANFCeFortes = std::make_unique<TACBrNFeDANFCeFortes>()).get();
+            if (tipoComp == tciFortesA4 && !ACBrNFeDANFCeFortesA4)
+                criado = (ACBrNFeDANFCeFortesA4 = std::make_unique<TACBrNFeDANFCeFortesA4>()).get();
+            // Their decimals are set once, when they are made.
+            if (criado)
+                criado->CasasDecimais = casasDecimaisNFCe();
+            TACBrNFeDANFCeFortes& danfe = tipoComp == tciFortesCupom ? *ACBrNFeDANFCeFortes : *ACBrNFeDANFCeFortesA4;
+            nfe.DANFE = &danfe;
+            danfe.LarguraBobina = posPrinter->LARGURABOBINA;
+            danfe.MargemSuperior = posPrinter->MARGEMSUPERIOR;
+            danfe.MargemInferior = posPrinter->MARGEMINFERIOR;
+            danfe.MargemEsquerda = posPrinter->MARGEMESQUERDA;
+            danfe.MargemDireita = posPrinter->MARGEMDIREITA;
+            danfe.MostraPreview = posPrinter->MOSTRAPREVIEW;
+            danfe.Impressora = posPrinter->IMPRESSORA;
+            danfe.ImprimeDescAcrescItem = posPrinter->IMPRIMEDESCACRESCITEM;
+            danfe.ImprimeLogoLateral = posPrinter->IMPRIMELOGOLATERAL;
+            danfe.ImprimeQRCodeLateral = posPrinter->IMPRIMEQRCODELATERAL;
+            if (tipoComp == tciFortesCupom) {
+                danfe.FormularioContinuo = true;
+                danfe.MostraStatus = false;
+            }
+            danfe.ImprimeTotalLiquido = true;
+            danfe.TipoDANFE = posPrinter->TIPO_DANFE;
+            danfe.DescricaoPagamentos = kDescricaoPagamentos;
+            break;
+        }
+        case tciFast:
+        case tciNI: break;
+    }
+
+    TACBrNFeDANFEClass* danfe = nfe.DANFE;
+    if (!danfe)
+        return;
+    const TEmpresa& empresa = empresaFiscal();
+    if (arquivoExiste(empresa.pathImgLogo))
+        danfe->Logo = empresa.pathImgLogo;
+    if (tipoComp == tciESCPOS && arquivoExiste(empresa.pathImgLogoMono))
+        danfe->Logo = empresa.pathImgLogoMono;
+    danfe->TipoDANFE = posPrinter->TIPO_DANFE;
+    danfe->Sistema = DadosSoftwareHouse.LinhaSistema + " - vDfe 2.0";
+    danfe->Site = empresa.site.toLower();
+    danfe->Usuario = loginUsuarioFiscal();
+    danfe->Email = emailEmpresa(empresa);
+}
+
+}  // namespace novaprox

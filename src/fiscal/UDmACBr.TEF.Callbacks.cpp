@@ -1,0 +1,417 @@
+#include "fiscal/UDmACBr.h"
+
+#include <QCoreApplication>
+
+#include "business/vendas/UClasseCupomFiscal.h"
+#include "business/vendas/UClasseVenda.h"
+#include "core/SystemRoutines.h"
+#include "core/USistema.h"
+#include "core/UserInterface.h"
+#include "fiscal/FiscalContext.h"
+#include "fiscal/UFObtemCampo.h"
+#include "fiscal/frMenuTEF.h"
+#include "platform/fiscal/FiscalEnumNames.h"
+#include "platform/os/Clock.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/widgets/Buttons.h"
+#include "platform/widgets/Edits.h"
+
+namespace novaprox {
+
+namespace {
+
+TSistema& sistema() {
+    return contextoFiscal();
+}
+
+/// Money in the log lines: two decimals, comma and point as the Brazilian formats write them.
+QString valorLog(double valor) {
+    return formatFloat("#,##0.00", valor);
+}
+
+/// The result of a menu: its button, and the selected option.
+struct EscolhaMenu {
+    ModalResult resultado = ModalResult::Cancel;
+    int item = -1;
+};
+
+EscolhaMenu mostraMenu(const QString& titulo, const QStringList& opcoes, int selecionado, bool atalhos, bool voltar) {
+    TFormMenuTEF menu;
+    menu.SetTitulo(titulo);
+    menu.SetOpcoes(opcoes);
+    menu.SetItemSelecionado(selecionado);
+    menu.UsaTeclasDeAtalho = atalhos;
+    menu.btVoltar->setVisible(voltar);
+    const ModalResult resultado = menu.showModal();
+    return {resultado, menu.ItemSelecionado()};
+}
+
+bool comAtalhos(const QStringList& opcoes) {
+    return !opcoes.isEmpty() && opcoes.first().startsWith("1 - ");
+}
+
+/// A field of the payment software as the entry box shows it.
+struct Campo {
+    QString titulo;
+    QString mascara;
+    QString valorInicial;
+    int tamanhoMinimo = 0;
+    int tamanhoMaximo = 0;
+    TTipoCampo tipo = tcoString;
+    bool ocultar = false;
+    bool somenteLeitura = false;
+    bool voltar = false;
+};
+
+struct RespostaCampo {
+    ModalResult resultado = ModalResult::Cancel;
+    QString resposta;
+};
+
+RespostaCampo mostraCampo(const Campo& campo) {
+    TFObtemCampo dialogo;
+    dialogo.SetTitulo(campo.titulo);
+    dialogo.TamanhoMinimo = campo.tamanhoMinimo;
+    dialogo.TamanhoMaximo = campo.tamanhoMaximo;
+    dialogo.TipoCampo = campo.tipo;
+    dialogo.SetMascara(campo.mascara);
+    dialogo.SetResposta(campo.valorInicial);
+    dialogo.SetOcultar(campo.ocultar);
+    dialogo.btVoltar->setVisible(campo.voltar);
+    dialogo.edtResposta->setReadOnly(campo.somenteLeitura);
+    const ModalResult resultado = dialogo.showModal();
+    return {resultado, dialogo.Resposta()};
+}
+
+/// Money fields are told apart by their capture masks.
+bool mascaraMonetaria(const QString& mascara) {
+    return mascara.contains("R$") || mascara.contains("@.@@@,@@") || mascara.contains("@@@@@@,@@");
+}
+
+TTipoCampo tipoNumerico(const QString& mascara) {
+    return mascara.contains("@,@@") ? tcoDecimal : tcoNumeric;
+}
+
+/// Shows a message on the checkout's lines: the customer's for the customer or all screens, then the operator's for
+/// the operator or all screens. Each setting empties the other line.
+void mensagemNasLinhas(TDmACBr& dm, const QString& mensagem, bool cliente, bool operador) {
+    const QString texto = mensagem.isEmpty() ? QString(" ") : mensagem;
+    if (cliente)
+        dm.MensagemTEF("", texto);
+    if (operador)
+        dm.MensagemTEF(texto, "");
+}
+
+/// Prints on the POS printer that stands in for a fiscal printer; false when the printer could not be switched on,
+/// which its own dialog has already reported.
+bool imprime(TDmACBr& dm, const QString& texto) {
+    if (!dm.AtivarPosPrinter())
+        return false;
+    dm.AdicionarLinhaImpressao(texto);
+    return true;
+}
+
+/// Keeps the checkout screen responsive while the payment software waits.
+void processaEventos() {
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+void TDmACBr::ACBrTEFExibeMsg(TACBrTEFDOperacaoMensagem Operacao, const QString& Mensagem, int& AModalResult) {
+    switch (Operacao) {
+        case opmOK:
+            if (ACBrTEFD && ACBrTEFD->GPAtual == gpPayGoWeb) {
+                PayGoWebExibeMensagem(Mensagem, tmOperador, 5000);
+            } else {
+                userInterface().showInformation(Mensagem);
+                AModalResult = resultadoModalOk;
+            }
+            return;
+        case opmYesNo:
+            AModalResult = userInterface().askQuestion(Mensagem) ? resultadoModalSim : resultadoModalNao;
+            return;
+        case opmExibirMsgOperador: return MensagemTEF(Mensagem, "");
+        case opmRemoverMsgOperador: return MensagemTEF(" ", "");
+        case opmExibirMsgCliente: return MensagemTEF("", Mensagem);
+        case opmRemoverMsgCliente: return MensagemTEF("", " ");
+        case opmDestaqueVia: {
+            const QString anterior = sistema().MsgOperador();
+            const DateTime fim = now().addSeconds(3);
+            for (DateTime agora = now(); agora < fim; agora = now()) {
+                sistema().SetMsgOperador(Mensagem + " " + QString::number(secondsBetween(agora, fim)));
+                processaEventos();
+                sleepFor(std::chrono::milliseconds(200));
+            }
+            sistema().SetMsgOperador(anterior);
+            return;
+        }
+    }
+}
+
+void TDmACBr::ACBrTEFAPIQuandoExibirMensagem(const QString& Mensagem, TACBrTEFAPITela Terminal,
+                                             int MilissegundosExibicao) {
+    if (!Mensagem.isEmpty() && MilissegundosExibicao >= 0) {
+        userInterface().showNotice("TEF", Mensagem, MilissegundosExibicao);
+        return;
+    }
+    mensagemNasLinhas(*this, Mensagem, Terminal == telaCliente || Terminal == telaTodas,
+                      Terminal == telaOperador || Terminal == telaTodas);
+}
+
+void TDmACBr::PayGoWebExibeMensagem(const QString& Mensagem, TACBrTEFPGWebAPITerminalMensagem Terminal,
+                                    int MilissegundosExibicao) {
+    if (!Mensagem.isEmpty() && MilissegundosExibicao >= 0) {
+        userInterface().showNotice("TEF", Mensagem, MilissegundosExibicao);
+        return;
+    }
+    mensagemNasLinhas(*this, Mensagem, Terminal == tmCliente || Terminal == tmTodas,
+                      Terminal == tmOperador || Terminal == tmTodas);
+}
+
+void TDmACBr::ACBrTEFAguardaResp(const QString& Arquivo, int SegundosTimeOut, bool& Interromper) {
+    TSistema& contexto = sistema();
+    if (contexto.CanceladoPeloOperador) {
+        contexto.CanceladoPeloOperador = false;
+        Interromper = true;
+        return;
+    }
+    const TACBrTEFDTipo gerenciador = ACBrTEFD ? ACBrTEFD->GPAtual : gpNenhum;
+    if (gerenciador == gpCliSiTef || gerenciador == gpVeSPague || gerenciador == gpPayGoWeb) {
+        if (Arquivo == "23" && ACBrTEFD->TecladoBloqueado) {
+            BloqueiaTecladoMouse(false);
+            ACBrTEFD->TecladoBloqueado = false;
+            contexto.SetEstadoPDV(estPdvAguardandoTEF);
+            contexto.CanceladoPeloOperador = false;
+            AdicionarLinhaLog("Aguardando Resposta do Pinpad.  Pressione <ESC> para Cancelar");
+        }
+        return;
+    }
+    const DateTime espera = DateTime::fromMilliseconds(qint64(SegundosTimeOut) * 1000);
+    if (espera != contexto.TempoDeEspera()) {
+        AdicionarLinhaLog("Aguardando: " + Arquivo + " " + QString::number(SegundosTimeOut));
+        contexto.SetTempoDeEspera(espera);
+    }
+}
+
+namespace {
+
+void aguardaOperacao(bool& cancelar) {
+    TSistema& contexto = sistema();
+    if (contexto.CanceladoPeloOperador) {
+        contexto.CanceladoPeloOperador = false;
+        cancelar = true;
+    } else if (contexto.EstadoPDV() != estPdvAguardandoTEF) {
+        contexto.SetEstadoPDV(estPdvAguardandoTEF);
+        contexto.CanceladoPeloOperador = false;
+    }
+    processaEventos();
+}
+
+}  // namespace
+
+void TDmACBr::ACBrTEFAPIQuandoEsperarOperacao(TACBrTEFAPIOperacaoAPI OperacaoAPI, bool& Cancelar) {
+    AdicionarLinhaLog("QuandoEsperarOperacao: " + enumName(OperacaoAPI));
+    aguardaOperacao(Cancelar);
+}
+
+void TDmACBr::PayGoWebAguardaPinPad(TACBrTEFPGWebAPIOperacaoPinPad OperacaoPinPad, bool& Cancelar) {
+    AdicionarLinhaLog("PayGoWebAguardaPinPad: " + enumName(OperacaoPinPad));
+    aguardaOperacao(Cancelar);
+}
+
+void TDmACBr::ACBrTEFAPIQuandoPerguntarMenu(const QString& Titulo, const QStringList& Opcoes, int& ItemSelecionado) {
+    AdicionarLinhaLog("QuandoPerguntarMenu: " + Titulo + "\n" + Opcoes.join("\n"));
+    if (Opcoes.isEmpty()) {
+        ItemSelecionado = -1;
+        return;
+    }
+    const EscolhaMenu escolha = mostraMenu(Titulo, Opcoes, ItemSelecionado, comAtalhos(Opcoes), true);
+    if (escolha.resultado == ModalResult::Ok)
+        ItemSelecionado = escolha.item;
+    else
+        ItemSelecionado = escolha.resultado == ModalResult::Retry ? -2 : -1;
+}
+
+void TDmACBr::PayGoWebExibeMenu(const QString& Titulo, const QStringList& Opcoes, int& ItemSelecionado,
+                                bool& Cancelado) {
+    AdicionarLinhaLog("PayGoWebExibeMenu: " + Titulo + "\n" + Opcoes.join("\n"));
+    if (Opcoes.isEmpty()) {
+        Cancelado = true;
+        return;
+    }
+    const EscolhaMenu escolha = mostraMenu(Titulo, Opcoes, ItemSelecionado, comAtalhos(Opcoes), false);
+    Cancelado = escolha.resultado != ModalResult::Ok;
+    if (!Cancelado)
+        ItemSelecionado = escolha.item;
+}
+
+void TDmACBr::ACBrTEFCliSiTefExibeMenu(const QString& Titulo, const QStringList& Opcoes, int& ItemSelecionado,
+                                       bool& VoltarMenu) {
+    const EscolhaMenu escolha = mostraMenu(Titulo, Opcoes, ItemSelecionado, false, true);
+    VoltarMenu = escolha.resultado == ModalResult::Retry;
+    if (escolha.resultado == ModalResult::Ok)
+        ItemSelecionado = escolha.item;
+}
+
+void TDmACBr::ACBrTEFAPIQuandoPerguntarCampo(const TACBrTEFAPIDefinicaoCampo& DefinicaoCampo, QString& Resposta,
+                                             bool& Validado, bool& Cancelado) {
+    AdicionarLinhaLog("QuandoPerguntarCampo: " + DefinicaoCampo.TituloPergunta);
+    Campo campo{.titulo = DefinicaoCampo.TituloPergunta,
+                .mascara = DefinicaoCampo.MascaraDeCaptura,
+                .valorInicial = DefinicaoCampo.ValorInicial,
+                .tamanhoMinimo = DefinicaoCampo.TamanhoMinimo,
+                .tamanhoMaximo = DefinicaoCampo.TamanhoMaximo,
+                .ocultar = DefinicaoCampo.OcultarDadosDigitados};
+    if (mascaraMonetaria(campo.mascara)) {
+        campo.tipo = tcoCurrency;
+    } else {
+        switch (DefinicaoCampo.TipoDeEntrada) {
+            case tedApenasLeitura: campo.somenteLeitura = true; break;
+            case tedNumerico: campo.tipo = tipoNumerico(campo.mascara); break;
+            case tedAlfabetico: campo.tipo = tcoAlfa; break;
+            case tedAlfaNum: campo.tipo = tcoAlfaNum; break;
+            case tedTodos: campo.tipo = tcoString; break;
+        }
+    }
+    const RespostaCampo resposta = mostraCampo(campo);
+    Cancelado = resposta.resultado != ModalResult::Ok;
+    Validado = false;
+    Resposta = resposta.resposta;
+}
+
+void TDmACBr::PayGoWebObtemCampo(const TACBrTEFPGWebAPIDefinicaoCampo& DefinicaoCampo, QString& Resposta,
+                                 bool& /*Validado*/, bool& Cancelado) {
+    AdicionarLinhaLog("PayGoWebObtemCampo: " + DefinicaoCampo.Titulo);
+    Campo campo{.titulo = DefinicaoCampo.Titulo,
+                .mascara = DefinicaoCampo.MascaraDeCaptura,
+                .valorInicial = DefinicaoCampo.ValorInicial,
+                .tamanhoMinimo = DefinicaoCampo.TamanhoMinimo,
+                .tamanhoMaximo = DefinicaoCampo.TamanhoMaximo,
+                .ocultar = DefinicaoCampo.OcultarDadosDigitados};
+    if (mascaraMonetaria(campo.mascara)) {
+        campo.tipo = tcoCurrency;
+    } else {
+        switch (DefinicaoCampo.TipoDeEntrada) {
+            case 0: campo.somenteLeitura = true; break;
+            case 1: campo.tipo = tipoNumerico(campo.mascara); break;
+            case 2: campo.tipo = tcoAlfa; break;
+            case 3: campo.tipo = tcoAlfaNum; break;
+            default: campo.tipo = tcoString; break;
+        }
+    }
+    const RespostaCampo resposta = mostraCampo(campo);
+    Cancelado = resposta.resultado != ModalResult::Ok;
+    // The manager takes money as its cents.
+    Resposta = campo.tipo == tcoCurrency ? QString(resposta.resposta).remove(u'.') : resposta.resposta;
+}
+
+void TDmACBr::ACBrTEFCliSiTefObtemCampo(const QString& Titulo, int TamanhoMinimo, int TamanhoMaximo, int /*TipoCampo*/,
+                                        TACBrTEFDCliSiTefOperacaoCampo Operacao, QString& Resposta, bool& Digitado,
+                                        bool& VoltarMenu) {
+    Campo campo{.titulo = Titulo,
+                .valorInicial = Resposta,
+                .tamanhoMinimo = TamanhoMinimo,
+                .tamanhoMaximo = TamanhoMaximo,
+                .voltar = true};
+    switch (Operacao) {
+        case tcDouble: campo.tipo = tcoCurrency; break;
+        case tcCMC7:
+        case tcBarCode: campo.tipo = tcoNumeric; break;
+        case tcStringMask: campo.ocultar = true; break;
+        case tcString: break;
+    }
+    const RespostaCampo resposta = mostraCampo(campo);
+    Digitado = resposta.resultado == ModalResult::Ok;
+    VoltarMenu = resposta.resultado == ModalResult::Retry;
+    if (Digitado)
+        Resposta = resposta.resposta;
+}
+
+void TDmACBr::ACBrTEFComandaECF(TACBrTEFDOperacaoECF Operacao, const TACBrTEFResp& /*Resp*/, int& RetornoECF) {
+    try {
+        AdicionarLinhaLog("ACBrTEFDComandaECF: " + enumName(Operacao));
+        TSistema& contexto = sistema();
+        bool impresso = true;
+        switch (Operacao) {
+            case opeAbreGerencial: impresso = imprime(*this, "</zera>"); break;
+            case opeFechaGerencial:
+            case opeFechaVinculado:
+                impresso = imprime(*this, "</pular_linhas>") && imprime(*this, "</corte>");
+                if (contexto.EstadoPDV() == estPdvOperacaoTEF)
+                    contexto.SetEstadoPDV(estPdvFinalizada);
+                break;
+            case opePulaLinhas: impresso = imprime(*this, "</pular_linhas>") && imprime(*this, "</corte>"); break;
+            case opeSubTotalizaCupom:
+                if (contexto.EstadoPDV() == estPdvVenda)
+                    contexto.SetEstadoPDV(estPdvPagamento);
+                break;
+            case opeCancelaCupom:
+            case opeFechaCupom:
+            case opeImprimePagamentos: break;
+        }
+        RetornoECF = impresso ? 1 : 0;
+    } catch (const std::exception&) {
+        // The component reports the failure itself.
+        RetornoECF = 0;
+    }
+}
+
+void TDmACBr::ACBrTEFComandaECFAbreVinculado(const QString& COO, const QString& IndiceECF, double Valor,
+                                             int& RetornoECF) {
+    AdicionarLinhaLog("ACBrTEFDComandaECFAbreVinculado, COO:" + COO + " IndiceECF: " + IndiceECF +
+                      " Valor: " + valorLog(Valor));
+    // A receipt that was not printed is reported to the component as such.
+    RetornoECF = imprime(*this, "</zera>") && imprime(*this, "</linha_dupla>") ? 1 : 0;
+}
+
+void TDmACBr::ACBrTEFComandaECFImprimeVia(TACBrTEFDTipoRelatorio /*TipoRelatorio*/, int Via,
+                                          const QStringList& ImagemComprovante, int& RetornoECF) {
+    AdicionarLinhaLog("ACBrTEFDComandaECFImprimeVia: " + QString::number(Via));
+    RetornoECF = imprime(*this, ImagemComprovante.join('\n')) ? 1 : 0;
+}
+
+void TDmACBr::ACBrTEFComandaECFPagamento(const QString& IndiceECF, double Valor, int& RetornoECF) {
+    AdicionarLinhaLog("ACBrTEFDComandaECFPagamento, IndiceECF: " + IndiceECF + " Valor: " + valorLog(Valor));
+    RetornoECF = 1;
+}
+
+void TDmACBr::ACBrTEFDComandaECFSubtotaliza(double DescAcre, int& /*RetornoECF*/) {
+    AdicionarLinhaLog("ACBrTEFDComandaECFSubtotaliza: DescAcre: " + valorLog(DescAcre));
+    if (sistema().EstadoPDV() == estPdvVenda)
+        sistema().SetEstadoPDV(estPdvPagamento);
+}
+
+void TDmACBr::ACBrTEFInfoECF(TACBrTEFDInfoECF Operacao, QString& RetornoECF) {
+    switch (Operacao) {
+        case ineSubTotal: {
+            const double total = Venda && Venda->CupomFiscal ? Venda->CupomFiscal->VlrTotal : 0;
+            RetornoECF = formatFloat("0.##", total);
+            return;
+        }
+        case ineEstadoECF:
+            switch (sistema().EstadoPDV()) {
+                case estPdvVenda: RetornoECF = "V"; return;
+                case estPdvPagamento: RetornoECF = "P"; return;
+                case estPdvLivre:
+                case estPdvCancelada:
+                case estPdvFinalizada:
+                case estPdvOperacaoTEF:
+                case estPdvAguardandoTEF: RetornoECF = "L"; return;
+                default: RetornoECF = "O"; return;
+            }
+        case ineTotalAPagar: RetornoECF = "0"; return;
+    }
+}
+
+void TDmACBr::ACBrTEFDGravarLog(TACBrTEFDTipo /*GP*/, const QString& ALogLine, bool& Tratado) {
+    AdicionarLinhaLog(ALogLine);
+    Tratado = false;
+}
+
+void TDmACBr::ACBrTEFAPIQuandoGravarLog(const QString& ALogLine, bool& Tratado) {
+    AdicionarLinhaLog(ALogLine);
+    Tratado = false;
+}
+
+}  // namespace novaprox

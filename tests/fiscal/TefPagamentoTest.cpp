@@ -1,0 +1,210 @@
+#include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
+#include "business/financeiro/UClasseDocFinanc.h"
+#include "business/financeiro/UClasseTipoPagamento.h"
+#include "business/parametros/UClasseParamPosPrinter.h"
+#include "business/parametros/UClasseParamTEF.h"
+#include "business/parametros/UClasseParamTefApi.h"
+#include "business/parametros/UClasseParamTerminal.h"
+#include "business/vendas/UClasseCupomFiscal.h"
+#include "business/vendas/UClasseVenda.h"
+#include "core/Folders.h"
+#include "fiscal/UDmACBr.h"
+#include "support/DataObjectFixture.h"
+#include "support/ScriptedTef.h"
+#include "support/widgets/Windows.h"
+
+namespace novaprox {
+namespace {
+
+/// A checkout of company 7 selling through a payment library of the API flavour, with a receipt printer that writes
+/// into a file and a sale of 200.00: 50.00 down in cash and three instalments of 50.00.
+class TefPagamentoTest : public DataObjectFixture {
+protected:
+    TefPagamentoTest() : DataObjectFixture({"transacao_tef"}) {
+        auto empresa = std::make_shared<TEmpresa>();
+        empresa->id = 7;
+        Sistema->SetEmpresa(empresa);
+        Sistema->_CodigoEmpresaLogada = 7;
+        Sistema->Aplicativo = RorIzazu;
+        auto terminal = std::make_shared<TClasseParamTerminal>();
+        terminal->ID_TERMINAL = 12;
+        terminal->POSSUI_TEF = tiACBrTEF_API;
+        auto api = std::make_unique<TClasseParamTefApi>();
+        api->ID_TERMINAL = 12;
+        api->GP = tefApiPayGoWeb;
+        api->IMPRESSAOVIACLIENTE = 1;
+        api->TRANSACAOPENDENTE = tefpenEstornar;
+        terminal->SetParamTEF_Api(std::move(api));
+        auto impressora = std::make_unique<TClasseParamPosPrinter>();
+        impressora->ID_TERMINAL = 12;
+        impressora->PORTA = sistema.folder.path("impressora.txt");
+        terminal->SetParamPosPrinter(std::move(impressora));
+        Sistema->ParamTerm = terminal;
+
+        Venda = std::make_unique<TVenda>();
+        Venda->CupomFiscal = std::make_shared<TCupomFiscal>();
+        TCupomFiscal& cupom = *Venda->CupomFiscal;
+        cupom.VlrTotal = 200;
+        cupom.VlrEntrada = 50;
+        cupom.Parcelas->TipoPagtoEntrada->Id = 1;
+        for (int parcela = 1; parcela <= 4; ++parcela) {
+            auto documento = std::make_unique<TDocumento>();
+            documento->Parcela = parcela;
+            cupom.Parcelas->AddItem(std::move(documento));
+        }
+
+        TDmACBr::CreateDM();
+        DmACBr->CarregaCfg_ByTerm();
+    }
+    ~TefPagamentoTest() override {
+        DmACBr.reset();
+        Venda.reset();
+    }
+
+    TDocumentos& parcelas() { return *Venda->CupomFiscal->Parcelas; }
+    QString impresso() const { return QString::fromLatin1(sistema.folder.read("impressora.txt")); }
+
+    std::shared_ptr<TefScript> script = std::make_shared<TefScript>();
+    ScriptedTefApi library{tefApiPayGoWeb, script};
+};
+
+TEST_F(TefPagamentoTest, ACardPaymentAnsweredInTheDialogsIsStoredPaysTheInstalmentsAndPrintsItsReceipts) {
+    ASSERT_TRUE(DmACBr->ACBrTEFAPI->Inicializado());
+    script->questions = {
+        TefScript::Menu{"Forma de pagamento", {"1 - Crédito", "2 - Débito"}},
+        TACBrTEFAPIDefinicaoCampo{.TituloPergunta = "Valor da compra", .MascaraDeCaptura = "@@@@@@,@@"}};
+    script->response = approvedPayment("000555", 150);
+    script->response.TextoEspecialOperador = "APROVADA 000555";
+    ModalUser operador;
+    operador.then([](QWidget&) { typeText("1"); }).then([](QWidget&) { typeText("15000\n"); });
+    sistema.ui.answer = true;
+
+    TDmACBr& dm = *DmACBr;
+    dm.IniciarOperacaoTEF();
+    EXPECT_TRUE(dm.ACBrTEFAPI->EfetuarPagamento({.Valor = 150}));
+    EXPECT_EQ(script->answers, (QStringList{"0", "150.00"}));
+    EXPECT_TRUE(script->calls.contains(QString("finish 000555 %1").arg(tefstsSucessoManual)));
+
+    // One row, with the receipt's linked document and the status of a payment.
+    const ResultSet linhas = db.execute(
+        "SELECT NSU, VALOR_TOTAL, STATUS_TRANSACAO, TRANSACAO_APROVADA, "
+        "ID_EMPRESA, ID_TERMINAL, DOC_VINCULADO FROM TTRANSACAO_TEF");
+    ASSERT_EQ(linhas.rows.size(), 1u);
+    EXPECT_EQ(linhas.rows[0][0].toString(), "000555");
+    EXPECT_EQ(linhas.rows[0][1].toDouble(), 150);
+    EXPECT_EQ(linhas.rows[0][2].toString(), "PAGAMENTO");
+    EXPECT_EQ(linhas.rows[0][3].toInt(), 1);
+    EXPECT_EQ(linhas.rows[0][4].toInt(), 7);
+    EXPECT_EQ(linhas.rows[0][5].toInt(), 12);
+    EXPECT_EQ(linhas.rows[0][6].toString(), Venda->CupomFiscal->DocumentoVinculado());
+
+    // The down payment in cash keeps its own data; the card instalments take the transaction's.
+    EXPECT_FALSE(parcelas().Items(0).Pagou);
+    EXPECT_EQ(parcelas().Items(0).NSU, "");
+    for (int i = 1; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(parcelas().Items(i).Pagou);
+        EXPECT_EQ(parcelas().Items(i).NSU, "000555");
+        EXPECT_EQ(parcelas().Items(i).Bandeira, "VISA");
+        EXPECT_EQ(parcelas().Items(i).ValorPago, 150);
+    }
+    EXPECT_EQ(impresso(), "");
+
+    dm.ConfirmarTransacoesPendentesTEF();
+    EXPECT_THAT(impresso(), HasText("VIA LOJA"));
+    EXPECT_THAT(impresso(), HasText("VIA CLIENTE"));
+    EXPECT_TRUE(sistema.ui.shown().contains("question: Impressão de TEF\nImprimir Via do Cliente ?"));
+    EXPECT_TRUE(dm.ACBrTEFAPI->RespostasTEF.isEmpty());
+}
+
+TEST_F(TefPagamentoTest, APaymentThatFailsIsStoredButPaysNothing) {
+    script->response = approvedPayment("000556", 50);
+    sistema.ui.answer = false;
+    TDmACBr& dm = *DmACBr;
+    EXPECT_TRUE(dm.ACBrTEFAPI->EfetuarPagamento({.Valor = 50}));
+    EXPECT_TRUE(script->calls.contains(QString("finish 000556 %1").arg(tefstsErroDiverso)));
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TTRANSACAO_TEF").toInt(), 1);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(parcelas().Items(i).Pagou) << i;
+}
+
+TEST_F(TefPagamentoTest, APaymentIndexPastTheLastInstalmentRaisesAfterTheRowIsStoredAndPaysNothing) {
+    TDmACBr& dm = *DmACBr;
+    Venda->IndicePagto = 4;
+    const TACBrTEFResp resposta = approvedPayment("000557", 50);
+    EXPECT_EQ(errorOf([&] { dm.ACBrTEFDepoisConfirmarTransacoes({resposta}); }),
+              "Parcela 5 do pagamento TEF inexistente: a venda tem 4 parcela(s).");
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TTRANSACAO_TEF").toInt(), 1);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(parcelas().Items(i).Pagou) << i;
+
+    // A valid index pays that instalment, and the pending response of its card is found again by it.
+    Venda->IndicePagto = 2;
+    dm.ACBrTEFDepoisConfirmarTransacoes({resposta});
+    EXPECT_TRUE(parcelas().Items(2).Pagou);
+    EXPECT_EQ(dm.AcharTransacaoTEFPendente({approvedPayment("000001", 50), resposta}, 2)->NSU, "000557");
+    EXPECT_EQ(dm.AcharTransacaoTEFPendente({resposta}, 1), nullptr);
+    EXPECT_EQ(dm.AcharTransacaoTEFPendente({resposta}, -1), nullptr);
+    EXPECT_EQ(dm.AcharTransacaoTEFPendente({resposta}, 4), nullptr);
+}
+
+TEST_F(TefPagamentoTest, ThroughAPaymentManagerTheReceiptsPrintAndTheConfirmationStoresAndPays) {
+    auto dial = std::make_unique<TClasseParamTEF>();
+    dial->ID_TERMINAL = 12;
+    dial->GERENCIADOR_PADRAO = gpPayGoWeb;
+    dial->MODO_QRCODE = 3;
+    dial->NR_CARTOES = 2;
+    Sistema->ParamTerm->SetParamTEF_Dial(std::move(dial));
+    Sistema->ParamTerm->POSSUI_TEF = tiACBrTEF_DIAL;
+    const ScriptedTefDial manager(gpPayGoWeb, script);
+    script->response = approvedPayment("000558", 150);
+    TDmACBr& dm = *DmACBr;
+    dm.CarregaCfg_ByTerm();
+    ASSERT_TRUE(dm.ACBrTEFD->Inicializado());
+    EXPECT_FALSE(dm.ACBrTEFAPI->Inicializado());
+    EXPECT_EQ(dm.ACBrTEFD->TEFPayGoWeb.ExibicaoQRCode, qrExibirNoCheckOut);
+    EXPECT_EQ(dm.ACBrTEFD->NumeroMaximoCartoes, 2);
+    EXPECT_EQ(dm.ACBrTEFD->ArqLOG, GetPastaLog() + "ACBrTEF.LOG");
+
+    // Nothing pending: nothing printed or confirmed.
+    dm.ConfirmarTransacoesPendentesTEF();
+    EXPECT_FALSE(script->calls.contains("confirm 000558"));
+
+    QString subtotal;
+    dm.ACBrTEFInfoECF(ineSubTotal, subtotal);
+    EXPECT_EQ(subtotal, "200");
+
+    Sistema->SetEstadoPDV(estPdvOperacaoTEF);
+    EXPECT_TRUE(dm.ACBrTEFD->CRT(150, "01"));
+    EXPECT_THAT(impresso(), HasText("VIA CLIENTE"));
+    EXPECT_THAT(impresso(), HasText("VIA LOJA"));
+    EXPECT_EQ(Sistema->EstadoPDV(), estPdvFinalizada);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TTRANSACAO_TEF").toInt(), 0);
+
+    dm.ConfirmarTransacoesPendentesTEF();
+    EXPECT_TRUE(script->calls.contains("confirm 000558"));
+    EXPECT_EQ(db.scalar("SELECT NSU FROM TTRANSACAO_TEF").toString(), "000558");
+    EXPECT_TRUE(parcelas().Items(3).Pagou);
+    EXPECT_FALSE(parcelas().Items(0).Pagou);
+    EXPECT_THAT(Sistema->MsgLog(), HasText("- É Débito: 0, É Crédito: -1, Valor: 150,00"));
+}
+
+TEST_F(TefPagamentoTest, AManagerWithoutADriverIsReportedAndTheOtherDevicesAreStillConfigured) {
+    Sistema->ParamTerm->POSSUI_TEF = tiACBrTEF_DIAL;
+    Sistema->ParamTerm->POSSUI_PIX = true;
+    DmACBr->CarregaCfg_ByTerm();
+    EXPECT_FALSE(DmACBr->ACBrTEFD->Inicializado());
+    EXPECT_EQ(shownErrors(), QStringList{"error: CarregaCfgTEF_Dial_ByTerm >>> Erro ao inicializar TEF! | Gerenciador "
+                                         "TEF não definido."});
+    EXPECT_EQ(Sistema->MsgOperador(), "Carregando parâmetros do PIX.");
+    // Asking a manager that never started says so.
+    EXPECT_EQ(errorOf([] { DmACBr->ObterCPFPinPad(); }), "Gerenciador TEF gpNenhum não inicializado.");
+
+    Sistema->ParamTerm->POSSUI_TEF = tiMultiPlusCard_DLL;
+    EXPECT_EQ(DmACBr->ObterCPFPinPad(), "");
+    DmACBr->ExibirMensagemPinPad("Olá");
+    EXPECT_THAT(script->calls.join(", "), testing::Not(HasText("pin pad")));
+}
+
+}  // namespace
+}  // namespace novaprox
