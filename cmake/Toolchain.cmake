@@ -8,6 +8,14 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 add_compile_options(-g1 -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -Wno-maybe-uninitialized
                     -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 add_compile_definitions(QT_NO_KEYWORDS)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # The fuzz build uses clang, which does not know all of GCC's warnings above.
+    add_compile_options(-Wno-unknown-warning-option)
+    # GCC's libbacktrace keeps its header among GCC's own; clang gets that header alone, not GCC's intrinsics beside it.
+    execute_process(COMMAND gcc -print-file-name=include OUTPUT_VARIABLE gcc_include OUTPUT_STRIP_TRAILING_WHITESPACE)
+    file(COPY ${gcc_include}/backtrace.h DESTINATION ${CMAKE_BINARY_DIR}/gcc-include)
+    include_directories(SYSTEM ${CMAKE_BINARY_DIR}/gcc-include)
+endif()
 
 set(NOVAPROX_SANITIZERS "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 if(NOVAPROX_SANITIZERS)

@@ -10,6 +10,7 @@
 #include "core/Log.h"
 #include "core/USistema.h"
 #include "core/USistemaInfo.h"
+#include "platform/CrossThread.h"
 #include "platform/Exception.h"
 #include "platform/widgets/Control.h"
 #include "platform/widgets/StandardDialogs.h"
@@ -72,7 +73,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 
 void Application::report(const std::exception_ptr& error) {
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(
+        invokeAcrossThreads(
             this, [this, error] { report(error); }, Qt::QueuedConnection);
         return;
     }

@@ -1,5 +1,7 @@
 #include "fiscal/UDmACBr.h"
 
+#include <exception>
+
 #include "business/financeiro/UClasseDocFinanc.h"
 #include "business/financeiro/UClasseTipoPagamento.h"
 #include "business/parametros/UClasseParamTefApi.h"
@@ -36,6 +38,9 @@ void TDmACBr::PayGoWebAvaliarTransacaoPendente(quint32& Status, const QString& /
 }
 
 void TDmACBr::ACBrTEFDepoisConfirmarTransacoes(const TACBrTEFRespostas& RespostasPendentes) {
+    // Every confirmed transaction is stored, even after another could not pay its instalment; that error is raised
+    // once all are.
+    std::exception_ptr erroParcela;
     for (const TACBrTEFResp& resposta : RespostasPendentes) {
         AdicionarLinhaLog("Confirmado: " + resposta.Header + " ID: " + QString::number(resposta.ID));
         AdicionarLinhaLog("- Rede: " + resposta.Rede + ", NSU: " + resposta.NSU);
@@ -44,8 +49,19 @@ void TDmACBr::ACBrTEFDepoisConfirmarTransacoes(const TACBrTEFRespostas& Resposta
                           ", Valor: " + formatFloat("###,###,##0.00", resposta.ValorTotal));
         MensagemTEF(resposta.TextoEspecialOperador, resposta.TextoEspecialCliente);
         TClasseTransacaoTEF::RegistraRespTEF(resposta);
-        AtualizaParcelasVenda(resposta);
+        // Only a payment pays instalments: a confirmed cancellation or administrative operation must not mark the
+        // sale as paid with its data.
+        if (resposta.Header != "CRT")
+            continue;
+        try {
+            AtualizaParcelasVenda(resposta);
+        } catch (const std::exception&) {
+            if (!erroParcela)
+                erroParcela = std::current_exception();
+        }
     }
+    if (erroParcela)
+        std::rethrow_exception(erroParcela);
 }
 
 void TDmACBr::ACBrTEFAPIQuandoFinalizarTransacao(const TACBrTEFResp& RespostaTEF, TACBrTEFStatusTransacao AStatus) {

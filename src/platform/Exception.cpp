@@ -81,6 +81,14 @@ public:
         next_ = (next_ + 1) % records_.size();
     }
 
+    /// A new exception may take the place of one that is gone: the stack of the old one is not its own.
+    void forget(const void* object) {
+        const std::scoped_lock lock(mutex_);
+        for (Record& record : records_)
+            if (record.object == object)
+                record = {};
+    }
+
     Frames find(const void* object) const {
         const std::scoped_lock lock(mutex_);
         for (std::size_t back = 1; back <= records_.size(); ++back) {
@@ -145,6 +153,8 @@ void setThrowTracking(bool on) {
 void __cxxabiv1::__cxa_throw(void* object, std::type_info* type, void (*destroy)(void*)) {
     if (novaprox::trackingThrows)
         novaprox::throwRecords().add(object, novaprox::currentFrames(1));
+    else
+        novaprox::throwRecords().forget(object);
     using Throw = void (*)(void*, std::type_info*, void (*)(void*));
     static const auto runtimeThrow = reinterpret_cast<Throw>(dlsym(RTLD_NEXT, "__cxa_throw"));
     runtimeThrow(object, type, destroy);

@@ -97,18 +97,22 @@ TEST_F(Paf, AKeyErrorLeavesNoUnsignedFile) {
     EXPECT_FALSE(sistema.folder.exists("PAF/TXT/ARQ_ANEXO_X.TXT"));
 }
 
-TEST_F(Paf, AFileErrorStopsTheOperationOnlyInHomologationAndIsLoggedInProduction) {
-    // A folder where the file should be cannot be replaced by it.
-    QDir().mkpath(sistema.folder.path("PAF/ARQ_ANEXO_X.TXT"));
+TEST_F(Paf, APafErrorStopsTheOperationOnlyInHomologationAndAFileErrorAlways) {
     TDmACBr& dm = make();
 
     Sistema->TipoAmbientePAF = tapHomologacao;
-    EXPECT_THAT(errorOf([&] { dm.CfgArqPAF(lpPAFECF); }), HasText("ARQ_ANEXO_X.TXT"));
-
+    EXPECT_EQ(errorOf([&] { dm.ACBrPAF->OnPAFError("Registro N2 sem laudo."); }), "Registro N2 sem laudo.");
     Sistema->TipoAmbientePAF = tapProducao;
-    EXPECT_NO_THROW(dm.CfgArqPAF(lpPAFECF));
-    EXPECT_THAT(sistema.folder.log(GetNomeLogExcecao()), HasText("ACBrPAF >>> "));
-    EXPECT_TRUE(QFileInfo(sistema.folder.path("PAF/ARQ_ANEXO_X.TXT")).isDir());
+    EXPECT_NO_THROW(dm.ACBrPAF->OnPAFError("Registro N2 sem laudo."));
+    EXPECT_THAT(sistema.folder.log(GetNomeLogExcecao()), HasText("ACBrPAF >>> Registro N2 sem laudo."));
+
+    // A folder where the file should be cannot be replaced by it.
+    QDir().mkpath(sistema.folder.path("PAF/ARQ_ANEXO_X.TXT"));
+    for (const TTipoAmbientePAF ambiente : {tapHomologacao, tapProducao}) {
+        Sistema->TipoAmbientePAF = ambiente;
+        EXPECT_THAT(errorOf([&] { dm.CfgArqPAF(lpPAFECF); }), HasText("ARQ_ANEXO_X.TXT")) << ambiente;
+        EXPECT_TRUE(QFileInfo(sistema.folder.path("PAF/ARQ_ANEXO_X.TXT")).isDir());
+    }
 }
 
 TEST_F(Paf, TheVirtualFiscalPrinterPrintsOnTheTerminalsPrinterAndCatchesUpOnItsReadings) {

@@ -131,18 +131,20 @@ TEST_F(Queries, TheConnectionCheckReportsInDialogsAndNeverRaises) {
     });
     EXPECT_FALSE(dm.ConectaServidorSefazNFe(true).isEmpty());
 
-    server.on("/status", Reply{statusAnswer(109, "Serviço Paralisado sem Previsão"), "application/soap+xml"});
-    user.then([](QWidget& dialog) {
-        EXPECT_EQ(title(dialog), "⚠️ NF-e");
-        EXPECT_THAT(visibleText(dialog), HasText("Sem conexão com o SEFAZ: 109 - Serviço Paralisado sem Previsão"));
-        pressKey(Qt::Key_Return);
-    });
-    EXPECT_TRUE(dm.ConectaServidorSefazNFe(true).isEmpty());
-
+    // The earlier answer was 107: a failure now is still reported.
     sistema.folder.set(deployment::EnderecoStatusNFeHomologacao, HttpServer::unreachableUrl());
     user.then([](QWidget& dialog) {
         EXPECT_EQ(title(dialog), "❌ NF-e");
         EXPECT_THAT(visibleText(dialog), HasText("Erro ao conectar com o servidor do Sefaz."));
+        pressKey(Qt::Key_Return);
+    });
+    EXPECT_TRUE(dm.ConectaServidorSefazNFe(true).isEmpty());
+
+    sistema.folder.set(deployment::EnderecoStatusNFeHomologacao, server.url("/status"));
+    server.on("/status", Reply{statusAnswer(109, "Serviço Paralisado sem Previsão"), "application/soap+xml"});
+    user.then([](QWidget& dialog) {
+        EXPECT_EQ(title(dialog), "⚠️ NF-e");
+        EXPECT_THAT(visibleText(dialog), HasText("Sem conexão com o SEFAZ: 109 - Serviço Paralisado sem Previsão"));
         pressKey(Qt::Key_Return);
     });
     EXPECT_TRUE(dm.ConectaServidorSefazNFe(true).isEmpty());

@@ -9,6 +9,7 @@
 #include "business/vendas/UClasseVenda.h"
 #include "core/Folders.h"
 #include "fiscal/UDmACBr.h"
+#include "platform/os/Clock.h"
 #include "support/DataObjectFixture.h"
 #include "support/ScriptedTef.h"
 #include "support/widgets/Windows.h"
@@ -126,6 +127,26 @@ TEST_F(TefPagamentoTest, APaymentThatFailsIsStoredButPaysNothing) {
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TTRANSACAO_TEF").toInt(), 1);
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(parcelas().Items(i).Pagou) << i;
+
+    // The undone payment's receipts are never printed.
+    dm.ConfirmarTransacoesPendentesTEF();
+    EXPECT_EQ(impresso(), "");
+}
+
+TEST_F(TefPagamentoTest, APaymentThatTheLibrarySettlesItselfIsStoredAndPaysOnce) {
+    script->response = approvedPayment("000561", 150);
+    script->response.Confirmar = false;
+    TDmACBr& dm = *DmACBr;
+    EXPECT_TRUE(dm.ACBrTEFAPI->EfetuarPagamento({.Valor = 150}));
+    EXPECT_FALSE(sistema.ui.shown().contains("question: Transação Autorizada\n\nDeseja Confirmar ?"));
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TTRANSACAO_TEF WHERE NSU = '000561'").toInt(), 1);
+    EXPECT_FALSE(parcelas().Items(0).Pagou);
+    EXPECT_TRUE(parcelas().Items(3).Pagou);
+
+    // Settling the pending transactions later neither stores it again nor asks the library about it.
+    dm.ConfirmarTransacoesPendentesTEF();
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TTRANSACAO_TEF").toInt(), 1);
+    EXPECT_FALSE(script->calls.join(", ").contains("finish"));
 }
 
 TEST_F(TefPagamentoTest, APaymentIndexPastTheLastInstalmentRaisesAfterTheRowIsStoredAndPaysNothing) {
@@ -137,6 +158,13 @@ TEST_F(TefPagamentoTest, APaymentIndexPastTheLastInstalmentRaisesAfterTheRowIsSt
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TTRANSACAO_TEF").toInt(), 1);
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(parcelas().Items(i).Pagou) << i;
+
+    // The error waits until every confirmed transaction of the list is stored.
+    EXPECT_EQ(errorOf([&] {
+                  dm.ACBrTEFDepoisConfirmarTransacoes({resposta, approvedPayment("000562", 50)});
+              }),
+              "Parcela 5 do pagamento TEF inexistente: a venda tem 4 parcela(s).");
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TTRANSACAO_TEF WHERE NSU = '000562'").toInt(), 1);
 
     // A valid index pays that instalment, and the pending response of its card is found again by it.
     Venda->IndicePagto = 2;
@@ -187,6 +215,37 @@ TEST_F(TefPagamentoTest, ThroughAPaymentManagerTheReceiptsPrintAndTheConfirmatio
     EXPECT_TRUE(parcelas().Items(3).Pagou);
     EXPECT_FALSE(parcelas().Items(0).Pagou);
     EXPECT_THAT(Sistema->MsgLog(), HasText("- É Débito: 0, É Crédito: -1, Valor: 150,00"));
+
+    // A payment that the manager settles itself is stored and pays at once, and only once.
+    script->response = approvedPayment("000563", 50);
+    script->response.Confirmar = false;
+    EXPECT_TRUE(dm.ACBrTEFD->CRT(50, "01"));
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TTRANSACAO_TEF WHERE NSU = '000563'").toInt(), 1);
+    EXPECT_EQ(parcelas().Items(3).NSU, "000563");
+    dm.ConfirmarTransacoesPendentesTEF();
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TTRANSACAO_TEF").toInt(), 2);
+    EXPECT_FALSE(script->calls.contains("confirm 000563"));
+}
+
+TEST_F(TefPagamentoTest, AConfirmedCancellationThroughAPaymentManagerIsStoredButPaysNothing) {
+    auto dial = std::make_unique<TClasseParamTEF>();
+    dial->ID_TERMINAL = 12;
+    dial->GERENCIADOR_PADRAO = gpPayGoWeb;
+    Sistema->ParamTerm->SetParamTEF_Dial(std::move(dial));
+    Sistema->ParamTerm->POSSUI_TEF = tiACBrTEF_DIAL;
+    const ScriptedTefDial manager(gpPayGoWeb, script);
+    script->response = approvedPayment("000560", 150);
+    script->response.Header = "CNC";
+    TDmACBr& dm = *DmACBr;
+    dm.CarregaCfg_ByTerm();
+    ASSERT_TRUE(dm.ACBrTEFD->Inicializado());
+
+    // The manager confirms a cancellation at once; it is stored, and the sale's instalments stay unpaid.
+    EXPECT_TRUE(dm.ACBrTEFD->CNC("REDE", "000555", now(), 150));
+    EXPECT_TRUE(script->calls.contains("confirm 000560"));
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TTRANSACAO_TEF WHERE NSU = '000560'").toInt(), 1);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(parcelas().Items(i).Pagou) << i;
 }
 
 TEST_F(TefPagamentoTest, AManagerWithoutADriverIsReportedAndTheOtherDevicesAreStillConfigured) {

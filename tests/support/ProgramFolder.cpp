@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 #include "core/Folders.h"
 #include "platform/os/Files.h"
 #include "platform/os/Program.h"
@@ -42,6 +44,16 @@ bool ProgramFolder::exists(const QString& relativePath) const {
 
 void ProgramFolder::set(const DeploymentSetting& setting, const QString& value) const {
     IniFile(path(deployment::kFileName)).writeString(deployment::kSection, setting.name, value);
+}
+
+void ProgramFolder::setPasswordAlphabets() const {
+    const QString alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789._";
+    QString reversed = alphabet;
+    std::reverse(reversed.begin(), reversed.end());
+    set(deployment::AlfabetoSenha, alphabet);
+    set(deployment::SubstituicaoSenha1, reversed);
+    set(deployment::SubstituicaoSenha2, alphabet.mid(10) + alphabet.left(10));
+    set(deployment::SubstituicaoSenha3, alphabet.mid(3) + alphabet.left(3));
 }
 
 QString ProgramFolder::log(const QString& fileName) const {

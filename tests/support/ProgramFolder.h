@@ -21,6 +21,9 @@ public:
     bool exists(const QString& relativePath) const;
 
     void set(const DeploymentSetting& setting, const QString& value) const;
+    /// Sets the password alphabet and its three substitutions so that "Senha1" is stored as "Vhqkd4" and "Minha9" as
+    /// "PlqkdA".
+    void setPasswordAlphabets() const;
     /// The text of a file in today's log folder; empty when there is none.
     QString log(const QString& fileName) const;
 

@@ -49,15 +49,17 @@ private:
 
 /// The closed template database for a list of schemas, built on first demand by whichever test comes first. Its name
 /// holds a digest of the schemas' text, so that a server that outlives a change of a schema file never hands out a
-/// template of the old text.
+/// template of the old text. A long list is named by its start, which the digest of the names tells apart, since a
+/// file name holds at most 255 bytes.
 QString templateFor(FirebirdServer& server, const QStringList& schemas) {
     const QString folder = server.folder() + "templates/";
     QDir().mkpath(folder);
+    const QString names = schemas.isEmpty() ? QString("empty") : schemas.join('+');
     QCryptographicHash digest(QCryptographicHash::Md5);
+    digest.addData(names.toUtf8());
     for (const QString& schema : schemas)
         digest.addData(schemaText(schema).toUtf8());
-    const QString key = (schemas.isEmpty() ? QString("empty") : schemas.join('+')) + "_" +
-                        QString::fromLatin1(digest.result().toHex().left(12));
+    const QString key = names.left(120) + "_" + QString::fromLatin1(digest.result().toHex().left(12));
     const QString path = folder + key + ".fdb";
     const FileLock lock(folder + key + ".lock");
     if (QFile::exists(path))

@@ -134,6 +134,11 @@ int inteiro(const Json& registro, const char* chave) {
         return 0;
     if (!valor.is_number_integer())
         throw ConvertError(QString("Conversion from %1 to Integer is not supported").arg(nomeDoTipo(valor)));
+    // An id beyond the range would wrap around into another record's id.
+    const bool cabe = valor.is_number_unsigned() ? std::in_range<int>(valor.get<std::uint64_t>())
+                                                 : std::in_range<int>(valor.get<std::int64_t>());
+    if (!cabe)
+        throw ConvertError(QString("Value %1 is out of range for Integer").arg(QString::fromStdString(valor.dump())));
     return valor.get<int>();
 }
 

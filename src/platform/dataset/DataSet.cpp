@@ -67,6 +67,11 @@ public:
 
 namespace {
 
+/// Field names match without their outer blanks and without regard to case.
+QString fieldKey(const QString& name) {
+    return name.trimmed().toUpper();
+}
+
 /// The start of a message about the dataset.
 QString subject(const QString& name) {
     return name.isEmpty() ? QString("O conjunto de dados") : QString("O conjunto de dados %1").arg(name);
@@ -222,14 +227,14 @@ Field& DataSet::field(const QString& fieldName) const {
 }
 
 Field* DataSet::findField(const QString& fieldName) const {
-    return fieldsByName_.value(fieldName.trimmed().toUpper());
+    return fieldsByName_.value(fieldKey(fieldName));
 }
 
 void DataSet::numberFields() {
     fieldsByName_.clear();
     for (size_t i = 0; i < fields_.size(); ++i) {
         fields_[i]->index_ = static_cast<int>(i);
-        fieldsByName_.insert(fields_[i]->name().toUpper(), fields_[i].get());
+        fieldsByName_.insert(fieldKey(fields_[i]->name()), fields_[i].get());
     }
 }
 
@@ -245,15 +250,15 @@ void DataSet::bindFields(const std::vector<Column>& columns) {
     if (!persistentData) {
         QSet<QString> taken;
         for (const auto& field : fields_)
-            taken.insert(field->name().toUpper());
+            taken.insert(fieldKey(field->name()));
         std::vector<std::unique_ptr<Field>> automatic;
         for (size_t i = 0; i < columns.size(); ++i) {
             // A join may give two columns one name; the second becomes NAME_1, as a program would name it.
             const QString base = isBlank(columns[i].name) ? QString("CAMPO%1").arg(i + 1) : columns[i].name;
             QString fieldName = base;
-            for (int suffix = 1; taken.contains(fieldName.toUpper()); ++suffix)
+            for (int suffix = 1; taken.contains(fieldKey(fieldName)); ++suffix)
                 fieldName = QString("%1_%2").arg(base).arg(suffix);
-            taken.insert(fieldName.toUpper());
+            taken.insert(fieldKey(fieldName));
             automatic.push_back(std::make_unique<Field>(*this, fieldName, columns[i].type, columns[i].size));
             automatic.back()->persistent_ = false;
         }

@@ -1,7 +1,10 @@
 #include "platform/dataset/JsonRows.h"
 
+#include <algorithm>
+
 #include "platform/dataset/DataSet.h"
 #include "platform/text/Json.h"
+#include "platform/text/Strings.h"
 
 namespace novaprox {
 
@@ -15,6 +18,10 @@ void loadJsonRows(DataSet& dataSet, const QString& json) {
             throw DataSetError("O texto não é uma lista JSON de objetos.");
         for (const auto& [key, value] : element.items()) {
             const QString name = QString::fromStdString(key);
+            // No field can take a member without a name, and finding that out while adding fields would have closed
+            // the table already.
+            if (isBlank(name))
+                throw DataSetError("Um membro de um objeto da lista JSON não tem nome.");
             if (!keys.contains(name, Qt::CaseInsensitive))
                 keys << name;
         }
@@ -32,15 +39,13 @@ void loadJsonRows(DataSet& dataSet, const QString& json) {
         }
     }
 
-    QStringList missing;
-    for (const QString& key : keys) {
-        if (!dataSet.findField(key))
-            missing << key;
-    }
-    if (!missing.isEmpty()) {
+    if (std::any_of(keys.cbegin(), keys.cend(), [&](const QString& key) { return !dataSet.findField(key); })) {
         dataSet.close();
-        for (const QString& key : missing)
-            dataSet.addField(key, FieldType::Text);
+        // Two keys that the table takes for one name, such as "ß" and "SS", get one field.
+        for (const QString& key : keys) {
+            if (!dataSet.findField(key))
+                dataSet.addField(key, FieldType::Text);
+        }
     }
 
     dataSet.open();

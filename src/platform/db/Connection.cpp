@@ -44,17 +44,20 @@ void shutdownDatabaseClients() {
 Connection::Connection(ConnectionParameters initialParameters) : parameters(std::move(initialParameters)) {}
 
 Connection::~Connection() {
+    // The observers let go first: one that works on another thread, such as the connection monitor, could otherwise
+    // open the connection again between its closing and its end.
     std::map<const void*, std::function<void()>> observers;
     {
         const std::lock_guard guard(mutex_);
-        close();
-        for (Statement* statement : statements_)
-            statement->connection_ = nullptr;
-        statements_.clear();
         observers.swap(destructionObservers_);
     }
     for (const auto& [observer, notify] : observers)
         notify();
+    const std::lock_guard guard(mutex_);
+    close();
+    for (Statement* statement : statements_)
+        statement->connection_ = nullptr;
+    statements_.clear();
 }
 
 void Connection::open() {

@@ -87,7 +87,8 @@ public:
     /// Keeps other threads off the connection, for work that spans several calls.
     [[nodiscard]] std::unique_lock<std::recursive_mutex> lock() const;
 
-    /// Has `notify` called when the connection is destroyed, unless `observer` is removed before.
+    /// Has `notify` called as the connection begins its destruction, before it closes, unless `observer` is removed
+    /// before.
     void addDestructionObserver(const void* observer, std::function<void()> notify);
     void removeDestructionObserver(const void* observer);
 

@@ -1,13 +1,13 @@
 #include "platform/db/EventAlerter.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
 
 #include <atomic>
 #include <condition_variable>
 #include <set>
 #include <thread>
 
+#include "platform/CrossThread.h"
 #include "platform/db/Connection.h"
 #include "platform/db/firebird/FirebirdDriver.h"
 
@@ -209,7 +209,7 @@ private:
             const QVariant argument(static_cast<int>(growth[index]));
             QCoreApplication* application = QCoreApplication::instance();
             if (delivery_ == Delivery::MainThread && application) {
-                QMetaObject::invokeMethod(
+                invokeAcrossThreads(
                     application,
                     [alive = alive_, handler = handler_, name, argument] {
                         if (alive->load())

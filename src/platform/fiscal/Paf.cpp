@@ -107,6 +107,9 @@ bool TACBrPAF::SaveToFile_RegistrosN(const QString& fileName) {
             line.replace('\r', ' ').replace('\n', ' ');
         EAD->GravarArquivoAssinado(QDir(Path).filePath(fileName), toWindows1252(lines.join("\r\n") + "\r\n"));
         return true;
+    } catch (const FileError&) {
+        // A file that cannot be written is the caller's to hear of, whatever the PAF rules say of their own errors.
+        throw;
     } catch (const Exception& error) {
         if (!OnPAFError)
             throw;

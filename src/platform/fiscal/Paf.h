@@ -92,8 +92,9 @@ public:
     QList<RegistroN3> PAF_N3;
 
     void LimparRegistros();
-    /// Writes register N to `fileName` in Path, whole and signed. On failure nothing is written: the error goes to
-    /// OnPAFError and the result is false, or it is raised when there is no handler.
+    /// Writes register N to `fileName` in Path, whole and signed. On failure nothing is written. A file that cannot
+    /// be written raises FileError; any other error goes to OnPAFError and the result is false, or it is raised when
+    /// there is no handler.
     bool SaveToFile_RegistrosN(const QString& fileName);
 };
 

@@ -308,7 +308,7 @@ QByteArray TACBrPosPrinter::render(const QString& texto, bool decodificarTags, b
             const QString body = texto.mid(position, end - position);
             position = std::min(end + closing.size(), texto.size());
             if (IgnorarTags)
-                addText(body);
+                addText(*tag == "<qrcode>" ? decodedQrData(body) : body);
             else if (*tag == "<qrcode>")
                 printQrCode(decodedQrData(body));
             else if (bool ok = false; body.trimmed().toInt(&ok), ok)

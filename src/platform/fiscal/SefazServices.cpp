@@ -85,11 +85,7 @@ QByteArray SefazQueries::exchange(const QString& address, const QString& action,
         throw DeviceError(error.Message());
     }
     if (!response.succeeded()) {
-        QString detail;
-        try {
-            detail = parse(response.body, {}).fault;
-        } catch (const DeviceError&) {
-        }
+        const QString detail = readSoapFault(response.body);
         throw DeviceError(QString("O web service respondeu HTTP %1%2")
                               .arg(response.status)
                               .arg(detail.isEmpty() ? QString() : ": " + detail));
@@ -109,23 +105,9 @@ RetConsStatServ SefazQueries::StatusServico(const QString& address) {
                                     .arg(kNfeNamespace)
                                     .arg(webServices_.Ambiente == taProducao ? 1 : 2)
                                     .arg(uf);
-        const Parsed parsed =
-            parse(exchange(address, "http://www.portalfiscal.inf.br/nfe/wsdl/NFeStatusServico4/nfeStatusServicoNF",
-                           envelope("NFeStatusServico4", message)),
-                  "retConsStatServ");
-        if (!parsed.found)
-            throw DeviceError("Resposta do web service sem retConsStatServ.");
-        const auto value = [&](const QString& name) { return parsed.values.value(name).value(0).trimmed(); };
-        RetConsStatServ answer;
-        answer.tpAmb = value("tpAmb") == "1" ? taProducao : taHomologacao;
-        answer.verAplic = value("verAplic");
-        answer.cStat = value("cStat").toInt();
-        answer.xMotivo = value("xMotivo");
-        answer.cUF = value("cUF").toInt();
-        answer.dhRecbto = dateTimeOf(value("dhRecbto"));
-        answer.tMed = value("tMed").toInt();
-        answer.dhRetorno = dateTimeOf(value("dhRetorno"));
-        answer.xObs = value("xObs");
+        const RetConsStatServ answer = readRetConsStatServ(
+            exchange(address, "http://www.portalfiscal.inf.br/nfe/wsdl/NFeStatusServico4/nfeStatusServicoNF",
+                     envelope("NFeStatusServico4", message)));
         Msg = QString("%1 - %2").arg(answer.cStat).arg(answer.xMotivo);
         return answer;
     } catch (const Exception& error) {
@@ -142,27 +124,58 @@ RetConsGTIN SefazQueries::ConsultarGTIN(const QString& address, const QString& g
             throw DeviceError("GTIN inválido: " + gtin.left(20));
         const QString message =
             QString("<consGTIN xmlns=\"%1\" versao=\"1.00\"><GTIN>%2</GTIN></consGTIN>").arg(kNfeNamespace, gtin);
-        const Parsed parsed = parse(exchange(address, "http://www.portalfiscal.inf.br/nfe/wsdl/ccgConsGtin/ccgConsGTIN",
-                                             envelope("ccgConsGtin", message)),
-                                    "retConsGTIN");
-        if (!parsed.found)
-            throw DeviceError("Resposta do web service sem retConsGTIN.");
-        const auto value = [&](const QString& name) { return parsed.values.value(name).value(0).trimmed(); };
-        RetConsGTIN answer;
-        answer.verAplic = value("verAplic");
-        answer.cStat = value("cStat").toInt();
-        answer.xMotivo = value("xMotivo");
-        answer.dhResp = dateTimeOf(value("dhResp"));
-        answer.GTIN = value("GTIN");
-        answer.tpGTIN = value("tpGTIN").toInt();
-        answer.xProd = value("xProd");
-        answer.NCM = value("NCM");
-        answer.CEST = parsed.values.value("CEST");
+        const RetConsGTIN answer =
+            readRetConsGTIN(exchange(address, "http://www.portalfiscal.inf.br/nfe/wsdl/ccgConsGtin/ccgConsGTIN",
+                                     envelope("ccgConsGtin", message)));
         Msg = QString("%1 - %2").arg(answer.cStat).arg(answer.xMotivo);
         return answer;
     } catch (const Exception& error) {
         Msg = error.Message();
         throw;
+    }
+}
+
+RetConsStatServ readRetConsStatServ(const QByteArray& body) {
+    const Parsed parsed = parse(body, "retConsStatServ");
+    if (!parsed.found)
+        throw DeviceError("Resposta do web service sem retConsStatServ.");
+    const auto value = [&](const QString& name) { return parsed.values.value(name).value(0).trimmed(); };
+    RetConsStatServ answer;
+    answer.tpAmb = value("tpAmb") == "1" ? taProducao : taHomologacao;
+    answer.verAplic = value("verAplic");
+    answer.cStat = value("cStat").toInt();
+    answer.xMotivo = value("xMotivo");
+    answer.cUF = value("cUF").toInt();
+    answer.dhRecbto = dateTimeOf(value("dhRecbto"));
+    answer.tMed = value("tMed").toInt();
+    answer.dhRetorno = dateTimeOf(value("dhRetorno"));
+    answer.xObs = value("xObs");
+    return answer;
+}
+
+RetConsGTIN readRetConsGTIN(const QByteArray& body) {
+    const Parsed parsed = parse(body, "retConsGTIN");
+    if (!parsed.found)
+        throw DeviceError("Resposta do web service sem retConsGTIN.");
+    const auto value = [&](const QString& name) { return parsed.values.value(name).value(0).trimmed(); };
+    RetConsGTIN answer;
+    answer.verAplic = value("verAplic");
+    answer.cStat = value("cStat").toInt();
+    answer.xMotivo = value("xMotivo");
+    answer.dhResp = dateTimeOf(value("dhResp"));
+    answer.GTIN = value("GTIN");
+    answer.tpGTIN = value("tpGTIN").toInt();
+    answer.xProd = value("xProd");
+    answer.NCM = value("NCM");
+    answer.CEST = parsed.values.value("CEST");
+    return answer;
+}
+
+QString readSoapFault(const QByteArray& body) {
+    try {
+        return parse(body, {}).fault;
+    } catch (const DeviceError&) {
+        return {};
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -71,6 +72,13 @@ private:
     const TDFeSSL& ssl_;
     const DFeWebServices& webServices_;
 };
+
+/// The answers as the services send them, in a SOAP body. Each raises DeviceError for a body that is not XML or does
+/// not hold its answer; an element that it lacks reads as empty or 0.
+RetConsStatServ readRetConsStatServ(const QByteArray& body);
+RetConsGTIN readRetConsGTIN(const QByteArray& body);
+/// The reason of a SOAP fault; empty when the body holds none or is not XML.
+QString readSoapFault(const QByteArray& body);
 
 /// The IBGE code of a state ("SP" is 35); 0 for a text that is no state.
 int codigoUF(const QString& uf);

@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSerialPort>
 #include <QStringList>
 
@@ -134,6 +135,14 @@ void SerialLink::discardInput() {
 }
 
 void SerialLink::readInto(QByteArray& received, int timeoutMs, const std::function<bool()>& complete) {
+    // What arrived is logged also when the device's answer is refused, since that is when it is wanted.
+    const auto logReceived = qScopeGuard([&]() noexcept {
+        try {
+            log_.write("RX: " + printableBytes(received));
+        } catch (...) {
+            // A log handler that fails must not turn an answer into a crash.
+        }
+    });
     const QDeadlineTimer deadline(std::max(timeoutMs, 0));
     for (;;) {
         received += port_->readAll();
@@ -141,7 +150,6 @@ void SerialLink::readInto(QByteArray& received, int timeoutMs, const std::functi
             break;
         port_->waitForReadyRead(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1)));
     }
-    log_.write("RX: " + printableBytes(received));
 }
 
 QString printableBytes(QByteArrayView bytes) {

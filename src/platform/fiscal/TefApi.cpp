@@ -101,8 +101,13 @@ bool TACBrTEFAPI::store(TACBrTEFResp response, const QString& header) {
     last_ = response;
     Log.write(QString("Resposta %1: Sucesso %2, Rede %3, NSU %4")
                   .arg(response.Header, response.Sucesso ? "S" : "N", response.Rede, response.NSU));
-    if (response.Sucesso && response.Confirmar && ConfirmarTransacaoAutomaticamente)
+    if (response.Sucesso && response.Confirmar && ConfirmarTransacaoAutomaticamente) {
         FinalizarTransacao(response.Rede, response.NSU, response.Finalizacao, tefstsSucessoAutomatico);
+    } else if (response.Sucesso && !response.Confirmar && QuandoFinalizarTransacao) {
+        // The library settled it itself: it is finished now, and nothing will finalize it later.
+        const TACBrTEFResp finished = response;
+        QuandoFinalizarTransacao(finished, tefstsSucessoAutomatico);
+    }
     // The handler gets its own copy: it may clear the stored responses.
     const TACBrTEFResp finished = last_ ? *last_ : response;
     if (QuandoFinalizarOperacao)
@@ -134,8 +139,19 @@ void TACBrTEFAPI::FinalizarTransacao(const QString& rede, const QString& nsu, co
         Log.write(QString("FinalizarTransacao: Rede %1, NSU %2, %3").arg(rede, nsu, enumName(status)));
         library.finish(response, status);
         response.Confirmar = false;
-        if (last_ && sameTransaction(*last_, rede, nsu, codigoFinalizacao))
+        // An undone transaction took no money: its receipts no longer stand and must never be printed.
+        const bool undone = status != tefstsSucessoAutomatico && status != tefstsSucessoManual;
+        if (undone) {
+            response.ImagemComprovante1aVia.clear();
+            response.ImagemComprovante2aVia.clear();
+        }
+        if (last_ && sameTransaction(*last_, rede, nsu, codigoFinalizacao)) {
             last_->Confirmar = false;
+            if (undone) {
+                last_->ImagemComprovante1aVia.clear();
+                last_->ImagemComprovante2aVia.clear();
+            }
+        }
         const TACBrTEFResp finished = response;
         if (QuandoFinalizarTransacao)
             QuandoFinalizarTransacao(finished, status);

@@ -132,13 +132,14 @@ public:
     bool Inicializado() const { return initialized_; }
 
     /// Each runs one operation, stores its response, confirms it when the settings say so, tells
-    /// QuandoFinalizarOperacao and answers whether it succeeded.
+    /// QuandoFinalizarOperacao and answers whether it succeeded. A successful response that waits for no
+    /// confirmation is finished at once, and QuandoFinalizarTransacao is told so before QuandoFinalizarOperacao.
     bool EfetuarPagamento(const TefPaymentRequest& request);
     bool EfetuarAdministrativa(TACBrTEFOperacao operacao = tefopAdministrativo);
     bool CancelarTransacao(const TefCancelRequest& request);
 
     /// Confirms or undoes the stored response of that network, NSU and finalisation code, once: a response that is
-    /// no longer waiting is left alone. Tells QuandoFinalizarTransacao.
+    /// no longer waiting is left alone. An undone one keeps no receipt. Tells QuandoFinalizarTransacao.
     void FinalizarTransacao(const QString& rede, const QString& nsu, const QString& codigoFinalizacao,
                             TACBrTEFStatusTransacao status);
     /// Settles the pending transaction that QuandoDetectarTransacaoPendente was told of.

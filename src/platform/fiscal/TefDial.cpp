@@ -133,6 +133,9 @@ bool TACBrTEFD::run(TACBrTEFDTipo gp, const TefDialRequest& request) {
     printReceipts(response);
     if ((AutoFinalizarCupom || request.Header != "CRT") && !RespostasPendentes.isEmpty())
         ConfirmarTransacoesPendentes();
+    // The manager settled it itself: it is finished now, and no confirmation will report it later.
+    if (!response.Confirmar && OnDepoisConfirmarTransacoes)
+        OnDepoisConfirmarTransacoes({response});
     return true;
 }
 

@@ -152,8 +152,9 @@ public:
     bool Inicializado() const { return Inicializado(GPAtual); }
 
     /// Each runs one operation with the current manager; a successful one joins the pending responses and has its
-    /// receipts printed through the fiscal-printer events. Raises DeviceError when the manager is not initialized or
-    /// the receipts could not be printed.
+    /// receipts printed through the fiscal-printer events; one that waits for no confirmation is finished at once and
+    /// told to OnDepoisConfirmarTransacoes by itself. Raises DeviceError when the manager is not initialized or the
+    /// receipts could not be printed.
     bool ADM(TACBrTEFDTipo gp = gpNenhum);
     bool CRT(double valor, const QString& indiceFPG_ECF, const QString& documentoVinculado = {});
     bool CNC(const QString& rede, const QString& nsu, DateTime dataHoraTransacao, double valor);

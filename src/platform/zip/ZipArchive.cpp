@@ -157,6 +157,9 @@ void ZipArchive::extractFile(size_t index, const QString& destination, const Zip
         if (progress)
             progress(entry, position);
     }
+    // The CRC alone passes an entry that holds fewer bytes than the directory gives it, such as none for a CRC of 0.
+    if (position != entry.size)
+        fail(entry.name, QString("item danificado, com %1 dos %2 bytes declarados").arg(position).arg(entry.size));
     if (!file.commit())
         fail(destination, file.errorString());
 }

@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "platform/CrossThread.h"
 #include "ui/dialogs/UFrmCarregando.h"
 #include "ui/dialogs/UFrmMensagem.h"
 #include "ui/dialogs/UFrmMsg.h"
@@ -37,7 +38,7 @@ private:
 void runOnMainThread(const std::function<void()>& action) {
     if (QThread::currentThread() == qApp->thread())
         return action();
-    QMetaObject::invokeMethod(qApp, action, Qt::BlockingQueuedConnection);
+    invokeAcrossThreads(qApp, action, Qt::BlockingQueuedConnection);
 }
 
 DialogUserInterface::DialogUserInterface() : lastInput_(monotonicSeconds()) {

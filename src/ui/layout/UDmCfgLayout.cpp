@@ -1,7 +1,6 @@
 #include "ui/layout/UDmCfgLayout.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
 #include <QThread>
 
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include "core/USistema.h"
 #include "core/db/ConnectionSetup.h"
 #include "core/db/UCfgDB.h"
+#include "platform/CrossThread.h"
 #include "platform/db/EventAlerter.h"
 #include "platform/db/Statement.h"
 #include "platform/os/Files.h"
@@ -452,7 +452,7 @@ void TDmCfgLayout::CarregarCacheGlobalAsync() {
         } catch (const std::exception& error) {
             logLayout("[CarregarCacheGlobalAsync ERRO] " + messageOf(error), stackTraceOf(error));
         }
-        QMetaObject::invokeMethod(
+        invokeAcrossThreads(
             context,
             [this, loaded, ok] {
                 if (ok) {
@@ -481,7 +481,7 @@ void TDmCfgLayout::OnLayoutChanged() {
 void TDmCfgLayout::requestReload() {
     if (reloadPending_.exchange(true))
         return;
-    QMetaObject::invokeMethod(
+    invokeAcrossThreads(
         mainThreadContext_.get(),
         [this] {
             reloadPending_ = false;

@@ -3,7 +3,6 @@
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QMetaObject>
 #include <QPalette>
 #include <QScrollBar>
 #include <QThread>
@@ -14,6 +13,7 @@
 #include "core/SystemRoutines.h"
 #include "core/USistema.h"
 #include "core/USistemaInfo.h"
+#include "platform/CrossThread.h"
 #include "platform/os/Clock.h"
 #include "platform/text/DateFormat.h"
 #include "platform/text/NumberFormat.h"
@@ -321,7 +321,7 @@ void TFrmNovaprox::queue(std::function<void()> closure) {
         return;
     }
     // With the window as context, a closure that arrives after the window is gone is dropped.
-    QMetaObject::invokeMethod(
+    invokeAcrossThreads(
         this,
         [this, closure = std::move(closure)] {
             if (!destroying_)
@@ -405,7 +405,7 @@ void TFrmNovaprox::SetConfigDB() {
     }
     // An exception must reach the run, which waits here.
     std::exception_ptr failure;
-    QMetaObject::invokeMethod(
+    invokeAcrossThreads(
         this,
         [this, &failure] {
             try {

@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include "core/Folders.h"
+#include "platform/CrossThread.h"
 #include "platform/os/Clock.h"
 #include "platform/os/Files.h"
 #include "platform/text/DateFormat.h"
@@ -86,7 +87,7 @@ void TLogNovaprox::AdicionaLog(const QString& texto, TTipoLog tipoLog) {
         return;
     flushPosted_ = true;
     // Queued with the context, so that a log that is gone drops the call.
-    QMetaObject::invokeMethod(
+    invokeAcrossThreads(
         context_.get(), [this] { flush(); }, Qt::QueuedConnection);
 }
 

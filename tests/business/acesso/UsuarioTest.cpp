@@ -9,27 +9,12 @@
 namespace novaprox {
 namespace {
 
-const QString kAlfabeto = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789._";
-
-QString rodar(qsizetype passos) {
-    return kAlfabeto.mid(passos) + kAlfabeto.left(passos);
-}
-
-void definirAlfabetos(const ProgramFolder& folder) {
-    QString invertido = kAlfabeto;
-    std::reverse(invertido.begin(), invertido.end());
-    folder.set(deployment::AlfabetoSenha, kAlfabeto);
-    folder.set(deployment::SubstituicaoSenha1, invertido);
-    folder.set(deployment::SubstituicaoSenha2, rodar(10));
-    folder.set(deployment::SubstituicaoSenha3, rodar(3));
-}
-
 class UsuarioTest : public DataObjectFixture {
 protected:
     UsuarioTest()
         : DataObjectFixture({"paises", "cidades", "enderecos_contatos", "entidades_auxiliares", "pessoas", "pagamentos",
                              "param_empresa", "empresas", "usuarios"}) {
-        definirAlfabetos(sistema.folder);
+        sistema.folder.setPasswordAlphabets();
         db.execute("INSERT INTO TENTIDADE (ID, NOME_RAZAO, CNPJ_CPF) VALUES (70, 'Ana Lima', '123.456.789-09')");
         db.execute("INSERT INTO TENTIDADE (ID, NOME_RAZAO, CNPJ_CPF) VALUES (71, 'Bia Reis', '987.654.321-00')");
         db.execute(

@@ -228,6 +228,12 @@ TEST_F(PixapayServiceTest, TheReceivablesAnswerIsReadWithoutRaising) {
         {R"({"status":"sucesso"})", "erro", "Registros nao retornados", 0, ""},
         {R"({"status":"sucesso","registros":[{"fmo_idpk":"x"}]})", "erro",
          "Conversion from string to Integer is not supported", 0, ""},
+        {R"({"status":"sucesso","registros":[{"fmo_idpk":4294967337}]})", "erro",
+         "Value 4294967337 is out of range for Integer", 0, ""},
+        {R"({"status":"sucesso","registros":[{"fmo_idpk":-2147483649}]})", "erro",
+         "Value -2147483649 is out of range for Integer", 0, ""},
+        {R"({"status":"sucesso","registros":[{"fmo_idpk":18446744073709551615}]})", "erro",
+         "Value 18446744073709551615 is out of range for Integer", 0, ""},
     };
     for (const Caso& caso : casos) {
         const TPixapayPagamento lido = TPixapayService::LerRetornoContaReceber(caso.resposta);

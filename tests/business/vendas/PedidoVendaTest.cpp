@@ -452,12 +452,20 @@ TEST_F(PedidoVendaTest, CancellingAnInvoiceMovesItsOrders) {
         pedido(3, 3, 1, caso.tipo);
         db.execute("UPDATE TDAV_PRE_VENDA SET ID_EMISSAO_NF = 8 WHERE ID IN (1, 2)");
         EXPECT_TRUE(TClassePedidoVenda::CancelaPreVenda_DFe(8, caso.completo, "NF cancelada"));
-        EXPECT_EQ(coluna("STATUS", 1), caso.status);
         EXPECT_EQ(coluna("STATUS", 3), 0);
-        EXPECT_EQ(historico(1), QStringList{"NF cancelada"});
-        // A point-of-sale document is one order; the others move with every order of the invoice.
-        EXPECT_EQ(coluna("STATUS", 2), caso.tipo == tpDFe ? 0 : caso.status);
-        EXPECT_EQ(historico(2).size(), caso.tipo == tpDFe ? 0 : 1);
+        if (caso.tipo == tpDFe) {
+            // A point-of-sale document is one order: whichever of the two the database gives first moves alone.
+            const QList<int> movidos{coluna("STATUS", 1).toInt(), coluna("STATUS", 2).toInt()};
+            EXPECT_EQ(movidos.count(caso.status), 1);
+            EXPECT_EQ(movidos.count(0), 1);
+            EXPECT_EQ(historico(1).size() + historico(2).size(), 1);
+        } else {
+            // The others move with every order of the invoice.
+            for (int id : {1, 2}) {
+                EXPECT_EQ(coluna("STATUS", id), caso.status) << id;
+                EXPECT_EQ(historico(id), QStringList{"NF cancelada"}) << id;
+            }
+        }
     }
     EXPECT_FALSE(TClassePedidoVenda::CancelaPreVenda_DFe(99, true, "Nenhuma"));
 

@@ -53,7 +53,12 @@ TEST(ThrowTracking, KeepsTheStackOfAnExceptionRaisedAgainOnAnotherThread) {
     EXPECT_THAT(traceOf([&] { std::rethrow_exception(error); }), HasText("rejectTheOrder"));
 }
 
-TEST(ThrowTracking, RecordsNothingWhileOff) {
+TEST(ThrowTracking, RecordsNothingWhileOffNotEvenTheStackOfAnEarlierExceptionAtTheSameAddress) {
+    {
+        const Tracking tracking;
+        EXPECT_THAT(traceOf(rejectTheOrder), HasText("rejectTheOrder"));
+    }
+    // The allocator gives the next exception the place of the one just freed.
     EXPECT_EQ(traceOf(rejectTheOrder), "");
 }
 

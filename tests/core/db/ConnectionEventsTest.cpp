@@ -1,5 +1,8 @@
 #include <QElapsedTimer>
 
+#include <atomic>
+#include <thread>
+
 #include "DbFixture.h"
 #include "core/db/UEventosConexao.h"
 #include "core/db/UThread.MonitorConexao.h"
@@ -170,6 +173,21 @@ TEST_F(RecoveryTest, TheMonitorClosesWhatDoesNotAnswerAndReopensItLater) {
     EXPECT_EQ(messages.filter("Erro no Ping").size(), 1);
     EXPECT_EQ(messages.filter("Conexão reaberta com sucesso").size(), 1)
         << "a connection registered twice is listed once";
+}
+
+TEST_F(RecoveryTest, TheMonitorNeverReopensAConnectionThatIsBeingDestroyed) {
+    auto monitor = std::make_unique<TMonitorConexao>(std::chrono::milliseconds(20));
+    std::atomic<int> reopened = 0;
+    {
+        Connection going(db.parameters());
+        going.open();
+        going.afterConnect = [&] { ++reopened; };
+        // The closing of the connection that goes lasts several of the monitor's passes.
+        going.afterDisconnect = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
+        monitor->AddConnection(&going);
+    }
+    monitor.reset();
+    EXPECT_EQ(reopened, 0);
 }
 
 }  // namespace

@@ -424,10 +424,17 @@ TEST(JsonRows, FillsAMemoryTableFromAnArrayOfObjects) {
     EXPECT_TRUE(cities.field("CIDADE").isNull());
     EXPECT_EQ(cities.field("UF").asString(), "PE");
 
-    for (const char* bad : {"{}", "[1]", "[{\"ID\": \"um\"}]", "[{"}) {
+    for (const char* bad : {"{}", "[1]", "[{\"ID\": \"um\"}]", "[{", "[{\"\": 1}]", "[{\"NOVO\": 1}, {\" \": 1}]"}) {
         EXPECT_THROW(loadJsonRows(cities, bad), DataSetError) << bad;
         EXPECT_EQ(cities.rowCount(), 2) << bad;
+        EXPECT_EQ(cities.fieldCount(), 4) << bad;
     }
+
+    // Names that the table matches loosely, with blanks around them or with a letter that upper-cases to two, load.
+    loadJsonRows(cities, R"([{" PAIS ": "Brasil", "ß": 1, "SS": 2}])");
+    ASSERT_EQ(cities.rowCount(), 1);
+    EXPECT_EQ(cities.field("PAIS").asString(), "Brasil");
+    EXPECT_EQ(cities.field("SS").asString(), "2");
 }
 
 }  // namespace

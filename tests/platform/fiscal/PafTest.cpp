@@ -1,3 +1,8 @@
+#include <openssl/bio.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+
+#include <QCryptographicHash>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -52,6 +57,40 @@ TEST_F(PafTest, WritesASignedRegisterNFileThatVerifies) {
     EXPECT_FALSE(signer.VerificarEAD(TACBrEAD::semEAD(contents))) << "unsigned";
 }
 
+/// What the public key recovers from a signature: the DER DigestInfo that was signed.
+QByteArray signedDigestInfo(const QByteArray& publicKey, const QByteArray& signature) {
+    const std::unique_ptr<BIO, decltype(&BIO_free)> input(
+        BIO_new_mem_buf(publicKey.constData(), static_cast<int>(publicKey.size())), BIO_free);
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+        PEM_read_bio_PUBKEY(input.get(), nullptr, nullptr, nullptr), EVP_PKEY_free);
+    const std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> context(EVP_PKEY_CTX_new(key.get(), nullptr),
+                                                                              EVP_PKEY_CTX_free);
+    QByteArray recovered(EVP_PKEY_get_size(key.get()), '\0');
+    size_t size = static_cast<size_t>(recovered.size());
+    if (EVP_PKEY_verify_recover_init(context.get()) != 1 ||
+        EVP_PKEY_verify_recover(context.get(), reinterpret_cast<unsigned char*>(recovered.data()), &size,
+                                reinterpret_cast<const unsigned char*>(signature.constData()),
+                                static_cast<size_t>(signature.size())) != 1)
+        return {};
+    return recovered.left(static_cast<qsizetype>(size));
+}
+
+TEST_F(PafTest, TheSignatureIsRsaOverTheMd5OfTheLinesBeforeIt) {
+    // Keys are kept with CR LF line ends.
+    signer.OnGetChavePrivada = [](QByteArray& key) { key = QByteArray(keys.privateKey).replace("\n", "\r\n"); };
+    ASSERT_TRUE(paf.SaveToFile_RegistrosN("ARQ_ANEXO_X.TXT"));
+
+    const QByteArray contents = readFile(path("ARQ_ANEXO_X.TXT"));
+    const auto signatureLine = contents.lastIndexOf("\r\nEAD") + 2;
+    const QByteArray signed_ = contents.left(signatureLine);
+    const QByteArray signature = QByteArray::fromHex(contents.mid(signatureLine + 3).trimmed());
+    ASSERT_EQ(signature.size(), 128) << "RSA of 1024 bits";
+    const QByteArray md5DigestInfo = QByteArray::fromHex("3020300c06082a864886f70d020505000410") +
+                                     QCryptographicHash::hash(signed_, QCryptographicHash::Md5);
+    EXPECT_EQ(signedDigestInfo(keys.publicKey, signature).toHex(), md5DigestInfo.toHex());
+    EXPECT_EQ(contents.mid(signatureLine + 3).trimmed(), contents.mid(signatureLine + 3).trimmed().toUpper());
+}
+
 TEST_F(PafTest, AKeyErrorLeavesNoFileAndGoesToTheHandler) {
     QStringList errors;
     paf.OnPAFError = [&](const QString& message) { errors.append(message); };
@@ -69,6 +108,14 @@ TEST_F(PafTest, AKeyErrorLeavesNoFileAndGoesToTheHandler) {
     EXPECT_FALSE(fileExists(path("ARQ_ANEXO_X.TXT")));
     paf.OnPAFError = {};
     EXPECT_EQ(errorOf([&] { paf.SaveToFile_RegistrosN("ARQ_ANEXO_X.TXT"); }), "Chave privada de assinatura inválida.");
+
+    // A file that cannot be written is raised even to a handler, and leaves nothing behind.
+    paf.OnPAFError = [&](const QString& message) { errors.append(message); };
+    signer.OnGetChavePrivada = [](QByteArray& key) { key = keys.privateKey; };
+    paf.Path = path("missing");
+    EXPECT_THROW(paf.SaveToFile_RegistrosN("ARQ_ANEXO_X.TXT"), FileError);
+    EXPECT_EQ(errors.size(), 2);
+    EXPECT_FALSE(fileExists(path("missing/ARQ_ANEXO_X.TXT")));
 }
 
 TEST_F(PafTest, TheAuxiliaryFileIsReadBackOnlyWithAValidSignature) {

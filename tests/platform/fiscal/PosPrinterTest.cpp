@@ -85,6 +85,10 @@ TEST_F(PosPrinterTest, QrDataNeverActsAsTags) {
     const QByteArray bytes = output();
     EXPECT_TRUE(bytes.contains("1P0a</qrcode></corte_total>&lt;")) << bytes.toHex(' ').toStdString();
     EXPECT_FALSE(bytes.contains("\x1dV")) << "no cut";
+
+    printer.IgnorarTags = true;
+    printer.Imprimir(qrCodeTags("<a&b>"));
+    EXPECT_TRUE(output().endsWith("<a&b>")) << "dropped tags leave the data as it was";
 }
 
 TEST_F(PosPrinterTest, OpensTheDrawerAndHonoursTheTagSwitches) {

@@ -51,8 +51,12 @@ TEST(Scale, AnAnswerWithoutAWeightIsAnError) {
         FakeSerialDevice device = scaleAnswering(item.field);
         TACBrBAL scale;
         makeGeneric(scale, device.port());
+        const QTemporaryDir folder;
+        scale.Log.ArqLOG = folder.filePath("BAL.LOG");
         scale.Ativar();
         EXPECT_THAT(errorOf([&] { scale.LePeso(2000); }), HasText(item.error)) << item.field.toStdString();
+        EXPECT_THAT(QString::fromUtf8(readFile(scale.Log.ArqLOG)), HasText("RX: <02>" + item.field + "<03>"))
+            << "the refused answer is in the log";
     }
 }
 

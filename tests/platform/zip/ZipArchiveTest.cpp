@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QtEndian>
 
 #include "platform/Exception.h"
 #include "platform/zip/ZipArchive.h"
@@ -73,6 +74,25 @@ TEST(ZipArchive, RefusesAHostileArchiveBeforeWritingAnything) {
         EXPECT_FALSE(folder.exists("first.txt")) << items.back().name;
     }
     EXPECT_EQ(QDir(outside.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+TEST(ZipArchive, RefusesAnEntryThatHoldsLessThanItsDirectorySays) {
+    const ProgramFolder folder;
+    // The last entry's uncompressed size stands 22 bytes into its own header and 24 into its record in the directory.
+    const auto withDeclaredSize = [](QByteArray archive, quint32 size) {
+        qToLittleEndian(size, archive.data() + archive.lastIndexOf("PK\3\4") + 22);
+        qToLittleEndian(size, archive.data() + archive.lastIndexOf("PK\1\2") + 24);
+        return archive;
+    };
+    const std::pair<QByteArray, quint32> cases[] = {{"", 8}, {"", 1'120'542'206}};
+    for (const auto& [content, declared] : cases) {
+        folder.write("a.zip", withDeclaredSize(zipOf({{"first.txt", "a"}, {"short.txt", content}}), declared));
+        EXPECT_THAT(errorOf([&] { ZipArchive(folder.path("a.zip")).extractTo(folder.path("out")); }),
+                    HasText(QString("short.txt: item danificado, com %1 dos %2 bytes declarados")
+                                .arg(content.size())
+                                .arg(declared)));
+        EXPECT_FALSE(folder.exists("out/short.txt"));
+    }
 }
 
 }  // namespace

@@ -14,20 +14,12 @@
 namespace novaprox {
 namespace {
 
-const QString kAlfabeto = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789._";
-
 class SupervisorDialogTest : public DataObjectFixture {
 protected:
     SupervisorDialogTest()
         : DataObjectFixture({"paises", "cidades", "enderecos_contatos", "entidades_auxiliares", "pessoas", "pagamentos",
                              "param_empresa", "empresas", "usuarios"}) {
-        // With these four, "Senha1" is stored as "Vhqkd4" and "Minha9" as "PlqkdA".
-        QString invertido = kAlfabeto;
-        std::reverse(invertido.begin(), invertido.end());
-        sistema.folder.set(deployment::AlfabetoSenha, kAlfabeto);
-        sistema.folder.set(deployment::SubstituicaoSenha1, invertido);
-        sistema.folder.set(deployment::SubstituicaoSenha2, kAlfabeto.mid(10) + kAlfabeto.left(10));
-        sistema.folder.set(deployment::SubstituicaoSenha3, kAlfabeto.mid(3) + kAlfabeto.left(3));
+        sistema.folder.setPasswordAlphabets();
         db.execute("INSERT INTO TENTIDADE (ID, NOME_RAZAO) VALUES (70, 'Ana')");
         const char* usuarios[] = {
             "(1, 70, NULL, 'SUPER', 'Vhqkd4', 1, 1)",    // a supervisor with a person

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <atomic>
 #include <thread>
 
 #include "platform/Exception.h"
@@ -215,12 +216,12 @@ TEST(DialogUserInterface, ShowsWhatOtherThreadsSayOnTheMainThread) {
         EXPECT_THAT(visibleText(dialog), HasText("Continuar?"));
         pressKey(Qt::ALT | Qt::Key_S);
     });
-    bool answer = false;
+    std::atomic<bool> answer = false;
     std::thread worker([&] {
         windows.showError("Falha na cópia", "disco cheio");
         answer = windows.askQuestion("Continuar?", {});
     });
-    EXPECT_TRUE(waitUntil([&] { return answer; }));
+    EXPECT_TRUE(waitUntil([&] { return answer.load(); }));
     worker.join();
 
     std::unique_ptr<UserInterface::Notice> wait;

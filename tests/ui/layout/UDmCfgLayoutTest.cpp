@@ -241,6 +241,8 @@ TEST_F(LayoutStore, UndoneTransactionLeavesNoRow) {
 TEST_F(LayoutStore, TheContextOpensTheStoreAfreshForTheUserWhoLoggedIn) {
     fixture.store(LayoutFixture::scope("maria")).GravarPropriedade("FRM", "K", "de maria");
     fixture.store(LayoutFixture::scope("joao")).GravarPropriedade("FRM", "K", "de joao");
+    // As at a program's start, no thread of the store runs while the context is made.
+    TDmCfgLayout::Destroy();
     SistemaInfo = std::make_unique<TSistemaInfo>();
     Sistema = std::make_unique<TSistema>();
     auto empresa = std::make_shared<TEmpresa>();

@@ -17,8 +17,21 @@
 #include "support/ZipBuilder.h"
 #include "updater/run/DmCentralDatabase.h"
 
+#ifdef __SANITIZE_THREAD__
+extern "C" const char* __tsan_default_options();
+#endif
+
 namespace novaprox {
 namespace {
+
+/// The options of the thread sanitizer that the tests run with, for a program built with it too; else none.
+const char* threadSanitizerOptions() {
+#ifdef __SANITIZE_THREAD__
+    return __tsan_default_options();
+#else
+    return nullptr;
+#endif
+}
 
 using testing::Not;
 
@@ -72,6 +85,8 @@ public:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("DISPLAY", display.name());
         environment.insert("QT_QPA_PLATFORM", "xcb");
+        if (const char* options = threadSanitizerOptions())
+            environment.insert("TSAN_OPTIONS", options);
         process_.setProcessEnvironment(environment);
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.start(copy, {});
