@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <mutex>
+#include <utility>
 
 #include "core/DeploymentSettings.h"
 #include "core/Folders.h"
@@ -464,6 +465,8 @@ void TDmCfgLayout::CarregarCacheGlobalAsync() {
                 }
                 changesDuringLoad_.clear();
                 loadingCache_ = false;
+                if (std::exchange(reloadAfterLoad_, false))
+                    CarregarCacheGlobalAsync();
             },
             Qt::QueuedConnection);
     });
@@ -485,7 +488,9 @@ void TDmCfgLayout::requestReload() {
         mainThreadContext_.get(),
         [this] {
             reloadPending_ = false;
-            if (!loadingCache_)
+            if (loadingCache_)
+                reloadAfterLoad_ = true;
+            else
                 CarregarCacheGlobalAsync();
         },
         Qt::QueuedConnection);

@@ -129,6 +129,8 @@ private:
     std::map<QString, QString> cache_;
     bool loadingCache_ = false;
     std::atomic<bool> reloadPending_{false};
+    /// A reload asked for while a load ran, which may have read the rows before the change: it runs when that ends.
+    bool reloadAfterLoad_ = false;
     std::atomic<qint64> lastLocalSave_{-1};
     bool cacheLoaded_ = false;
     /// Changes made while a background load runs, applied again to what it brings.
