@@ -10,7 +10,8 @@ namespace novaprox {
 
 namespace {
 const QString kRequired = "Campo obrigatório!";
-}
+const QColor kDisabledColor(0xFF, 0xFF, 0xD5);
+}  // namespace
 
 TSearchPanelBase::TSearchPanelBase(const QString& name, QWidget* parent) : Panel(name, parent) {
     resize(250, 24);
@@ -28,6 +29,20 @@ void TSearchPanelBase::finishConstruction() {
     PosicionaComponentes();
     constructing_ = false;
     SetCampoObrigatorio(FCampoObrigatorio);
+}
+
+void TSearchPanelBase::setUpTypedEdit(ButtonEdit* edit, int width) {
+    edit->tabOnEnter = true;
+    edit->buttonShortcut = QKeySequence(Qt::Key_F10);
+    edit->setColors({.disabled = kDisabledColor});
+    edit->resize(width, 21);
+}
+
+void TSearchPanelBase::makeDescription(const QString& name) {
+    Edt_Descricao = new Edit(name, this);
+    Edt_Descricao->setReadOnly(true);
+    Edt_Descricao->setFocusPolicy(Qt::NoFocus);
+    Edt_Descricao->setColors({.disabled = kDisabledColor});
 }
 
 void TSearchPanelBase::SetDataSet(DataSet* dataSet) {
