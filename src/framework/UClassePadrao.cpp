@@ -102,7 +102,7 @@ std::unique_ptr<TClassePadrao> TClassePadrao::Clone() const {
     auto* clone = dynamic_cast<TClassePadrao*>(made.get());
     if (!clone)
         throw Exception(QString("A classe %1 não pode ser criada.").arg(tipoClasse_.name()));
-    made.release();
+    static_cast<void>(made.release());  // the returned pointer owns it now
     return std::unique_ptr<TClassePadrao>(clone);
 }
 

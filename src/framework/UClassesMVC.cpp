@@ -63,11 +63,11 @@ bool TValidacao::Validar(const QVariant& value) const {
         case ttvVazio: return !VariantVazio(value);
         case ttvEmail: return ValidaEmail(variantToText(value), false);
         // A text passes from the bound upwards, as the rule's message asks.
-        case ttvTextoMenor: return againstBound(QVariant(variantToText(value).size()), Valor) >= 0;
-        case ttvNumeroMenor: return againstBound(value, Valor) < 0;
-        case ttvNumeroMaior: return againstBound(value, Valor) > 0;
-        case ttvNumeroMaiorIgual: return againstBound(value, Valor) >= 0;
-        case ttvNumeroMenorIgual: return againstBound(value, Valor) <= 0;
+        case ttvTextoMenor: return std::is_gteq(againstBound(QVariant(variantToText(value).size()), Valor));
+        case ttvNumeroMenor: return std::is_lt(againstBound(value, Valor));
+        case ttvNumeroMaior: return std::is_gt(againstBound(value, Valor));
+        case ttvNumeroMaiorIgual: return std::is_gteq(againstBound(value, Valor));
+        case ttvNumeroMenorIgual: return std::is_lteq(againstBound(value, Valor));
         // Uniqueness needs the database, which a rule cannot reach.
         case ttvUnico: return true;
     }

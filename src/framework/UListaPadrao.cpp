@@ -30,12 +30,12 @@ bool satisfaz(const QVariant& valor, TOperador operador, const QVariant& condica
         return false;
     }
     switch (operador) {
-        case fopIgual: return ordem == 0;
-        case fopDiferente: return ordem != 0;
-        case fopMaior: return ordem > 0;
-        case fopMenor: return ordem < 0;
-        case fopMaiorIgual: return ordem >= 0;
-        case fopMenorIgual: return ordem <= 0;
+        case fopIgual: return std::is_eq(ordem);
+        case fopDiferente: return std::is_neq(ordem);
+        case fopMaior: return std::is_gt(ordem);
+        case fopMenor: return std::is_lt(ordem);
+        case fopMaiorIgual: return std::is_gteq(ordem);
+        case fopMenorIgual: return std::is_lteq(ordem);
         case fopContendo: return false;
     }
     return false;
@@ -59,7 +59,7 @@ std::unique_ptr<TClassePadrao> asDataObject(std::unique_ptr<Reflected> made, con
     auto* item = dynamic_cast<TClassePadrao*>(made.get());
     if (!item)
         throw Exception(QString("A classe %1 não pode ser criada.").arg(classe.name()));
-    made.release();
+    static_cast<void>(made.release());  // the returned pointer owns it now
     return std::unique_ptr<TClassePadrao>(item);
 }
 

@@ -55,7 +55,7 @@ QIcon logoMark() {
 
 QIcon logoWithName() {
     return drawnIcon({256, 96}, [](QPainter& painter) {
-        painter.translate(0, (96 - kMarkSize) / 2);
+        painter.translate(0, (96 - kMarkSize) / 2.0);
         drawMark(painter);
         drawName(painter, QRectF(78, 0, 174, kMarkSize));
     });

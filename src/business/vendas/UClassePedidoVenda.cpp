@@ -610,13 +610,12 @@ bool TClassePedidoVenda::MudaStatusEntrega(int idPedido, int idNFe) {
         return false;
     if (util->ValorCampoInt("TDAV_PRE_VENDA", "TIPO", "ID = " + QString::number(idPedido)) >= tpDFe)
         return true;
-    const QString sql = QStringList{"SELECT",
-                                    "SUM(TDAV_PRE_VENDAI.QTDADE) AS QT_PEDIDA,",
+    const QString sql = QStringList{"SELECT", "SUM(TDAV_PRE_VENDAI.QTDADE) AS QT_PEDIDA,",
                                     "SUM((SELECT SUM(TDAV_PRE_VENDA_ENTREGA.QTDADE)",
+                                    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one line of the statement
                                     "   FROM TDAV_PRE_VENDA_ENTREGA WHERE TDAV_PRE_VENDA_ENTREGA.ID_DAV_PRE_VENDAI = "
                                     "TDAV_PRE_VENDAI.ID AND TDAV_PRE_VENDA_ENTREGA.CANCELADO = 0)) as QT_FATURADA",
-                                    "FROM TDAV_PRE_VENDAI",
-                                    "WHERE TDAV_PRE_VENDAI.ID_DAV_PRE_VENDA = :PRE_VENDA"}
+                                    "FROM TDAV_PRE_VENDAI", "WHERE TDAV_PRE_VENDAI.ID_DAV_PRE_VENDA = :PRE_VENDA"}
                             .join("\n");
     std::unique_ptr<Query> query = openSystemQuery(sql, {idPedido});
     if (!query)
@@ -698,12 +697,12 @@ std::unique_ptr<TListaPadrao<TClassePedidoVenda>> TClassePedidoVenda::ListaPedid
     auto lista = std::make_unique<TListaPadrao<TClassePedidoVenda>>();
     const QString sql =
         QStringList{"SELECT PV.ID FROM TDAV_PRE_VENDA PV",
+                    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one line of the statement
                     "WHERE PV.ID_EMPRESA = :PE_EMPRESA AND PV.TIPO = 2 AND PV.ID_PED IS NULL AND PV.STATUS IN (0, 33) "
                     "AND PV.VLR_TOTAL > 0",
                     "AND (PV.ID_EMISSAO_NF IS NULL OR PV.ID_EMISSAO_NF IN (",
                     "  SELECT NF.ID FROM TEMISSAO_NF NF WHERE NF.STATUS = 0 ",
-                    "  AND (NF.STATUS_NFE IS NULL OR NF.STATUS_NFE = '' OR NF.STATUS_NFE = '0')",
-                    "))"}
+                    "  AND (NF.STATUS_NFE IS NULL OR NF.STATUS_NFE = '' OR NF.STATUS_NFE = '0')", "))"}
             .join("\n");
     for (int id : ids(sql, {loggedInCompanyId()}))
         lista->Adicionar(std::make_unique<TClassePedidoVenda>(id));

@@ -105,8 +105,8 @@ void TVenda::ZeraVenda() {
     cdsItens_->clearRows();
 }
 
-void TVenda::InicializaTransacaoAvulsa(std::shared_ptr<TPessoa> pessoa, const TClasseTipoPagamento* /*tipoPagto*/,
-                                       double valor) {
+void TVenda::InicializaTransacaoAvulsa(const std::shared_ptr<TPessoa>& pessoa,
+                                       const TClasseTipoPagamento* /*tipoPagto*/, double valor) {
     trace("InicializaTransacaoAvulsa");
     ZeraVenda();
     if (Sistema) {

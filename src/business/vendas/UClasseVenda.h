@@ -33,7 +33,7 @@ public:
     /// the next tab number.
     void InicializaVenda();
     /// A receipt without lines that carries only a customer, a total and one instalment of that total.
-    void InicializaTransacaoAvulsa(std::shared_ptr<TPessoa> pessoa, const TClasseTipoPagamento* tipoPagto,
+    void InicializaTransacaoAvulsa(const std::shared_ptr<TPessoa>& pessoa, const TClasseTipoPagamento* tipoPagto,
                                    double valor);
 
     // Point-of-sale steps; database errors reach the caller

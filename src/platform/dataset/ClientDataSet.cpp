@@ -200,7 +200,7 @@ bool differs(const QVariant& a, const QVariant& b) {
     if (isNull(a) || isNull(b))
         return isNull(a) != isNull(b);
     try {
-        return compareVariants(a, b) != 0;
+        return std::is_neq(compareVariants(a, b));
     } catch (const ConvertError&) {
         return true;
     }

@@ -122,7 +122,7 @@ int compareForOrder(const Field& field, const QVariant& a, const QVariant& b) {
         return compareFolded(textView(a), textView(b));
     try {
         const std::partial_ordering order = compareVariants(a, b);
-        return order < 0 ? -1 : order > 0 ? 1 : 0;
+        return std::is_lt(order) ? -1 : std::is_gt(order) ? 1 : 0;
     } catch (const ConvertError&) {
         // A calculation may give values of mixed kinds; their texts still give them a place.
         return compareFolded(variantToText(a), variantToText(b));

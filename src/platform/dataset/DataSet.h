@@ -44,7 +44,8 @@ struct LocateOptions {
 struct Bookmark {
     qint64 record = -1;
 
-    auto operator<=>(const Bookmark&) const = default;
+    // The checker takes the defaulted comparison's own zero for a null pointer.
+    auto operator<=>(const Bookmark&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 /// Rows in memory with a cursor. As it stands it is a memory table: add fields, open, append.

@@ -159,12 +159,12 @@ std::optional<std::partial_ordering> order(const QVariant& a, const QVariant& b,
 
 bool holds(Comparison comparison, std::partial_ordering result) {
     switch (comparison) {
-        case Comparison::Equal: return result == 0;
-        case Comparison::NotEqual: return result != 0;
-        case Comparison::Less: return result < 0;
-        case Comparison::LessOrEqual: return result <= 0;
-        case Comparison::Greater: return result > 0;
-        case Comparison::GreaterOrEqual: return result >= 0;
+        case Comparison::Equal: return std::is_eq(result);
+        case Comparison::NotEqual: return std::is_neq(result);
+        case Comparison::Less: return std::is_lt(result);
+        case Comparison::LessOrEqual: return std::is_lteq(result);
+        case Comparison::Greater: return std::is_gt(result);
+        case Comparison::GreaterOrEqual: return std::is_gteq(result);
     }
     return false;
 }
@@ -238,7 +238,7 @@ struct Filter::Node {
                     return false;
                 for (size_t i = 1; i < operands.size(); ++i) {
                     const auto result = order(value, operands[i].valueIn(row), ignoreCase);
-                    if (result && *result == 0)
+                    if (result && std::is_eq(*result))
                         return !negated;
                 }
                 return negated;

@@ -22,7 +22,7 @@ bool sameValue(const QVariant& a, const QVariant& b) {
     if (isNull(a) || isNull(b))
         return isNull(a) == isNull(b);
     try {
-        return compareVariants(a, b) == 0;
+        return std::is_eq(compareVariants(a, b));
     } catch (const ConvertError&) {
         return false;
     }

@@ -104,8 +104,9 @@ bool TACBrTEFAPI::store(TACBrTEFResp response, const QString& header) {
     if (response.Sucesso && response.Confirmar && ConfirmarTransacaoAutomaticamente) {
         FinalizarTransacao(response.Rede, response.NSU, response.Finalizacao, tefstsSucessoAutomatico);
     } else if (response.Sucesso && !response.Confirmar && QuandoFinalizarTransacao) {
-        // The library settled it itself: it is finished now, and nothing will finalize it later.
-        const TACBrTEFResp finished = response;
+        // The library settled it itself: it is finished now, and nothing will finalize it later. The handler gets its
+        // own copy, as below.
+        const TACBrTEFResp finished = response;  // NOLINT(performance-unnecessary-copy-initialization)
         QuandoFinalizarTransacao(finished, tefstsSucessoAutomatico);
     }
     // The handler gets its own copy: it may clear the stored responses.

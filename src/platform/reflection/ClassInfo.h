@@ -138,13 +138,11 @@ QVariant toVariant(const T& value) {
 
 template <typename T>
 T fromVariant(const QVariant& value) {
-    if constexpr (std::is_enum_v<T>)
-        return static_cast<T>(variantToInt(value));
-    else if constexpr (std::is_same_v<T, bool>)
+    if constexpr (std::is_same_v<T, bool>)
         return variantToBool(value);
     else if constexpr (std::is_same_v<T, qint64>)
         return variantToInt64(value);
-    else if constexpr (std::is_integral_v<T>)
+    else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>)
         return static_cast<T>(variantToInt(value));
     else if constexpr (std::is_floating_point_v<T>)
         return static_cast<T>(variantToDouble(value));

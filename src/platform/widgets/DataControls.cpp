@@ -212,7 +212,7 @@ void DBLookupComboBox::refresh() {
     setEnabled(link.canWrite() || !bound);
     int found = -1;
     for (int index = 0; bound && !bound->isNull() && index < count(); ++index) {
-        if (compareVariants(itemData(index), bound->value()) == 0) {
+        if (std::is_eq(compareVariants(itemData(index), bound->value()))) {
             found = index;
             break;
         }

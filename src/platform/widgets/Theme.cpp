@@ -10,7 +10,7 @@ namespace novaprox {
 namespace {
 
 QPalette themePalette() {
-    QPalette palette(QColor(Qt::white), QColor(theme::kWindow));
+    QPalette palette{QColor(Qt::white), QColor(theme::kWindow)};
     for (const auto ink : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
         palette.setColor(ink, theme::kInk);
         palette.setColor(QPalette::Disabled, ink, theme::kMutedInk);

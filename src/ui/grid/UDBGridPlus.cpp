@@ -703,6 +703,7 @@ void TDBGridPlus::LoadColPositions() {
     TCustomIniFile* view = CfgLayout();
     // Columns that were never saved follow the saved ones, in their present order.
     std::vector<std::pair<int, int>> placed;  // (logical column, saved position)
+    placed.reserve(ColumnCount());
     for (int position = 0; position < ColumnCount(); ++position)
         placed.emplace_back(
             logical(position),
@@ -1234,7 +1235,8 @@ void TDBGridPlus::keyPressEvent(QKeyEvent* event) {
             return;
         }
     }
-    QTableView::keyPressEvent(event);
+    // The grid has answered the key handler itself; the controls' own routing would call it again.
+    QTableView::keyPressEvent(event);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void TDBGridPlus::resizeEvent(QResizeEvent* event) {

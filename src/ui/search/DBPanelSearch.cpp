@@ -109,10 +109,8 @@ void TDBPanelSearch::BuscaDescricao() {
 }
 
 void TDBPanelSearch::codeChanged() {
-    if (QuandoBuscar == NOnChange) {
-        BuscaDescricao();
-    } else if (!FCod_EditButton->hasFocus()) {
-        // The bound field changed under the edit, say on another record.
+    // Without the focus, the bound field changed under the edit, say on another record.
+    if (QuandoBuscar == NOnChange || !FCod_EditButton->hasFocus()) {
         BuscaDescricao();
     } else if (FCod_EditButton->text().trimmed().isEmpty()) {
         ValidaCampoOrigatorio();

@@ -297,12 +297,12 @@ void TFCons_Generico::CreateConsulta(TReceptorConsulta senderA, TReceptorConsult
         showMessageBox("Propriedade ReturnField não informada!", MessageBoxKind::Error, "Erro");
     form.FReturnFieldB = returnFieldB;
 
-    if (DeveAbrirConsulta(dataSet) || !form.parametros_) {
-        dataSet->open();
-    } else if (form.parametros_->modoAcessoConsulta == macDatasetFechado) {
+    // The company's access mode decides unless the dataset must be opened anyway.
+    const bool porModo = !DeveAbrirConsulta(dataSet) && form.parametros_;
+    if (porModo && form.parametros_->modoAcessoConsulta == macDatasetFechado) {
         if (!dynamic_cast<ClientDataSet*>(dataSet))
             dataSet->close();
-    } else if (dataSet->isActive()) {
+    } else if (porModo && dataSet->isActive()) {
         dataSet->refresh();
     } else {
         dataSet->open();

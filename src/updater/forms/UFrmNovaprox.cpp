@@ -43,7 +43,9 @@ QString agoraCurto() {
 
 /// Whole kilobytes with the locale's thousands separator: "1.234 Kb".
 QString kilobytes(qint64 bytes) {
-    return formatFloat("#,##0 Kb", static_cast<double>(bytes / 1024));
+    // Whole kilobytes: the remainder is dropped before the picture rounds.
+    const qint64 whole = bytes / 1024;
+    return formatFloat("#,##0 Kb", static_cast<double>(whole));
 }
 
 ProgressBar* makeBar(const QString& name, QWidget* parent) {
