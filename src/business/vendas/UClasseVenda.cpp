@@ -151,8 +151,9 @@ void TVenda::AdicionarItemDataSet(const TCupomItem* item) {
     trace("AdicionarItemDataSet");
     if (!item || !CupomFiscal)
         return;
+    // Opened again in place: the screen stays bound to the same dataset, which keeps its fields and its index.
     if (!cdsItens_->isActive()) {
-        CriaDataSetItens();
+        cdsItens_->open();
         AjustaFormatosItens();
     }
     {

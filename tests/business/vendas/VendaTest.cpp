@@ -102,6 +102,29 @@ TEST_F(VendaTest, ScreenRowsFollowTheReceiptLinesBySequenceAndNeedAReceipt) {
     EXPECT_EQ(linhas.log, QStringList({"- AdicionarItemDataSet", "- AtualizaItemDataSet"}));
 }
 
+TEST_F(VendaTest, AClosedLinesDatasetIsOpenedAgainWhereTheScreenHoldsIt) {
+    ClientDataSet& itens = venda.CDSItens();
+    bool destruido = false;
+    const DataSet::Subscription escuta = itens.subscribe([&](DataSetEvent evento) {
+        if (evento == DataSetEvent::Destroyed)
+            destruido = true;
+    });
+    venda.CupomFiscal = std::make_shared<TCupomFiscal>();
+    venda.CupomFiscal->DecimaisValor = 3;
+    itens.close();
+
+    TCupomItem item;
+    for (int sequencia : {2, 1}) {
+        item.seqItem = sequencia;
+        venda.AdicionarItemDataSet(&item);
+    }
+    EXPECT_FALSE(destruido);
+    EXPECT_EQ(&venda.CDSItens(), &itens);
+    ASSERT_EQ(itens.rowCount(), 2);
+    EXPECT_EQ(valor(0, "SEQUENCIAL").toInt(), 1);
+    EXPECT_EQ(itens.field("VL_UNIT").displayFormat, "#,##0.000");
+}
+
 TEST_F(VendaTest, AStandAloneTransactionCarriesTheCallersPersonAndOneInstalmentOfItsValue) {
     auto pessoa = std::make_shared<TPessoa>();
     pessoa->Codigo = 15;
