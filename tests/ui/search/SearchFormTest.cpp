@@ -110,12 +110,13 @@ TEST_F(SearchForm, KeywordsFilterByTheFieldsType) {
             found.push_back(names());
         }
         // Text pasted into a number field cannot reach the filter's structure either.
-        for (const char* field : {"ID", "LIMITE"}) {
+        for (const auto& [field, text] : std::vector<std::pair<QString, QString>>{
+                 {"ID", "1) OR (1 = 1"}, {"LIMITE", "1) OR (1 = 1"}, {"LIMITE", "NAN"}, {"LIMITE", "INF"}}) {
             search(form, field, "");
             form.Edt_Buscar->setFocus();
-            form.Edt_Buscar->setText("1) OR (1 = 1");
+            form.Edt_Buscar->setText(text);
             pressKey(Qt::Key_Return);
-            EXPECT_EQ(query.rowCount(), 0) << field;
+            EXPECT_EQ(query.rowCount(), 0) << field.toStdString() << " " << text.toStdString();
         }
         search(form, "NOME", "SIL*VA");
         EXPECT_EQ(query.filter(), "NOME LIKE 'SIL%VA%'");
@@ -390,7 +391,9 @@ TEST_F(SearchForm, NumbersAreReadEitherWay) {
                                               {"1.234.567", 1234567, false},
                                               {"1,2,3", std::nullopt, false},
                                               {" ", std::nullopt, false},
-                                              {"abc", std::nullopt, false}}) {
+                                              {"abc", std::nullopt, false},
+                                              {"NAN", std::nullopt, false},
+                                              {"-INF", std::nullopt, false}}) {
         bool decimal = false;
         EXPECT_EQ(TFCons_Generico::ConverteNumero(each.text, &decimal), each.value) << each.text;
         if (each.value) {
