@@ -36,6 +36,12 @@ void TLookupPanelSearch::wireCode() {
     };
 }
 
+void TLookupPanelSearch::PosicionaComponentes() {
+    if (FLkp_EditButton)
+        FLkp_EditButton->resize(FLkp_EditButton->altButton->isVisible() ? 100 : 80, 21);
+    TSearchPanelBase::PosicionaComponentes();
+}
+
 Edit* TLookupPanelSearch::hiddenEdit() const {
     return FCod_EditButton;
 }

@@ -200,6 +200,22 @@ TEST_F(Panels, TheSearchOpensOnlyWhenItCanFindSomething) {
     EXPECT_FALSE(produtos.isFiltered());
 }
 
+TEST_F(Panels, TheTypedEditWidensForItsAlternateButtonExceptInTheCodePanel) {
+    const std::vector<std::pair<TSearchPanelBase*, ButtonEdit*>> typed = {{panel, panel->Cod_EditButton()},
+                                                                          {dbPanel, dbPanel->Cod_EditButton()},
+                                                                          {lookup, lookup->Lkp_EditButton()},
+                                                                          {dbLookup, dbLookup->Lkp_EditButton()}};
+    for (const auto& [each, edit] : typed) {
+        edit->altButton->setVisible(true);
+        each->PosicionaComponentes();
+        EXPECT_EQ(edit->width(), each == panel ? 80 : 100) << each->objectName().toStdString();
+        EXPECT_EQ(each->Edt_Descricao->x(), edit->width() + 2) << each->objectName().toStdString();
+        edit->altButton->setVisible(false);
+        each->PosicionaComponentes();
+        EXPECT_EQ(edit->width(), 80) << each->objectName().toStdString();
+    }
+}
+
 TEST_F(Panels, TheStandardLookClearsEmptyPanels) {
     panel->Edt_Descricao->setText("resto");
     PadronizaForm(&form);
