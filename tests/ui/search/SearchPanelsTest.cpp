@@ -146,6 +146,13 @@ TEST_F(Panels, AnUnknownCodeIsReported) {
     }
 }
 
+TEST_F(Panels, ALookupPanelMarksWhatIsMissingAlsoWhenItsLookupFails) {
+    lookup->FieldID = "SEM_CAMPO";
+    lookup->SetCampoObrigatorio(true);
+    EXPECT_THROW(lookup->SetValue(1), std::exception) << "the failure reaches the caller";
+    EXPECT_EQ(lookup->Edt_Descricao->text(), "Campo obrigatório!");
+}
+
 TEST_F(Panels, OneRecordFillsThePanelByItself) {
     produtos.setSql("select ID, REF, NOME, MARCA from PRODUTOS where ID = 1");
     panel->SetAutoBuscar();
