@@ -1221,9 +1221,13 @@ void TDBGridPlus::DBGrdPadraoKeyPress(QChar& key) {
     }
 }
 
+int TDBGridPlus::DBGrdPadraoKeyDown(int key) const {
+    return key == Qt::Key_Delete ? 0 : NaoInsereDBGrid(key);
+}
+
 void TDBGridPlus::keyPressEvent(QKeyEvent* event) {
     // Rows are never deleted, nor appended, from the keyboard.
-    if (event->key() == Qt::Key_Delete || NaoInsereDBGrid(event->key()) == 0) {
+    if (DBGrdPadraoKeyDown(event->key()) == 0) {
         event->accept();
         return;
     }

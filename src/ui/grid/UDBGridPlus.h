@@ -197,6 +197,9 @@ public:
     virtual int GetPPI() const;
     /// The key, or 0 when the grid should not act on it (appending or deleting rows).
     int NaoInsereDBGrid(int key) const;
+    /// The key that the grid acts on: 0 for Delete, so that rows are never deleted from the keyboard, and for the keys
+    /// that `NaoInsereDBGrid` drops.
+    int DBGrdPadraoKeyDown(int key) const;
     int RetIdxUltimaColVisivel() const;
     /// Enter and Tab move to the next column, and from the last to the next row; other characters become upper case.
     void DBGrdPadraoKeyPress(QChar& key);
