@@ -112,7 +112,7 @@ public:
     TFieldTypeOrder FieldTypeOrder = ftoDescending;
     QColor ZebraColor{0xE5, 0xE5, 0xE5};
     QColor ZebraSelectionColor{0x84, 0xA8, 0xDC};
-    /// The colour of a row's text; black when not set.
+    /// The colour of a row's text, selected or not; black when not set.
     std::function<QColor(int row)> onCellTextColor;
     /// Replaces sorting by a title click, when set.
     std::function<void(int position)> onTitleClick;

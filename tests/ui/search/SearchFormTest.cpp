@@ -272,6 +272,40 @@ TEST_F(SearchForm, TheHighlightsKeepTheirPlaces) {
     }
 }
 
+TEST_F(SearchForm, InactivePricesAreGreyEvenWhenSelected) {
+    ClientDataSet precos;
+    precos.name = "DSTLkpTabelaPrecoI";
+    precos.addField("ID", FieldType::Integer);
+    precos.addField("NOME", FieldType::Text, 20);
+    precos.addField("STATUS", FieldType::Integer);
+    precos.open();
+    for (const QVariantList& row : {QVariantList{1, "MMMMMMMM", 0}, {2, "MMMMMMMM", 1}, {3, "MMMMMMMM", 0}}) {
+        precos.append();
+        for (int i = 0; i < 3; ++i)
+            precos.field(i).setValue(row[i]);
+        precos.post();
+    }
+    precos.first();
+    std::vector<bool> grey;
+    user.then([&](QWidget& window) {
+        TDBGridPlus& grid = *dynamic_cast<TFCons_Generico&>(window).DBGrdConsulta;
+        const QImage image = grid.viewport()->grab().toImage();
+        const int column = grid.horizontalHeader()->logicalIndex(grid.ColumnOf("NOME"));
+        for (int row = 0; row < 3; ++row) {
+            const QRect cell = grid.visualRect(grid.model().index(row, column)).intersected(image.rect());
+            // Text drawn in grey has no pixel darker than its colour; black text has.
+            int darkest = 255;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x)
+                    darkest = std::min(darkest, qGray(image.pixel(x, y)));
+            grey.push_back(darkest >= 0x70 && darkest <= 0x90);
+        }
+        pressKey(Qt::Key_Escape);
+    });
+    TFCons_Generico::CreateConsulta({}, "Precos", &precos, "NOME", "ID", {}, {});
+    EXPECT_EQ(grey, std::vector<bool>({true, false, true})) << "the first row is the selected one";
+}
+
 TEST_F(SearchForm, AGridColumnReceivesTheValueInItsField) {
     ClientDataSet venda;
     venda.addField("ID_CLIENTE", FieldType::Integer);
