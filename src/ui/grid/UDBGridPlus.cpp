@@ -252,9 +252,8 @@ public:
             return;
         cell.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
         cell.backgroundBrush = brush;
-        QColor text = Qt::black;
-        if (grid_.onCellTextColor && !selected)
-            text = ask(text, grid_.onCellTextColor, index.row());
+        // The form's colour holds for selected cells too: an inactive row stays grey when chosen.
+        const QColor text = ask(QColor(Qt::black), grid_.onCellTextColor, index.row());
         cell.palette.setColor(QPalette::Text, text);
         QStyledItemDelegate::paint(painter, cell, index);
     }
@@ -1222,9 +1221,13 @@ void TDBGridPlus::DBGrdPadraoKeyPress(QChar& key) {
     }
 }
 
+int TDBGridPlus::DBGrdPadraoKeyDown(int key) const {
+    return key == Qt::Key_Delete ? 0 : NaoInsereDBGrid(key);
+}
+
 void TDBGridPlus::keyPressEvent(QKeyEvent* event) {
     // Rows are never deleted, nor appended, from the keyboard.
-    if (event->key() == Qt::Key_Delete || NaoInsereDBGrid(event->key()) == 0) {
+    if (DBGrdPadraoKeyDown(event->key()) == 0) {
         event->accept();
         return;
     }

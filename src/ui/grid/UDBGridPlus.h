@@ -112,7 +112,7 @@ public:
     TFieldTypeOrder FieldTypeOrder = ftoDescending;
     QColor ZebraColor{0xE5, 0xE5, 0xE5};
     QColor ZebraSelectionColor{0x84, 0xA8, 0xDC};
-    /// The colour of a row's text; black when not set.
+    /// The colour of a row's text, selected or not; black when not set.
     std::function<QColor(int row)> onCellTextColor;
     /// Replaces sorting by a title click, when set.
     std::function<void(int position)> onTitleClick;
@@ -197,6 +197,9 @@ public:
     virtual int GetPPI() const;
     /// The key, or 0 when the grid should not act on it (appending or deleting rows).
     int NaoInsereDBGrid(int key) const;
+    /// The key that the grid acts on: 0 for Delete, so that rows are never deleted from the keyboard, and for the keys
+    /// that `NaoInsereDBGrid` drops.
+    int DBGrdPadraoKeyDown(int key) const;
     int RetIdxUltimaColVisivel() const;
     /// Enter and Tab move to the next column, and from the last to the next row; other characters become upper case.
     void DBGrdPadraoKeyPress(QChar& key);

@@ -1,5 +1,6 @@
 #include "ui/search/LookupPanelSearch.h"
 
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 #include "core/TextRoutines.h"
@@ -36,6 +37,12 @@ void TLookupPanelSearch::wireCode() {
     };
 }
 
+void TLookupPanelSearch::PosicionaComponentes() {
+    if (FLkp_EditButton)
+        FLkp_EditButton->resize(FLkp_EditButton->altButton->isVisible() ? 100 : 80, 21);
+    TSearchPanelBase::PosicionaComponentes();
+}
+
 Edit* TLookupPanelSearch::hiddenEdit() const {
     return FCod_EditButton;
 }
@@ -56,6 +63,8 @@ void TLookupPanelSearch::BuscaDescricao(bool fromLookup) {
         FLkp_EditButton->clear();
         Edt_Descricao->clear();
     }
+    // The panel shows whether it is filled also when the lookup fails on its way.
+    const auto validateAtTheEnd = qScopeGuard([this] { ValidaCampoOrigatorio(); });
     const bool named = !FieldID.isEmpty() && !FieldResult.isEmpty() && !FieldLookup.isEmpty();
     const bool typed = !FLkp_EditButton->text().trimmed().isEmpty() || !FCod_EditButton->text().trimmed().isEmpty();
     if (named && typed && dataSet_) {
@@ -87,7 +96,6 @@ void TLookupPanelSearch::BuscaDescricao(bool fromLookup) {
             }
         }
     }
-    ValidaCampoOrigatorio();
 }
 
 void TLookupPanelSearch::lookupChanged() {

@@ -27,6 +27,7 @@ public:
     void SetValue(const QVariant& value);
 
     void CriaComponentes() override;
+    void PosicionaComponentes() override;
 
 protected:
     ButtonEdit* visibleEdit() const override { return FLkp_EditButton; }

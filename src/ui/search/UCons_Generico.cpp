@@ -8,6 +8,8 @@
 #include <QItemSelectionModel>
 #include <QTime>
 
+#include <cmath>
+
 #include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
 #include "business/parametros/UClasseParametros.h"
 #include "core/Folders.h"
@@ -576,7 +578,8 @@ std::optional<double> TFCons_Generico::ConverteNumero(const QString& input, bool
     }
     bool ok = false;
     const double value = QString(text).replace(',', '.').toDouble(&ok);
-    if (!ok || text.contains(' '))
+    // "NAN" and "INF" are no numbers that a keyword can mean, and the filter could not read them.
+    if (!ok || !std::isfinite(value) || text.contains(' '))
         return std::nullopt;
     if (decimal)
         *decimal = hasDecimal;

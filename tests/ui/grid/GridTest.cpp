@@ -305,6 +305,28 @@ TEST_F(Grid, KeysNeitherDeleteNorAppendRows) {
     EXPECT_EQ(key, 'A');
 }
 
+TEST_F(Grid, TheCurrentRecordComesBackByItsKeyElseByItsNumber) {
+    {
+        Host host(*this);
+        host.open();
+        host.query->locate("ID", 4);
+    }
+    EXPECT_EQ(layout.values["FRMCLIENTES_QRYCLIENTES|PK_FIELDS"], "ID");
+    EXPECT_EQ(layout.values["FRMCLIENTES_QRYCLIENTES|PK_VALUES"], "4");
+    EXPECT_EQ(layout.values["FRMCLIENTES_QRYCLIENTES|RECNO"], "4");
+    {
+        // In another order the record has another number; its key finds it.
+        Host host(*this);
+        host.query->setSql("select ID, NOME, CIDADE from CLIENTES order by NOME");
+        host.open();
+        EXPECT_EQ(host.query->field("ID").asInt(), 4);
+    }
+    layout.values["FRMCLIENTES_QRYCLIENTES|PK_VALUES"] = "99";
+    Host host(*this);
+    host.open();
+    EXPECT_EQ(host.query->currentRow(), 2) << "a key that is gone leaves the record number";
+}
+
 TEST_F(Grid, TheChooserHidesTheUncheckedColumnsAndSaves) {
     Host host(*this);
     host.open();

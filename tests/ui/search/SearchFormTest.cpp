@@ -110,12 +110,13 @@ TEST_F(SearchForm, KeywordsFilterByTheFieldsType) {
             found.push_back(names());
         }
         // Text pasted into a number field cannot reach the filter's structure either.
-        for (const char* field : {"ID", "LIMITE"}) {
+        for (const auto& [field, text] : std::vector<std::pair<QString, QString>>{
+                 {"ID", "1) OR (1 = 1"}, {"LIMITE", "1) OR (1 = 1"}, {"LIMITE", "NAN"}, {"LIMITE", "INF"}}) {
             search(form, field, "");
             form.Edt_Buscar->setFocus();
-            form.Edt_Buscar->setText("1) OR (1 = 1");
+            form.Edt_Buscar->setText(text);
             pressKey(Qt::Key_Return);
-            EXPECT_EQ(query.rowCount(), 0) << field;
+            EXPECT_EQ(query.rowCount(), 0) << field.toStdString() << " " << text.toStdString();
         }
         search(form, "NOME", "SIL*VA");
         EXPECT_EQ(query.filter(), "NOME LIKE 'SIL%VA%'");
@@ -271,6 +272,40 @@ TEST_F(SearchForm, TheHighlightsKeepTheirPlaces) {
     }
 }
 
+TEST_F(SearchForm, InactivePricesAreGreyEvenWhenSelected) {
+    ClientDataSet precos;
+    precos.name = "DSTLkpTabelaPrecoI";
+    precos.addField("ID", FieldType::Integer);
+    precos.addField("NOME", FieldType::Text, 20);
+    precos.addField("STATUS", FieldType::Integer);
+    precos.open();
+    for (const QVariantList& row : {QVariantList{1, "MMMMMMMM", 0}, {2, "MMMMMMMM", 1}, {3, "MMMMMMMM", 0}}) {
+        precos.append();
+        for (int i = 0; i < 3; ++i)
+            precos.field(i).setValue(row[i]);
+        precos.post();
+    }
+    precos.first();
+    std::vector<bool> grey;
+    user.then([&](QWidget& window) {
+        TDBGridPlus& grid = *dynamic_cast<TFCons_Generico&>(window).DBGrdConsulta;
+        const QImage image = grid.viewport()->grab().toImage();
+        const int column = grid.horizontalHeader()->logicalIndex(grid.ColumnOf("NOME"));
+        for (int row = 0; row < 3; ++row) {
+            const QRect cell = grid.visualRect(grid.model().index(row, column)).intersected(image.rect());
+            // Text drawn in grey has no pixel darker than its colour; black text has.
+            int darkest = 255;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x)
+                    darkest = std::min(darkest, qGray(image.pixel(x, y)));
+            grey.push_back(darkest >= 0x70 && darkest <= 0x90);
+        }
+        pressKey(Qt::Key_Escape);
+    });
+    TFCons_Generico::CreateConsulta({}, "Precos", &precos, "NOME", "ID", {}, {});
+    EXPECT_EQ(grey, std::vector<bool>({true, false, true})) << "the first row is the selected one";
+}
+
 TEST_F(SearchForm, AGridColumnReceivesTheValueInItsField) {
     ClientDataSet venda;
     venda.addField("ID_CLIENTE", FieldType::Integer);
@@ -390,7 +425,9 @@ TEST_F(SearchForm, NumbersAreReadEitherWay) {
                                               {"1.234.567", 1234567, false},
                                               {"1,2,3", std::nullopt, false},
                                               {" ", std::nullopt, false},
-                                              {"abc", std::nullopt, false}}) {
+                                              {"abc", std::nullopt, false},
+                                              {"NAN", std::nullopt, false},
+                                              {"-INF", std::nullopt, false}}) {
         bool decimal = false;
         EXPECT_EQ(TFCons_Generico::ConverteNumero(each.text, &decimal), each.value) << each.text;
         if (each.value) {

@@ -146,6 +146,13 @@ TEST_F(Panels, AnUnknownCodeIsReported) {
     }
 }
 
+TEST_F(Panels, ALookupPanelMarksWhatIsMissingAlsoWhenItsLookupFails) {
+    lookup->FieldID = "SEM_CAMPO";
+    lookup->SetCampoObrigatorio(true);
+    EXPECT_THROW(lookup->SetValue(1), std::exception) << "the failure reaches the caller";
+    EXPECT_EQ(lookup->Edt_Descricao->text(), "Campo obrigatório!");
+}
+
 TEST_F(Panels, OneRecordFillsThePanelByItself) {
     produtos.setSql("select ID, REF, NOME, MARCA from PRODUTOS where ID = 1");
     panel->SetAutoBuscar();
@@ -198,6 +205,22 @@ TEST_F(Panels, TheSearchOpensOnlyWhenItCanFindSomething) {
     EXPECT_EQ(panel->GetCodigo(), "2");
     EXPECT_EQ(panel->GetDescricao(), "ACUCAR");
     EXPECT_FALSE(produtos.isFiltered());
+}
+
+TEST_F(Panels, TheTypedEditWidensForItsAlternateButtonExceptInTheCodePanel) {
+    const std::vector<std::pair<TSearchPanelBase*, ButtonEdit*>> typed = {{panel, panel->Cod_EditButton()},
+                                                                          {dbPanel, dbPanel->Cod_EditButton()},
+                                                                          {lookup, lookup->Lkp_EditButton()},
+                                                                          {dbLookup, dbLookup->Lkp_EditButton()}};
+    for (const auto& [each, edit] : typed) {
+        edit->altButton->setVisible(true);
+        each->PosicionaComponentes();
+        EXPECT_EQ(edit->width(), each == panel ? 80 : 100) << each->objectName().toStdString();
+        EXPECT_EQ(each->Edt_Descricao->x(), edit->width() + 2) << each->objectName().toStdString();
+        edit->altButton->setVisible(false);
+        each->PosicionaComponentes();
+        EXPECT_EQ(edit->width(), 80) << each->objectName().toStdString();
+    }
 }
 
 TEST_F(Panels, TheStandardLookClearsEmptyPanels) {
