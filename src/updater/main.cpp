@@ -45,8 +45,7 @@ int main(int argc, char** argv) {
         TFrmNovaprox* principal = window.get();
         window->onSetConfigDB = [principal] { SetConfigDB(principal); };
         // The settings were read before the dialog could be offered: a machine without an update source asks now.
-        if (window->Config.ServidorAtualizacao.isEmpty())
-            window->ConfNovaprox();
+        window->ConfiguraInicio();
         return window;
     });
 }

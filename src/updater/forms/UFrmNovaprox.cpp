@@ -103,9 +103,7 @@ TFrmNovaprox::TFrmNovaprox(Executor executor, Encerramento encerramento)
         // The settings are read again and installer mode offered anew, also when the dialog failed.
         const auto refresh = [this] {
             ConfNovaprox();
-            ChkModoInstalador->setEnabled(ModoInstaladorDisponivel(Config.Servidor));
-            if (!ChkModoInstalador->isEnabled())
-                ChkModoInstalador->setChecked(false);
+            ofereceModoInstalador();
         };
         try {
             onConfigurar(*this);
@@ -174,10 +172,10 @@ TFrmNovaprox::TFrmNovaprox(Executor executor, Encerramento encerramento)
     if (Sistema)
         Sistema->_INIT = true;
     ChkModoInstalador->setChecked(false);
-    ChkModoInstalador->setEnabled(ModoInstaladorDisponivel(Config.Servidor));
+    ofereceModoInstalador();
     lblDownload->setText("Atualização: Sistema ZRV");
     _App = SisRetaguarda;
-    setStatusBD(Config.Servidor == ttaServidor ? "BD: Não verificado" : "BD: N/A (Terminal)");
+    mostraPapelBD();
     enableButtons(true);
 }
 
@@ -208,6 +206,25 @@ void TFrmNovaprox::ConfNovaprox() {
     const QString caption = Config.Caption(titulo, TSistemaInfo::StrVersao());
     if (!caption.isEmpty())
         queue([this, caption] { setWindowTitle(caption); });
+}
+
+void TFrmNovaprox::ConfiguraInicio() {
+    if (!Config.ServidorAtualizacao.isEmpty())
+        return;
+    ConfNovaprox();
+    // The dialog may have made this machine a terminal.
+    ofereceModoInstalador();
+    mostraPapelBD();
+}
+
+void TFrmNovaprox::ofereceModoInstalador() {
+    ChkModoInstalador->setEnabled(ModoInstaladorDisponivel(Config.Servidor));
+    if (!ChkModoInstalador->isEnabled())
+        ChkModoInstalador->setChecked(false);
+}
+
+void TFrmNovaprox::mostraPapelBD() {
+    setStatusBD(Config.Servidor == ttaServidor ? "BD: Não verificado" : "BD: N/A (Terminal)");
 }
 
 void TFrmNovaprox::btnConectarClick() {

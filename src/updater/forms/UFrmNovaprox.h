@@ -77,6 +77,9 @@ public:
 
     /// Reads the settings, shows the settings dialog when there is no update source, and sets the caption.
     void ConfNovaprox();
+    /// Ends the window's start once its dialogs are set: a machine without an update source is asked for one, and
+    /// installer mode and the database status then follow the role chosen there.
+    void ConfiguraInicio();
     void btnConectarClick();
     /// Waits for the worker to end, handling events meanwhile; for tests and orderly shutdown.
     void aguardaFimDaExecucao();
@@ -101,6 +104,9 @@ private:
     void queue(std::function<void()> closure);
     ProgressBar* bar(RunProgressBar barra) const;
     void setStatusBD(const QString& texto);
+    /// Installer mode is offered on a fresh server only.
+    void ofereceModoInstalador();
+    void mostraPapelBD();
     void enableButtons(bool enabled);
 
     Executor executor_;

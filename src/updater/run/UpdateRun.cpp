@@ -248,6 +248,8 @@ bool UpdateRun::BaixaArquivosSuporte(Pass& pass) {
                 line >= 0 ? VersionLine::parse(ArquivoBaixado[line]) : std::nullopt;
             if (CabecalhoValido(ArquivoBaixado))
                 BaixaArquivoSuporte(name, destination, version);
+            else
+                view_.AdicionaLog("Falha ao baixar o arquivo: " + name, logErro);
         }
         view_.SafeIncProgress(RunProgressBar::Arquivos);
     }

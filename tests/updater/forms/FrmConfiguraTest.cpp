@@ -5,6 +5,7 @@
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/Containers.h"
 #include "platform/widgets/Edits.h"
+#include "platform/widgets/Indicators.h"
 #include "platform/widgets/Lists.h"
 #include "support/HttpServer.h"
 #include "support/ProgramFolder.h"
@@ -122,6 +123,29 @@ TEST_F(ConfiguraTest, ChoosingAnIntranetTerminalTurnsInstallerModeOffInTheWindow
     EXPECT_EQ(window.Config.Servidor, ttaTerminal);
     EXPECT_FALSE(window.ChkModoInstalador->isEnabled());
     EXPECT_FALSE(window.ChkModoInstalador->isChecked());
+    EXPECT_EQ(window.windowTitle().right(13), "Modo Terminal");
+}
+
+TEST_F(ConfiguraTest, AStartWithoutAnUpdateSourceAsksForOneAndFollowsTheRoleChosen) {
+    folder.write("Novaprox3.ini", "[NOVAPROX]\nSERVIDOR=\nSERV_TERM=1\nVERSAO=0\n");
+    TFrmNovaprox window([](const TExecucaoAtualizacao&) { return true; }, [](bool) {});
+    ASSERT_TRUE(window.ChkModoInstalador->isEnabled()) << "a fresh server, before the dialog";
+    window.onConfigurar = [](TFrmNovaprox& principal) {
+        TFrmConfigura dialog(principal.Config, principal.log(), principal.Estado._semaforo);
+        dialog.showModal();
+    };
+    ModalUser user;
+    user.then([](QWidget& dialog) {
+        auto& form = static_cast<TFrmConfigura&>(dialog);
+        form.EdtServidor->setText("http://servidor.local/update/");
+        form.CbxTipoTerminal->setCurrentIndex(0);
+        click(*form.btnSalvar);
+    });
+    window.ConfiguraInicio();
+    EXPECT_EQ(window.Config.ServidorAtualizacao, "http://servidor.local/update/");
+    EXPECT_EQ(window.Config.Servidor, ttaTerminal);
+    EXPECT_FALSE(window.ChkModoInstalador->isEnabled());
+    EXPECT_EQ(window.lblStatusBD->text(), "BD: N/A (Terminal)");
     EXPECT_EQ(window.windowTitle().right(13), "Modo Terminal");
 }
 

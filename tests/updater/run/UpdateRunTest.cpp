@@ -215,6 +215,7 @@ TEST(UpdateRun, AMissingBetaListEndsTheRunWithTheChannelMessage) {
     EXPECT_THAT(harness.server.requests("/update3/SistemaBeta/midas.dll"), IsEmpty())
         << "a library that no list vouches for";
     EXPECT_FALSE(harness.folder.exists("midas.dll"));
+    EXPECT_THAT(harness.view->log(), Contains("Erro: Falha ao baixar o arquivo: midas.dll"));
 }
 
 TEST(UpdateRun, TheSecondPassReplacesAFileWithoutLosingTheBackupOfTheOldVersion) {
