@@ -13,6 +13,8 @@ const QString kRequired = "Campo obrigatório!";
 }
 
 TSearchPanelBase::TSearchPanelBase(const QString& name, QWidget* parent) : Panel(name, parent) {
+    // Its edits are its own parts, set up by the panel, not controls of the form.
+    container = false;
     resize(250, 24);
     setMinimumHeight(24);
     ColorTrue = ColorFalse = palette().color(QPalette::WindowText);
