@@ -123,6 +123,12 @@ void Control::trackFocus(const QFocusEvent& event) {
 }
 
 void Control::routeKey(QKeyEvent& event, const std::function<void(QKeyEvent&)>& deliver) {
+    // Where Enter moves on, it does so before the key handler sees it, so that a handler that takes only some
+    // characters (a mask, digits) cannot keep the focus or act on the text.
+    const bool plain = !(event.modifiers() & ~Qt::KeypadModifier);
+    if (tabOnEnter && isEnterKey(event) && plain)
+        return focusNextControl();
+
     const QChar typed = typedCharacter(event);
     QChar key = typed;
     // A handler that fails drops the key.
@@ -135,12 +141,7 @@ void Control::routeKey(QKeyEvent& event, const std::function<void(QKeyEvent&)>& 
             deliver(replaced);
         return;
     }
-    const bool plain = !(event.modifiers() & ~Qt::KeypadModifier);
-    if (!tabOnEnter || !isEnterKey(event) || !plain)
-        return deliver(event);
-    // The key handler may have sent the focus elsewhere already.
-    if (widget_->isAncestorOf(widget_->window()->focusWidget()))
-        focusNextControl();
+    deliver(event);
 }
 
 bool isEnterKey(const QKeyEvent& event) {

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QBoxLayout>
 #include <QClipboard>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -207,6 +208,24 @@ TEST(MaskKey, FillsTheLiteralsAndLetsOnlyDigitsThrough) {
     edit->end(false);
     pressKey(Qt::Key_Backspace);
     EXPECT_EQ(edit->text(), "09:");
+}
+
+TEST(MaskKey, EnterStillMovesOnAndKeepsTheText) {
+    Form form("FrmMascara");
+    auto* edit = new Edit("EdtCodigo", &form);
+    auto* next = new Edit("EdtDepois", &form);
+    auto* column = new QVBoxLayout(&form);
+    column->addWidget(edit);
+    column->addWidget(next);
+    edit->tabOnEnter = true;
+    edit->onKeyPress = [&](QChar& key) { AplicaMascaraTecla(edit, "99.99", key); };
+    showActive(form);
+    edit->setFocus();
+    edit->setText("12.34");
+    edit->selectAll();
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(focusedName(), "EdtDepois");
+    EXPECT_EQ(edit->text(), "12.34");
 }
 
 TEST(DialogUserInterface, ShowsWhatOtherThreadsSayOnTheMainThread) {
