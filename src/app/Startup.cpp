@@ -15,8 +15,8 @@
 
 namespace novaprox {
 
-Startup::Startup()
-    : connectionMonitor_(std::make_unique<TMonitorConexao>()), userInterface_(std::make_unique<DialogUserInterface>()) {
+Startup::Startup() : userInterface_(std::make_unique<DialogUserInterface>()) {
+    MonitorConexao = std::make_unique<TMonitorConexao>();
     SistemaInfo = std::make_unique<TSistemaInfo>();
     Venda = std::make_unique<TVenda>();
     Sistema = std::make_unique<TSistema>();
@@ -41,6 +41,7 @@ Startup::~Startup() {
     Sistema.reset();
     Venda.reset();
     SistemaInfo.reset();
+    MonitorConexao.reset();
 }
 
 }  // namespace novaprox

@@ -4,7 +4,6 @@
 
 namespace novaprox {
 
-class TMonitorConexao;
 class UserInterface;
 
 /// Makes the process-wide objects in order (the connection monitor, the system information, the application context)
@@ -18,8 +17,6 @@ public:
     Startup& operator=(const Startup&) = delete;
 
 private:
-    /// Pings the connections that register with it, from a thread of its own.
-    std::unique_ptr<TMonitorConexao> connectionMonitor_;
     std::unique_ptr<UserInterface> userInterface_;
 };
 

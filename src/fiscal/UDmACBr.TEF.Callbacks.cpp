@@ -92,6 +92,30 @@ TTipoCampo tipoNumerico(const QString& mascara) {
     return mascara.contains("@,@@") ? tcoDecimal : tcoNumeric;
 }
 
+/// The field that a payment software's definition asks for. Both interfaces number the kinds of entry alike: read
+/// only, numeric, alphabetic, alphanumeric, and anything else for any text; a money mask overrides the kind.
+template <class Definicao>
+Campo campoDefinido(const QString& titulo, const Definicao& definicao, int tipoDeEntrada) {
+    Campo campo{.titulo = titulo,
+                .mascara = definicao.MascaraDeCaptura,
+                .valorInicial = definicao.ValorInicial,
+                .tamanhoMinimo = definicao.TamanhoMinimo,
+                .tamanhoMaximo = definicao.TamanhoMaximo,
+                .ocultar = definicao.OcultarDadosDigitados};
+    if (mascaraMonetaria(campo.mascara)) {
+        campo.tipo = tcoCurrency;
+        return campo;
+    }
+    switch (tipoDeEntrada) {
+        case tedApenasLeitura: campo.somenteLeitura = true; break;
+        case tedNumerico: campo.tipo = tipoNumerico(campo.mascara); break;
+        case tedAlfabetico: campo.tipo = tcoAlfa; break;
+        case tedAlfaNum: campo.tipo = tcoAlfaNum; break;
+        default: campo.tipo = tcoString; break;
+    }
+    return campo;
+}
+
 /// Shows a message on the checkout's lines: the customer's for the customer or all screens, then the operator's for
 /// the operator or all screens. Each setting empties the other line.
 void mensagemNasLinhas(TDmACBr& dm, const QString& mensagem, bool cliente, bool operador) {
@@ -257,24 +281,8 @@ void TDmACBr::ACBrTEFCliSiTefExibeMenu(const QString& Titulo, const QStringList&
 void TDmACBr::ACBrTEFAPIQuandoPerguntarCampo(const TACBrTEFAPIDefinicaoCampo& DefinicaoCampo, QString& Resposta,
                                              bool& Validado, bool& Cancelado) {
     AdicionarLinhaLog("QuandoPerguntarCampo: " + DefinicaoCampo.TituloPergunta);
-    Campo campo{.titulo = DefinicaoCampo.TituloPergunta,
-                .mascara = DefinicaoCampo.MascaraDeCaptura,
-                .valorInicial = DefinicaoCampo.ValorInicial,
-                .tamanhoMinimo = DefinicaoCampo.TamanhoMinimo,
-                .tamanhoMaximo = DefinicaoCampo.TamanhoMaximo,
-                .ocultar = DefinicaoCampo.OcultarDadosDigitados};
-    if (mascaraMonetaria(campo.mascara)) {
-        campo.tipo = tcoCurrency;
-    } else {
-        switch (DefinicaoCampo.TipoDeEntrada) {
-            case tedApenasLeitura: campo.somenteLeitura = true; break;
-            case tedNumerico: campo.tipo = tipoNumerico(campo.mascara); break;
-            case tedAlfabetico: campo.tipo = tcoAlfa; break;
-            case tedAlfaNum: campo.tipo = tcoAlfaNum; break;
-            case tedTodos: campo.tipo = tcoString; break;
-        }
-    }
-    const RespostaCampo resposta = mostraCampo(campo);
+    const RespostaCampo resposta =
+        mostraCampo(campoDefinido(DefinicaoCampo.TituloPergunta, DefinicaoCampo, DefinicaoCampo.TipoDeEntrada));
     Cancelado = resposta.resultado != ModalResult::Ok;
     Validado = false;
     Resposta = resposta.resposta;
@@ -283,23 +291,7 @@ void TDmACBr::ACBrTEFAPIQuandoPerguntarCampo(const TACBrTEFAPIDefinicaoCampo& De
 void TDmACBr::PayGoWebObtemCampo(const TACBrTEFPGWebAPIDefinicaoCampo& DefinicaoCampo, QString& Resposta,
                                  bool& /*Validado*/, bool& Cancelado) {
     AdicionarLinhaLog("PayGoWebObtemCampo: " + DefinicaoCampo.Titulo);
-    Campo campo{.titulo = DefinicaoCampo.Titulo,
-                .mascara = DefinicaoCampo.MascaraDeCaptura,
-                .valorInicial = DefinicaoCampo.ValorInicial,
-                .tamanhoMinimo = DefinicaoCampo.TamanhoMinimo,
-                .tamanhoMaximo = DefinicaoCampo.TamanhoMaximo,
-                .ocultar = DefinicaoCampo.OcultarDadosDigitados};
-    if (mascaraMonetaria(campo.mascara)) {
-        campo.tipo = tcoCurrency;
-    } else {
-        switch (DefinicaoCampo.TipoDeEntrada) {
-            case 0: campo.somenteLeitura = true; break;
-            case 1: campo.tipo = tipoNumerico(campo.mascara); break;
-            case 2: campo.tipo = tcoAlfa; break;
-            case 3: campo.tipo = tcoAlfaNum; break;
-            default: campo.tipo = tcoString; break;
-        }
-    }
+    const Campo campo = campoDefinido(DefinicaoCampo.Titulo, DefinicaoCampo, DefinicaoCampo.TipoDeEntrada);
     const RespostaCampo resposta = mostraCampo(campo);
     Cancelado = resposta.resultado != ModalResult::Ok;
     // The manager takes money as its cents.

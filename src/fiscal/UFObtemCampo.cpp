@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "fiscal/TouchButtons.h"
 #include "platform/text/FormatSettings.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/widgets/Buttons.h"
@@ -75,25 +76,7 @@ TFObtemCampo::TFObtemCampo()
     campo->addWidget(edtResposta);
 
     Panel1->setFixedHeight(81);
-    btOk->modalResult = ModalResult::Ok;
-    btCancel->modalResult = ModalResult::Cancel;
-    btVoltar->modalResult = ModalResult::Retry;
-    btOk->makePrimary();
-    for (Button* botao : {btVoltar, btOk, btCancel}) {
-        setFontPoints(botao, 24, QFont::Bold);
-        // A caption wider than the button's standard width widens it: the large letters are for the touch screen.
-        const int legenda = botao->fontMetrics().horizontalAdvance(QString(botao->text()).remove(u'&')) + 32;
-        botao->setFixedSize(std::max(kBotao.width(), legenda), kBotao.height());
-    }
-    defaultButton = btOk;
-    cancelButton = btCancel;
-    auto* botoes = new QHBoxLayout(Panel1);
-    botoes->setContentsMargins(8, 8, 8, 8);
-    botoes->setSpacing(8);
-    botoes->addWidget(btVoltar);
-    botoes->addStretch();
-    botoes->addWidget(btOk);
-    botoes->addWidget(btCancel);
+    layTouchButtons(*this, Panel1, kBotao, btVoltar, btOk, btCancel);
 
     auto* coluna = new QVBoxLayout(this);
     coluna->setContentsMargins({});

@@ -3,8 +3,7 @@
 #include <QBoxLayout>
 #include <QSplitter>
 
-#include <algorithm>
-
+#include "fiscal/TouchButtons.h"
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/Containers.h"
 #include "platform/widgets/Edits.h"
@@ -69,26 +68,9 @@ TFormMenuTEF::TFormMenuTEF()
 
     Panel2->setColor(Qt::black);
     Panel2->setFixedHeight(107);
-    btOK->modalResult = ModalResult::Ok;
-    btCancel->modalResult = ModalResult::Cancel;
-    btVoltar->modalResult = ModalResult::Retry;
-    btOK->makePrimary();
-    for (Button* botao : {btVoltar, btOK, btCancel}) {
+    for (Button* botao : {btVoltar, btOK, btCancel})
         botao->setFocusPolicy(Qt::TabFocus);
-        setFontPoints(botao, 24, QFont::Bold);
-        // A caption wider than the button's standard width widens it: the large letters are for the touch screen.
-        const int legenda = botao->fontMetrics().horizontalAdvance(QString(botao->text()).remove(u'&')) + 32;
-        botao->setFixedSize(std::max(kBotao.width(), legenda), kBotao.height());
-    }
-    defaultButton = btOK;
-    cancelButton = btCancel;
-    auto* botoes = new QHBoxLayout(Panel2);
-    botoes->setContentsMargins(8, 8, 8, 8);
-    botoes->setSpacing(8);
-    botoes->addWidget(btVoltar);
-    botoes->addStretch();
-    botoes->addWidget(btOK);
-    botoes->addWidget(btCancel);
+    layTouchButtons(*this, Panel2, kBotao, btVoltar, btOK, btCancel);
 
     auto* coluna = new QVBoxLayout(this);
     coluna->setContentsMargins({});

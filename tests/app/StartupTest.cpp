@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 #include "business/vendas/UClasseVenda.h"
 #include "core/USistema.h"
+#include "core/db/UThread.MonitorConexao.h"
 #include "framework/UBancoDados.h"
 #include "framework/UBibliotecaConsulta.h"
 #include "support/ProgramFolder.h"
@@ -12,6 +13,7 @@ TEST(Startup, MakesTheContextWithItsCatalogueAndLookupLibraryAndTakesThemDownAga
     const ProgramFolder folder;
     {
         const Startup startup;
+        EXPECT_TRUE(MonitorConexao) << "programs register their connections with the process's monitor";
         ASSERT_TRUE(Sistema);
         ASSERT_TRUE(Sistema->BD);
         EXPECT_EQ(Sistema->BD->TabelasCount(), 49);
@@ -23,6 +25,7 @@ TEST(Startup, MakesTheContextWithItsCatalogueAndLookupLibraryAndTakesThemDownAga
     }
     EXPECT_FALSE(Sistema);
     EXPECT_FALSE(Venda);
+    EXPECT_FALSE(MonitorConexao);
 }
 
 }  // namespace

@@ -85,12 +85,17 @@ TClassePARAM_FINANCEIRO::~TClassePARAM_FINANCEIRO() = default;
 
 namespace {
 
-// The held object while it still stands for the id; otherwise a new one, loaded when there is an id to load.
-template <typename Objeto>
-Objeto& objetoDoId(std::unique_ptr<Objeto>& held, int id) {
-    if (!held || held->Id != id)
-        held = id > 0 ? std::make_unique<Objeto>(id) : std::make_unique<Objeto>();
-    return *held;
+// The held object while the id it was made for stays; otherwise a new one, loaded when there is an id to load. The id
+// it was made for is compared, not the one it holds: an object whose row is missing holds 0, and making it again at
+// every call would leave the callers of the previous call with a freed object.
+template <typename Held>
+auto& objetoDoId(Held& held, int id) {
+    using Objeto = typename decltype(held.objeto)::element_type;
+    if (!held.objeto || held.id != id) {
+        held.objeto = id > 0 ? std::make_unique<Objeto>(id) : std::make_unique<Objeto>();
+        held.id = id;
+    }
+    return *held.objeto;
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ public:
     ~TClassePARAM_FINANCEIRO() override;
     std::shared_ptr<TClassePadraoDAO> GetInstanceDAO() override;
 
-    /// The payment type of ID_TIPO_PGTO_CREDITO, kept while that id stays and owned by this object; an empty one
-    /// without an id.
+    /// The payment type of ID_TIPO_PGTO_CREDITO, kept while that id stays, also while its row is missing, and owned by
+    /// this object; an empty one without an id.
     TClasseTipoPagamento& tipoPgtoCredito();
     /// The account of ID_CONTA_PIXAPAY, kept and owned the same way.
     TClasseConta& ContaPixaPay();
@@ -86,8 +86,13 @@ public:
     int modoConciliacaoRecebimento = 0;
 
 private:
-    std::unique_ptr<TClasseTipoPagamento> tipoPgtoCredito_;
-    std::unique_ptr<TClasseConta> contaPixaPay_;
+    template <typename T>
+    struct Held {
+        std::unique_ptr<T> objeto;
+        int id = 0;
+    };
+    Held<TClasseTipoPagamento> tipoPgtoCredito_;
+    Held<TClasseConta> contaPixaPay_;
 };
 
 class TDAOClassePARAM_FINANCEIRO : public TClassePadraoDAO {

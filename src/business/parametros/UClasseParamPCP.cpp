@@ -88,13 +88,10 @@ double TClasseParamPCP::ObterCustoMateriaPrima(const Reflected* AProduto) const 
 }
 
 std::vector<TOpcaoComboBox> TClasseParamPCP::GetListDecimais() {
-    std::vector<TOpcaoComboBox> opcoes{{"Inteiro", "0"}};
-    for (int casas = 1; casas <= 10; ++casas) {
-        const QString texto =
-            casas == 1 ? QString("01 Casa decimal") : QString("%1 Casas decimais").arg(casas, 2, 10, QChar('0'));
-        opcoes.push_back({texto, QString::number(casas)});
-    }
-    return opcoes;
+    return {{"Inteiro", "0"},           {"01 Casa decimal", "1"},   {"02 Casas decimais", "2"},
+            {"03 Casas decimais", "3"}, {"04 Casas decimais", "4"}, {"05 Casas decimais", "5"},
+            {"06 Casas decimais", "6"}, {"07 Casas decimais", "7"}, {"08 Casas decimais", "8"},
+            {"09 Casas decimais", "9"}, {"10 Casas decimais", "10"}};
 }
 
 std::vector<TOpcaoComboBox> TClasseParamPCP::GetListTipoProducao() {

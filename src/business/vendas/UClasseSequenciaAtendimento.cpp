@@ -4,7 +4,6 @@
 #include "business/parametros/UClasseParametros.h"
 #include "core/USistema.h"
 #include "core/db/UDbUtil.h"
-#include "platform/Exception.h"
 #include "platform/os/Clock.h"
 
 namespace novaprox {
@@ -23,9 +22,6 @@ std::optional<int> avancaNumero(TDbUtil& util, int idEmpresa, int capacidade, Da
         "ELSE NR_COMANDA + 1 END, DT_HR_ATUALIZACAO = ? WHERE ID_EMPRESA = ? RETURNING NR_COMANDA",
         {capacidade, QVariant(agora), idEmpresa});
 }
-
-/// Attempts before a sequence that other terminals keep busy is reported as an error.
-constexpr int kTentativas = 200;
 
 }  // namespace
 
@@ -58,24 +54,18 @@ int TClasseSequenciaAtendimento::GeraNrSenhaAtendimento() {
     const int capacidade = parametros->Capacidade_comandas;
 
     // Reading the number and writing it back in two steps would let two terminals that start a sale together take the
-    // same number. A terminal that meets another's change of the row takes the number after it.
-    for (int tentativa = 0; tentativa < kTentativas; ++tentativa) {
-        try {
-            if (const std::optional<int> numero = avancaNumero(*util, idEmpresa, capacidade, now()))
-                return *numero;
-            TClasseSequenciaAtendimento primeiro;
-            primeiro.ID_EMPRESA = idEmpresa;
-            primeiro.NR_COMANDA = 1;
-            primeiro.DT_HR_ATUALIZACAO = now();
-            return primeiro.Salvar() ? primeiro.NR_COMANDA : 0;
-        } catch (const std::exception& error) {
-            // A company's first number that another terminal stored meanwhile is stepped on from, like a change.
-            if (!TDbUtil::IsConcurrentUpdate(error) && !TClassePadraoDAO::IsExceptionPrimaryUnique(error))
-                throw;
-            sleepFor(std::chrono::milliseconds(1 + tentativa % 10));
-        }
-    }
-    throw Exception("Não foi possível gerar o número da comanda: a sequência está sempre ocupada por outro terminal.");
+    // same number. A terminal that meets another's change of the row, or the company's first number that another
+    // terminal stored meanwhile, takes the number after it.
+    return TDbUtil::stepCounter([&] { return avancaNumero(*util, idEmpresa, capacidade, now()); },
+                                [&] {
+                                    TClasseSequenciaAtendimento primeiro;
+                                    primeiro.ID_EMPRESA = idEmpresa;
+                                    primeiro.NR_COMANDA = 1;
+                                    primeiro.DT_HR_ATUALIZACAO = now();
+                                    return primeiro.Salvar() ? primeiro.NR_COMANDA : 0;
+                                },
+                                "Não foi possível gerar o número da comanda: a sequência está sempre ocupada por outro "
+                                "terminal.");
 }
 
 QString TClasseSequenciaAtendimento::StrGeraNrSenhaAtendimento() {

@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -67,6 +68,12 @@ public:
     /// Steps a counter row with one update that returns the new number, so that the row's lock orders the clients
     /// that meet; nothing when the row does not exist.
     std::optional<int> incrementCounter(const QString& sql, const QVariantList& values);
+    /// The next number of a counter row that several clients step: `step` advances the row and gives its number, or
+    /// nothing when the row does not exist yet, and then `create` makes it and gives the first number. A client that
+    /// meets another's change of the row, or another's first row, tries again after a short pause; when the row stays
+    /// busy for 200 attempts, raises Exception with `busy`. Any other error goes on.
+    static int stepCounter(const std::function<std::optional<int>()>& step, const std::function<int()>& create,
+                           const QString& busy);
     bool SetScript(std::unique_ptr<Script>& script);
     /// Gives the fields of an open query their labels, visibility and formats.
     void DataSetFix(Query& query);

@@ -29,10 +29,11 @@ void pauseAfterConflict() {
     std::this_thread::sleep_for(std::chrono::milliseconds(1 + QRandomGenerator::global()->bounded(10)));
 }
 
-Exception busyCounter(const QString& table, const QString& tabela, const QString& tupla) {
-    return Exception(QString("Erro ao gerar sequencial em %1 (Tabela=%2, Tupla=%3): contador sempre ocupado por outra "
-                             "conexão.")
-                         .arg(table, tabela, tupla));
+QString busyCounter(const QString& table, const QString& tabela, const QString& tupla) {
+    return QString(
+               "Erro ao gerar sequencial em %1 (Tabela=%2, Tupla=%3): contador sempre ocupado por outra "
+               "conexão.")
+        .arg(table, tabela, tupla);
 }
 
 QString twoDigits(int number) {
@@ -107,7 +108,7 @@ int TDbUtil::drawSequencial(const QString& tabela, const QString& tupla) {
             return number;
         }
     }
-    throw busyCounter("TSEQUENCIAL", tabela, tupla);
+    throw Exception(busyCounter("TSEQUENCIAL", tabela, tupla));
 }
 
 std::optional<int> TDbUtil::incrementCounter(const QString& sql, const QVariantList& key) {
@@ -193,30 +194,42 @@ void TDbUtil::Reindexar() {
         Reindexar(tabela, tupla);
 }
 
-int TDbUtil::GetSequencialancamento(const QString& tabela, const QString& tupla, int idPai) {
-    if (!ConexaoValida())
-        return -1;
-    // As for TSEQUENCIAL: one statement reads and advances the counter, and of two clients that make the first row of
-    // a parent only one succeeds, the other one then advancing that row.
+int TDbUtil::stepCounter(const std::function<std::optional<int>()>& step, const std::function<int()>& create,
+                         const QString& busy) {
     for (int attempt = 1; attempt <= kMostCounterAttempts; ++attempt) {
         try {
-            if (const std::optional<int> next = incrementCounter(
-                    "UPDATE TSEQUENCIAL_LANCAMENTO SET SEQUENCIA = COALESCE(SEQUENCIA, 0) + 1 "
-                    "WHERE TABELA = :PE_TABELA AND TUPLA = :PE_TUPLA AND ID_PAI = :ID_PAI RETURNING SEQUENCIA",
-                    {tabela, tupla, idPai}))
+            if (const std::optional<int> next = step())
                 return *next;
-            execute(
-                "INSERT INTO TSEQUENCIAL_LANCAMENTO (TABELA, TUPLA, ID_PAI, SEQUENCIA) "
-                "VALUES (:PE_TABELA, :PE_TUPLA, :ID_PAI, :SEQUENCIA)",
-                {tabela, tupla, idPai, 1});
-            return 1;
+            return create();
         } catch (const std::exception& error) {
             if (!IsConcurrentUpdate(error) && !isDuplicateKey(error))
                 throw;
             pauseAfterConflict();
         }
     }
-    throw busyCounter("TSEQUENCIAL_LANCAMENTO", tabela, tupla);
+    throw Exception(busy);
+}
+
+int TDbUtil::GetSequencialancamento(const QString& tabela, const QString& tupla, int idPai) {
+    if (!ConexaoValida())
+        return -1;
+    // As for TSEQUENCIAL: one statement reads and advances the counter, and of two clients that make the first row of
+    // a parent only one succeeds, the other one then advancing that row.
+    return stepCounter(
+        [&] {
+            return incrementCounter(
+                "UPDATE TSEQUENCIAL_LANCAMENTO SET SEQUENCIA = COALESCE(SEQUENCIA, 0) + 1 "
+                "WHERE TABELA = :PE_TABELA AND TUPLA = :PE_TUPLA AND ID_PAI = :ID_PAI RETURNING SEQUENCIA",
+                {tabela, tupla, idPai});
+        },
+        [&] {
+            execute(
+                "INSERT INTO TSEQUENCIAL_LANCAMENTO (TABELA, TUPLA, ID_PAI, SEQUENCIA) "
+                "VALUES (:PE_TABELA, :PE_TUPLA, :ID_PAI, :SEQUENCIA)",
+                {tabela, tupla, idPai, 1});
+            return 1;
+        },
+        busyCounter("TSEQUENCIAL_LANCAMENTO", tabela, tupla));
 }
 
 int TDbUtil::GetMax(const QString& tabela, const QString& tupla, const QString& condicao) {

@@ -12,7 +12,12 @@ namespace {
 bool sameValue(const QVariant& a, const QVariant& b) {
     if (isNull(a) || isNull(b))
         return isNull(a) && isNull(b);
-    return compareVariants(a, b) == std::partial_ordering::equivalent;
+    try {
+        return compareVariants(a, b) == std::partial_ordering::equivalent;
+    } catch (const ConvertError&) {
+        // A column that now holds a word where it held a number has changed all the same.
+        return false;
+    }
 }
 
 }  // namespace

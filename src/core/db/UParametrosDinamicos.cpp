@@ -459,7 +459,7 @@ bool TParametrosDinamicos::TipoValidoParaValor(const QString& tipo, const QStrin
         return kWords.contains(value.toUpper());
     }
     if (kind == "D")
-        return parseDateTime(value).has_value();
+        return parseDate(value).has_value();
     if (kind == "I")
         return parseInt(value).has_value();
     if (kind == "N") {

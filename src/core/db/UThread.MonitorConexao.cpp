@@ -11,6 +11,8 @@
 
 namespace novaprox {
 
+std::unique_ptr<TMonitorConexao> MonitorConexao;
+
 /// The monitor's worker: a pass over the connections, then a wait that stopping cuts short.
 class TMonitorConexaoThread {
 public:

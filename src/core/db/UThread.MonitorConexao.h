@@ -27,4 +27,8 @@ private:
     std::unique_ptr<TMonitorConexaoThread> thread_;
 };
 
+/// The one of the process, with which a program registers the connections that it wants kept alive; made by the
+/// start-up, null before it and after the shut-down.
+extern std::unique_ptr<TMonitorConexao> MonitorConexao;
+
 }  // namespace novaprox

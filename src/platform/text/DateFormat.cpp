@@ -104,18 +104,38 @@ QString dateTimeToText(DateTime value, const FormatSettings& settings) {
     return value.timeOnly().isEmpty() ? date : date + ' ' + timeToText(value, settings);
 }
 
-std::optional<DateTime> parseDateTime(const QString& text, const FormatSettings& settings) {
+namespace {
+
+/// A date, a time, or a date and then a time.
+QRegularExpressionMatch matchMoment(const QString& text) {
     static const QRegularExpression pattern(
         QString(R"(^(?:(\d{1,2})/(\d{1,2})(?:/(\d{1,4}))?(?:$|\s+(?:-\s+)?))?(?:%1)?$)").arg(kTimePattern));
-    const QRegularExpressionMatch match = pattern.match(text.trimmed());
-    if (match.capturedLength() == 0)
-        return std::nullopt;
+    return pattern.match(text.trimmed());
+}
+
+std::optional<DateTime> momentOf(const QRegularExpressionMatch& match, const FormatSettings& settings) {
     if (!match.hasCaptured(1))
         return ifValid(DateTime().date(), timeIn(match));
     const bool dayFirst = settings.shortDateFormat.startsWith(u'd');
     const QDate date(fullYear(match.captured(3)), match.captured(dayFirst ? 2 : 1).toInt(),
                      match.captured(dayFirst ? 1 : 2).toInt());
     return ifValid(date, timeIn(match));
+}
+
+}  // namespace
+
+std::optional<DateTime> parseDateTime(const QString& text, const FormatSettings& settings) {
+    const QRegularExpressionMatch match = matchMoment(text);
+    if (match.capturedLength() == 0)
+        return std::nullopt;
+    return momentOf(match, settings);
+}
+
+std::optional<DateTime> parseDate(const QString& text, const FormatSettings& settings) {
+    const QRegularExpressionMatch match = matchMoment(text);
+    if (!match.hasCaptured(1) || match.hasCaptured("hour"))
+        return std::nullopt;
+    return momentOf(match, settings);
 }
 
 std::optional<DateTime> parseIsoDateTime(const QString& text) {

@@ -22,6 +22,8 @@ QString dateTimeToText(DateTime value, const FormatSettings& settings = FormatSe
 
 /// Reads a date in the order of the settings, a time, or both. The year may be short or left out.
 std::optional<DateTime> parseDateTime(const QString& text, const FormatSettings& settings = FormatSettings::current());
+/// Reads a date alone, as parseDateTime does; text that holds a time is none.
+std::optional<DateTime> parseDate(const QString& text, const FormatSettings& settings = FormatSettings::current());
 /// Reads "yyyy-mm-dd" with an optional time after a "T" or a blank. The clock reading is kept; a zone is ignored.
 std::optional<DateTime> parseIsoDateTime(const QString& text);
 

@@ -18,17 +18,11 @@ TDBLookupPanelSearch::TDBLookupPanelSearch(const QString& name, QWidget* parent)
 void TDBLookupPanelSearch::CriaComponentes() {
     FLkp_EditButton = new ButtonEdit("FLkp_EditButton", this);
     FLkp_EditButton->setUpperCase(true);
-    FLkp_EditButton->tabOnEnter = true;
-    FLkp_EditButton->buttonShortcut = QKeySequence(Qt::Key_F10);
-    FLkp_EditButton->setColors({.disabled = QColor(0xFF, 0xFF, 0xD5), .readOnly = QColor(0xFF, 0xFF, 0xD5)});
-    FLkp_EditButton->resize(80, 21);
+    setUpTypedEdit(FLkp_EditButton, 80);
     FCod_EditButton = new DBButtonEdit("FCod_EditButton", this);
     FCod_EditButton->hide();
     FCod_EditButton->setFocusPolicy(Qt::NoFocus);
-    Edt_Descricao = new Edit("FEdt_Descricao", this);
-    Edt_Descricao->setReadOnly(true);
-    Edt_Descricao->setFocusPolicy(Qt::NoFocus);
-    Edt_Descricao->setColors({.disabled = QColor(0xFF, 0xFF, 0xD5), .readOnly = QColor(0xFF, 0xFF, 0xD5)});
+    makeDescription("FEdt_Descricao");
     FLkp_EditButton->onChange = [this] { lookupChanged(); };
     FLkp_EditButton->onEnter = [this] { lookupEntered(); };
     FLkp_EditButton->onExit = [this] { lookupLeft(); };

@@ -15,15 +15,9 @@ TDBPanelSearch::TDBPanelSearch(const QString& name, QWidget* parent) : TSearchPa
 void TDBPanelSearch::CriaComponentes() {
     FCorDefault = palette().color(QPalette::Window);
     FCod_EditButton = new DBButtonEdit("Cod_EditButton", this);
-    FCod_EditButton->tabOnEnter = true;
-    FCod_EditButton->buttonShortcut = QKeySequence(Qt::Key_F10);
     FCod_EditButton->setMaxLength(9);
-    FCod_EditButton->setColors({.disabled = QColor(0xFF, 0xFF, 0xD5), .readOnly = QColor(0xFF, 0xFF, 0xD5)});
-    FCod_EditButton->resize(80, 21);
-    Edt_Descricao = new Edit("Edt_Descricao", this);
-    Edt_Descricao->setReadOnly(true);
-    Edt_Descricao->setFocusPolicy(Qt::NoFocus);
-    Edt_Descricao->setColors({.disabled = QColor(0xFF, 0xFF, 0xD5), .readOnly = QColor(0xFF, 0xFF, 0xD5)});
+    setUpTypedEdit(FCod_EditButton, 80);
+    makeDescription("Edt_Descricao");
     FCod_EditButton->onChange = [this] { codeChanged(); };
     FCod_EditButton->onEnter = [this] { codeEntered(); };
     FCod_EditButton->onExit = [this] { codeLeft(); };

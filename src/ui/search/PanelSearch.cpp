@@ -13,15 +13,9 @@ TPanelSearch::TPanelSearch(const QString& name, QWidget* parent) : TSearchPanelB
 
 void TPanelSearch::CriaComponentes() {
     FCod_EditButton = new ButtonEdit("Cod_EditButton", this);
-    FCod_EditButton->tabOnEnter = true;
-    FCod_EditButton->buttonShortcut = QKeySequence(Qt::Key_F10);
     FCod_EditButton->setUpperCase(true);
-    FCod_EditButton->setColors({.disabled = QColor(0xFF, 0xFF, 0xD5), .readOnly = QColor(0xFF, 0xFF, 0xD5)});
-    FCod_EditButton->resize(100, 21);
-    Edt_Descricao = new Edit("Edt_Descricao", this);
-    Edt_Descricao->setReadOnly(true);
-    Edt_Descricao->setFocusPolicy(Qt::NoFocus);
-    Edt_Descricao->setColors({.disabled = QColor(0xFF, 0xFF, 0xD5), .readOnly = QColor(0xFF, 0xFF, 0xD5)});
+    setUpTypedEdit(FCod_EditButton, 100);
+    makeDescription("Edt_Descricao");
     FCod_EditButton->onChange = [this] { codeChanged(); };
     FCod_EditButton->onExit = [this] { codeLeft(); };
     FCod_EditButton->onKeyPress = [this](QChar& key) {

@@ -10,7 +10,9 @@ namespace novaprox {
 
 namespace {
 const QString kRequired = "Campo obrigatório!";
-}
+/// Behind the edits while they cannot be written.
+const QColor kDisabledColor(0xFF, 0xFF, 0xD5);
+}  // namespace
 
 TSearchPanelBase::TSearchPanelBase(const QString& name, QWidget* parent) : Panel(name, parent) {
     // Its edits are its own parts, set up by the panel, not controls of the form.
@@ -30,6 +32,20 @@ void TSearchPanelBase::finishConstruction() {
     PosicionaComponentes();
     constructing_ = false;
     SetCampoObrigatorio(FCampoObrigatorio);
+}
+
+void TSearchPanelBase::setUpTypedEdit(ButtonEdit* edit, int width) {
+    edit->tabOnEnter = true;
+    edit->buttonShortcut = QKeySequence(Qt::Key_F10);
+    edit->setColors({.disabled = kDisabledColor, .readOnly = kDisabledColor});
+    edit->resize(width, 21);
+}
+
+void TSearchPanelBase::makeDescription(const QString& name) {
+    Edt_Descricao = new Edit(name, this);
+    Edt_Descricao->setReadOnly(true);
+    Edt_Descricao->setFocusPolicy(Qt::NoFocus);
+    Edt_Descricao->setColors({.disabled = kDisabledColor, .readOnly = kDisabledColor});
 }
 
 void TSearchPanelBase::SetDataSet(DataSet* dataSet) {

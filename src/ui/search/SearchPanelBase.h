@@ -75,6 +75,11 @@ protected:
     virtual Edit* hiddenEdit() const { return nullptr; }
     /// Ends the construction: lays the panel out and validates it.
     void finishConstruction();
+    /// Sets up the edit where the user types as every panel has it: Enter moves on, F10 opens the search, a disabled
+    /// edit is pale yellow, and it starts `width` pixels wide.
+    static void setUpTypedEdit(ButtonEdit* edit, int width);
+    /// Makes `Edt_Descricao`, the read-only description that the focus passes by.
+    void makeDescription(const QString& name);
     /// Refreshes or opens the lookup dataset and puts `Filtro` on it. With `quiet`, nothing it raises goes on.
     void AbreDataSet(bool quiet);
     /// The description of the current record of the lookup dataset; `skipEmpty` leaves out empty further fields.

@@ -283,6 +283,15 @@ TEST_F(ParametrosFinanceiroTest, ThePaymentTypeAndAccountFollowTheirIds) {
 
     param.ID_TIPO_PGTO_CREDITO = 5;
     EXPECT_EQ(param.tipoPgtoCredito().Descricao, "VALE");
+
+    // An id without a row gives an empty object, and the same one, edits and all, at every call while the id stays.
+    param.ID_TIPO_PGTO_CREDITO = 9;
+    param.ID_CONTA_PIXAPAY = 9;
+    EXPECT_EQ(param.tipoPgtoCredito().Id, 0);
+    param.tipoPgtoCredito().Descricao = "NOVO";
+    param.ContaPixaPay().Descricao = "NOVA";
+    EXPECT_EQ(param.tipoPgtoCredito().Descricao, "NOVO");
+    EXPECT_EQ(param.ContaPixaPay().Descricao, "NOVA");
 }
 
 }  // namespace

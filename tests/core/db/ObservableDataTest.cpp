@@ -12,8 +12,19 @@ TEST(ObservableField, FiresOnlyOnARealChange) {
         ++changes;
     };
     const std::vector<std::pair<std::optional<QVariant>, int>> steps{
-        {QVariant(0), 1}, {QVariant(0), 1},  {QVariant(5), 2},  {QVariant(5.0), 2}, {QVariant(), 3},
-        {QVariant(), 3},  {std::nullopt, 4}, {std::nullopt, 4}, {QVariant("a"), 5}, {QVariant("b"), 6},
+        {QVariant(0), 1},
+        {QVariant(0), 1},
+        {QVariant(5), 2},
+        {QVariant(5.0), 2},
+        {QVariant(), 3},
+        {QVariant(), 3},
+        {std::nullopt, 4},
+        {std::nullopt, 4},
+        {QVariant("a"), 5},
+        {QVariant("b"), 6},
+        // A text and a number cannot be compared, and so differ.
+        {QVariant(7), 7},
+        {QVariant("7"), 7},
     };
     for (const auto& [value, expected] : steps) {
         field.SetValue(value);

@@ -68,6 +68,8 @@ TEST(ParametrosDinamicosRules, Validation) {
              Case{"N", "um", false},
              Case{"D", "31/12/2024", true},
              Case{"D", "31/02/2024", false},
+             Case{"D", "31/12/2024 10:00", false},
+             Case{"D", "10:00", false},
              Case{"S", "qualquer", true},
          })
         EXPECT_EQ(P::TipoValidoParaValor(kind, value), valid) << kind << " " << value;

@@ -74,6 +74,9 @@ TEST(DateFormat, ReadsDatesAndTimes) {
     EXPECT_EQ(parseDateTime("01/02"), DateTime(2026, 2, 1));
     EXPECT_EQ(parseDateTime("23:59:58"), DateTime::fromTime(23, 59, 58));
     EXPECT_EQ(parseIsoDateTime("2024-02-29T08:30:01.5-03:00"), DateTime(2024, 2, 29, 8, 30, 1, 500));
+    EXPECT_EQ(parseDate(" 1/2/2024 "), DateTime(2024, 2, 1));
+    EXPECT_EQ(parseDate("1/2/2024 8:30"), std::nullopt) << "a date alone";
+    EXPECT_EQ(parseDate("23:59:58"), std::nullopt);
     for (const char* text : {"", "  /  /    ", "29/02/2023", "01/02/2024 24:00", "01/02/2024x", "2023-02-29"}) {
         EXPECT_EQ(parseDateTime(text), std::nullopt) << text;
         EXPECT_EQ(parseIsoDateTime(text), std::nullopt) << text;
