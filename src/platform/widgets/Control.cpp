@@ -11,6 +11,7 @@ namespace novaprox {
 namespace {
 
 constexpr char16_t kDeleteCharacter = 0x7F;
+constexpr char16_t kEscapeCharacter = 0x1B;
 
 std::function<void(std::exception_ptr)>& handlerErrorReporter() {
     static std::function<void(std::exception_ptr)> reporter;
@@ -34,13 +35,14 @@ QColor firstValid(const QColor& preferred, const QColor& fallback) {
     return preferred.isValid() ? preferred : fallback;
 }
 
-/// The character that a key types; null for keys that only move or command.
+/// The character that a key types; null for keys that only move or command. Escape belongs to the form, which
+/// cancels with it.
 QChar typedCharacter(const QKeyEvent& event) {
     if (isEnterKey(event))
         return u'\r';
     const QString text = event.text();
     const bool mnemonic = event.modifiers() == Qt::AltModifier;
-    if (text.size() != 1 || text[0] == kDeleteCharacter || mnemonic)
+    if (text.size() != 1 || text[0] == kDeleteCharacter || text[0] == kEscapeCharacter || mnemonic)
         return {};
     return text[0];
 }
@@ -123,6 +125,12 @@ void Control::trackFocus(const QFocusEvent& event) {
 }
 
 void Control::routeKey(QKeyEvent& event, const std::function<void(QKeyEvent&)>& deliver) {
+    // Where Enter moves on, it does so before the key handler sees it, so that a handler that takes only some
+    // characters (a mask, digits) cannot keep the focus or act on the text.
+    const bool plain = !(event.modifiers() & ~Qt::KeypadModifier);
+    if (tabOnEnter && isEnterKey(event) && plain)
+        return focusNextControl();
+
     const QChar typed = typedCharacter(event);
     QChar key = typed;
     // A handler that fails drops the key.
@@ -135,12 +143,7 @@ void Control::routeKey(QKeyEvent& event, const std::function<void(QKeyEvent&)>& 
             deliver(replaced);
         return;
     }
-    const bool plain = !(event.modifiers() & ~Qt::KeypadModifier);
-    if (!tabOnEnter || !isEnterKey(event) || !plain)
-        return deliver(event);
-    // The key handler may have sent the focus elsewhere already.
-    if (widget_->isAncestorOf(widget_->window()->focusWidget()))
-        focusNextControl();
+    deliver(event);
 }
 
 bool isEnterKey(const QKeyEvent& event) {

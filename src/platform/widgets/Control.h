@@ -45,7 +45,7 @@ public:
     /// The focus came from, or went to, another control; a change of window raises neither.
     std::function<void()> onEnter;
     std::function<void()> onExit;
-    /// Sees each typed character first (Enter is '\r', Backspace '\b'). It may replace the
+    /// Sees each typed character first (Enter is '\r', unless it moves on; Backspace '\b'). It may replace the
     /// character, or drop it by making it null.
     std::function<void(QChar& key)> onKeyPress;
 
@@ -62,7 +62,7 @@ protected:
     explicit Control(QWidget* widget) : widget_(widget) {}
 
     void trackFocus(const QFocusEvent& event);
-    /// Runs `onKeyPress` and `tabOnEnter`, handing what is left of the key to `deliver`.
+    /// Runs `tabOnEnter` and then `onKeyPress`, handing what is left of the key to `deliver`.
     void routeKey(QKeyEvent& event, const std::function<void(QKeyEvent&)>& deliver);
     void refreshColors();
     virtual void focusNextControl() = 0;

@@ -10,10 +10,13 @@ namespace novaprox {
 
 namespace {
 const QString kRequired = "Campo obrigatório!";
+/// Behind the edits while they cannot be written.
 const QColor kDisabledColor(0xFF, 0xFF, 0xD5);
 }  // namespace
 
 TSearchPanelBase::TSearchPanelBase(const QString& name, QWidget* parent) : Panel(name, parent) {
+    // Its edits are its own parts, set up by the panel, not controls of the form.
+    container = false;
     resize(250, 24);
     setMinimumHeight(24);
     ColorTrue = ColorFalse = palette().color(QPalette::WindowText);
@@ -34,7 +37,7 @@ void TSearchPanelBase::finishConstruction() {
 void TSearchPanelBase::setUpTypedEdit(ButtonEdit* edit, int width) {
     edit->tabOnEnter = true;
     edit->buttonShortcut = QKeySequence(Qt::Key_F10);
-    edit->setColors({.disabled = kDisabledColor});
+    edit->setColors({.disabled = kDisabledColor, .readOnly = kDisabledColor});
     edit->resize(width, 21);
 }
 
@@ -42,7 +45,7 @@ void TSearchPanelBase::makeDescription(const QString& name) {
     Edt_Descricao = new Edit(name, this);
     Edt_Descricao->setReadOnly(true);
     Edt_Descricao->setFocusPolicy(Qt::NoFocus);
-    Edt_Descricao->setColors({.disabled = kDisabledColor});
+    Edt_Descricao->setColors({.disabled = kDisabledColor, .readOnly = kDisabledColor});
 }
 
 void TSearchPanelBase::SetDataSet(DataSet* dataSet) {

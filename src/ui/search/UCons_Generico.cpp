@@ -650,9 +650,6 @@ void TFCons_Generico::AplicaFiltro() {
 // Keys and typing
 
 void TFCons_Generico::Edt_BuscarKeyPress(QChar& key) {
-    // Escape belongs to the form, which closes on it.
-    if (key == QChar(27))
-        return;
     if ((key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z'))
         flag = true;
     setTextColor(Edt_Buscar, Qt::black);

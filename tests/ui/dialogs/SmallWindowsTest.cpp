@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QBoxLayout>
 #include <QClipboard>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -9,6 +10,7 @@
 #include <thread>
 
 #include "platform/Exception.h"
+#include "platform/widgets/Buttons.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Indicators.h"
 #include "support/TestSistema.h"
@@ -207,6 +209,35 @@ TEST(MaskKey, FillsTheLiteralsAndLetsOnlyDigitsThrough) {
     edit->end(false);
     pressKey(Qt::Key_Backspace);
     EXPECT_EQ(edit->text(), "09:");
+}
+
+TEST(MaskKey, EnterStillMovesOnAndEscapeStillCancelsAndBothKeepTheText) {
+    Form form("FrmMascara");
+    auto* edit = new Edit("EdtCodigo", &form);
+    auto* next = new Edit("EdtDepois", &form);
+    auto* cancel = new Button("BtnCancelar", "Cancelar", &form);
+    int cancels = 0;
+    cancel->onClick = [&] { ++cancels; };
+    form.cancelButton = cancel;
+    auto* column = new QVBoxLayout(&form);
+    column->addWidget(edit);
+    column->addWidget(next);
+    column->addWidget(cancel);
+    edit->tabOnEnter = true;
+    edit->onKeyPress = [&](QChar& key) { AplicaMascaraTecla(edit, "99.99", key); };
+    showActive(form);
+    edit->setFocus();
+    edit->setText("12.34");
+    edit->selectAll();
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(focusedName(), "EdtDepois");
+    EXPECT_EQ(edit->text(), "12.34");
+
+    edit->setFocus();
+    edit->selectAll();
+    pressKey(Qt::Key_Escape);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(edit->text(), "12.34");
 }
 
 TEST(DialogUserInterface, ShowsWhatOtherThreadsSayOnTheMainThread) {

@@ -231,5 +231,22 @@ TEST_F(Panels, TheStandardLookClearsEmptyPanels) {
     saveScreenshot(form, "search-panels");
 }
 
+TEST_F(Panels, TheStandardLookLeavesThePartsOfAPanelAsThePanelMadeThem) {
+    db.execute("insert into PRODUTOS values (3, 'pdq', 'Pao de queijo', 'Casa')");
+    PadronizaForm(&form);
+    panel->SetValue(3);
+    EXPECT_EQ(panel->GetDescricao(), "Pao de queijo - Casa");
+    EXPECT_FALSE(panel->Edt_Descricao->upperCase());
+    EXPECT_FALSE(dbPanel->Cod_EditButton()->upperCase());
+    panel->Clear();
+
+    // An unknown code leaves a required panel unfilled.
+    panel->QuandoBuscar = NOnExit;
+    panel->SetCampoObrigatorio(true);
+    typeAndLeave(*panel->Cod_EditButton(), "9");
+    EXPECT_EQ(panel->GetDescricao(), "Campo obrigatório!");
+    EXPECT_FALSE(panel->ValidaCampoOrigatorio());
+}
+
 }  // namespace
 }  // namespace novaprox
