@@ -53,11 +53,10 @@ TSubArea* TPermissaoUsuario::exata(const QString& nomeSubArea) const {
 }
 
 TSubArea* TPermissaoUsuario::GetSubArea(const QString& nomeSubArea) const {
-    if (TSubArea* subArea = exata(nomeSubArea))
-        return subArea;
+    // Each sub-area in turn, by its exact name or else by both names cleaned: the earlier one wins.
     const QString procurado = RemoveCaracteresEspeciais(nomeSubArea);
     for (const auto& subArea : subAreas_) {
-        if (RemoveCaracteresEspeciais(subArea->nomeSubArea) == procurado)
+        if (subArea->nomeSubArea == nomeSubArea || RemoveCaracteresEspeciais(subArea->nomeSubArea) == procurado)
             return subArea.get();
     }
     return nullptr;

@@ -49,8 +49,8 @@ public:
     /// Each raises RangeError outside the list.
     QString GetNomeArea(int index) const;
     QString GetNomeSubArea(int index) const;
-    /// The first sub-area of exactly that name or, when none, the first whose name equals it once both are cleaned
-    /// of special characters; null when none.
+    /// The first sub-area, in order, whose name is exactly that one or equals it once both are cleaned of special
+    /// characters; null when none.
     TSubArea* GetSubArea(const QString& nomeSubArea) const;
     /// Exact names only.
     bool TemPermissaoSubArea(const QString& nomeSubArea) const;

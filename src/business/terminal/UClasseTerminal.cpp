@@ -17,7 +17,7 @@ const ClassInfo& TClasseTerminal::Info() {
     using C = TClasseTerminal;
     static const ClassInfo info =
         describe<C>("TClasseTerminal", &TClassePadrao::Info())
-            .field("Id", &C::Id, TAtributo("ID", tcrChavePrimaria))
+            .field("Id", &C::Id, TAtributo("ID", tcrChavePrimaria), TValidacaoVazio())
             .field("TERMINAL", &C::TERMINAL, TAtributo("TERMINAL"))
             .field("NOME_TERM", &C::NOME_TERM, TAtributo("NOME_TERM"))
             .field("IP", &C::IP, TAtributo("IP"))

@@ -41,8 +41,15 @@ TEST(PermissaoTest, SubAreasAreFoundExactlyOrCleanedButOnlyExactNamesGrantThem) 
     EXPECT_FALSE(permissoes.TemPermissaoSubAreaAcao("Pedidos", "Imprimir"));
     EXPECT_EQ(permissoes.Count(), 2);
     EXPECT_EQ(permissoes.GetNomeArea(1), "Vendas");
+
+    // Sub-areas are tried in order: a later one of the exact name does not outrank an earlier one that matches
+    // once cleaned, while the exact-name tests still see only the later one.
+    permissoes.Add("Caixa", "ContasReceber");
+    EXPECT_EQ(permissoes.GetSubArea("ContasReceber")->nomeArea, "Financeiro");
+    EXPECT_TRUE(permissoes.TemPermissaoSubArea("ContasReceber"));
+    EXPECT_FALSE(permissoes.TemPermissaoSubAreaAcao("ContasReceber", "BaixaParcial"));
     EXPECT_EQ(permissoes.GetNomeSubArea(0), "Contas-Receber");
-    EXPECT_THROW(permissoes.GetNomeSubArea(2), RangeError);
+    EXPECT_THROW(permissoes.GetNomeSubArea(3), RangeError);
     EXPECT_THROW(permissoes.GetNomeArea(-1), RangeError);
 }
 

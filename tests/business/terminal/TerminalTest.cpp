@@ -81,6 +81,12 @@ TEST_F(TerminalTest, ARunIsRecordedFromThisComputerAndClosed) {
     EXPECT_EQ(terminal.LONGITUDE, "0.0");
     EXPECT_EQ(db.execute("SELECT * FROM TTERMINAL").rows.size(), 0u);
 
+    // The key is required, yet the first save of the run draws it.
+    terminal.SetInsercao();
+    terminal.Validar();
+    ASSERT_EQ(terminal.MensagensValidacao.size(), 1u);
+    EXPECT_EQ(terminal.MensagensValidacao[0]->NomeProp, "Id");
+
     terminal.SUBAREA_ATUAL = "Pedidos";
     terminal.ID_ALTERACAO_ATUAL = 7;
     const DateTime antes = now().addSeconds(-1);
