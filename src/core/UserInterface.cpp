@@ -39,6 +39,10 @@ std::unique_ptr<UserInterface::Notice> UserInterface::showWait(const QString&) {
     return nullptr;
 }
 
+std::unique_ptr<UserInterface::Notice> UserInterface::showBusy() {
+    return nullptr;
+}
+
 void UserInterface::beep(Sound) {}
 
 UserInterface::Focus UserInterface::focus() const {

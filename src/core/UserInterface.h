@@ -56,6 +56,8 @@ public:
     virtual void closeLoading() {}
     /// A "please wait" window.
     virtual std::unique_ptr<Notice> showWait(const QString& text);
+    /// The busy pointer over every window, while work that the user waits for runs.
+    virtual std::unique_ptr<Notice> showBusy();
 
     virtual void beep(Sound sound);
     /// Never waits for the main thread.

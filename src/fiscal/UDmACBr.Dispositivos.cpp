@@ -1,11 +1,8 @@
 #include "fiscal/UDmACBr.h"
 
-#include <cxxabi.h>
-
 #include <QScopeGuard>
 
 #include <chrono>
-#include <cstdlib>
 #include <typeinfo>
 
 #include "business/parametros/UClasseParamBalanca.h"
@@ -17,6 +14,7 @@
 #include "core/USistema.h"
 #include "core/UserInterface.h"
 #include "fiscal/FiscalContext.h"
+#include "platform/Exception.h"
 #include "platform/fiscal/DeviceError.h"
 #include "platform/os/Clock.h"
 #include "platform/text/IniFile.h"
@@ -29,15 +27,6 @@ constexpr int kTentativasPeso = 6;
 constexpr auto kEsperaEntreTentativas = std::chrono::milliseconds(100);
 // A scale row without a time-out waits as long as the scale component does by default.
 constexpr int kTimeOutPadraoBalanca = 2000;
-
-/// The class of an error, without its namespace, as a log line names it.
-QString nomeClasse(const std::exception& error) {
-    const char* mangled = typeid(error).name();
-    int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                                std::free);
-    return QString::fromLatin1(status == 0 && demangled ? demangled.get() : mangled).section("::", -1);
-}
 
 IniFile arquivoCfgTerm() {
     return IniFile(programFile(kArquivoCfgTerm));
@@ -267,7 +256,7 @@ void TDmACBr::AbreGavetaTerm_ImpNF() {
         ACBrPosPrinter->AbrirGaveta(term->GetParamGaveta()->GAV_NUM);
     } catch (const std::exception& error) {
         contextoFiscal().SetMsgOperador("Erro ao abrir gaveta. Revise as configurações.");
-        AdicionarLinhaLog("Erro ao abrir gaveta: " + nomeClasse(error) + " - " + messageOf(error));
+        AdicionarLinhaLog("Erro ao abrir gaveta: " + classNameOf(typeid(error)) + " - " + messageOf(error));
     }
 }
 

@@ -230,7 +230,8 @@ std::unique_ptr<Query> TClassePadraoDAO::GetQueryBuscar(const QVariantList& para
         sql += " WHERE " + chaves.first() + " IN (" + marcadores.join(", ") + ")";
     } else if (params.size() > 1 && chaves.size() > 1) {
         if (params.size() != chaves.size())
-            throw Exception(QString("A quantidade de Valores e KeyFields é diferente. (%1)").arg(NomeClasse + "DAO"));
+            throw Exception(
+                QString("A quantidade de Valores e KeyFields é diferente. (%1)").arg(classNameOf(typeid(*this))));
         QStringList condicoes;
         for (int index = 0; index < chaves.size(); ++index)
             condicoes << chaves[index] + " = :P" + QString::number(index);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/UserInterface.h"
 #include "framework/DataSetMVC.h"
 #include "framework/UClassePadraoExportar.h"
 #include "framework/UClassePadraoLog.h"
@@ -56,6 +57,7 @@ bool TClassePadraoExportarDataset::refill() {
         const QString json = model_ ? model_->Exportar().ToJson(1) : lista_->Exportar().ToJson(1);
         if (datasets_.empty() || json.isEmpty())
             return false;
+        const std::unique_ptr<UserInterface::Notice> busy = userInterface().showBusy();
         for (const Target& target : datasets_) {
             TDataSetMVC& alvo = *target.dataSet;
             DataSet::Silence silence(alvo);

@@ -136,6 +136,10 @@ QString messageOf(const std::exception& error) {
     return QString::fromUtf8(error.what());
 }
 
+QString classNameOf(const std::type_info& type) {
+    return demangled(type.name()).section("::", -1);
+}
+
 QString stackTraceOf(const std::exception& error) {
     if (const auto* ours = dynamic_cast<const Exception*>(&error))
         return ours->StackTrace();

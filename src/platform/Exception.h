@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <typeinfo>
 #include <vector>
 
 namespace novaprox {
@@ -37,6 +38,8 @@ public:
 QString messageOf(const std::exception& error);
 /// The stack trace of one of our exceptions, or of any other that was thrown while throws were tracked; else empty.
 QString stackTraceOf(const std::exception& error);
+/// The name of a class as its source spells it, without its namespace: "TClasseCidadeDAO".
+QString classNameOf(const std::type_info& type);
 
 /// While on, the stack of every exception thrown, of whatever type, is kept for stackTraceOf(). The start-up of a
 /// program turns it on, since any library may throw into an event handler.

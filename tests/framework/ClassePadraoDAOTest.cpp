@@ -7,6 +7,11 @@
 namespace novaprox {
 namespace {
 
+class TDAOClasseAmostra : public TClassePadraoDAO {
+public:
+    TDAOClasseAmostra() : TClassePadraoDAO(TClasseAmostra::Info(), "TAMOSTRA_OBJ", "ID", "GEN_AMOSTRA_OBJ") {}
+};
+
 class ClassePadraoDAOTest : public DataObjectFixture {
 protected:
     ClassePadraoDAOTest() : DataObjectFixture({"sequencial", "objetos_amostra"}) {}
@@ -131,10 +136,11 @@ TEST_F(ClassePadraoDAOTest, SearchStatementsForOneValueSeveralValuesAndSeveralKe
     const auto chaves = dao.GetQueryBuscar({"B", 30, 3}, {"NOME", "QUANTIDADE", "ID"}, false);
     EXPECT_EQ(chaves->sql(), "SELECT * FROM TAMOSTRA_OBJ WHERE NOME = :P0 AND QUANTIDADE = :P1 AND ID = :P2");
     EXPECT_EQ(chaves->rowCount(), 1);
-    EXPECT_EQ(errorOf([&] {
-                  dao.GetQueryBuscar({"B", 30, 3}, {"NOME", "ID"}, false);
+    // The message names the data-access class itself, whichever way its name is made.
+    EXPECT_EQ(errorOf([] {
+                  TDAOClasseAmostra().GetQueryBuscar({"B", 30, 3}, {"NOME", "ID"}, false);
               }),
-              "A quantidade de Valores e KeyFields é diferente. (TClasseAmostraDAO)");
+              "A quantidade de Valores e KeyFields é diferente. (TDAOClasseAmostra)");
     EXPECT_EQ(dao.GetQueryBuscar(QVariant(), "")->sql(), "SELECT * FROM TAMOSTRA_OBJ WHERE ID = :P0");
     EXPECT_EQ(dao.GetQueryBuscar()->rowCount(), 3);
 

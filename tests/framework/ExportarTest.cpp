@@ -114,6 +114,7 @@ TEST_F(ExportarTest, AListDatasetFollowsEveryChangeAndLeavesItsExporterWhenDestr
     }
     TDataSetMVC grade;
     ASSERT_TRUE(lista.Exportar().ToDataset(&grade));
+    EXPECT_EQ(sistema.ui.shown(), (QStringList{"busy: on", "busy: off"})) << "the busy pointer shows while it fills";
     ASSERT_TRUE(lista.Exportar().ToDataset(&grade));
     EXPECT_EQ(grade.rowCount(), 3);
     EXPECT_EQ(grade.field("NOME").asString(), "A");
@@ -168,6 +169,7 @@ TEST_F(ExportarTest, AFillThatFailsIsLoggedAndAnswersFalse) {
     TDataSetMVC grade;
     grade.AdicionarCampo("NOME", FieldType::Integer, 0, true);
     EXPECT_FALSE(amostra.Exportar().ToDataset(&grade));
+    EXPECT_EQ(sistema.ui.shown(), (QStringList{"busy: on", "busy: off"}));
     ASSERT_EQ(amostra.Log().Linhas().size(), 1);
     EXPECT_THAT(amostra.Log().Linhas()[0], HasText("ErroErro ao exportar classe TClasseAmostra para Dataset. (Msg: "));
     TListaPadrao<TClasseAmostra> vazia;

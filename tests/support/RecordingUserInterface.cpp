@@ -63,6 +63,18 @@ std::unique_ptr<UserInterface::Notice> RecordingUserInterface::showWait(const QS
     return nullptr;
 }
 
+std::unique_ptr<UserInterface::Notice> RecordingUserInterface::showBusy() {
+    class Busy : public Notice {
+    public:
+        explicit Busy(RecordingUserInterface& owner) : owner_(owner) { owner_.record("busy", "on"); }
+        ~Busy() override { owner_.record("busy", "off"); }
+
+    private:
+        RecordingUserInterface& owner_;
+    };
+    return std::make_unique<Busy>(*this);
+}
+
 void RecordingUserInterface::record(const QString& kind, const QString& text, const QString& detail) {
     const std::scoped_lock lock(mutex_);
     shown_ << kind + ": " + text + (detail.isEmpty() ? "" : " | " + detail);

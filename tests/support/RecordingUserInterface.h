@@ -33,6 +33,8 @@ public:
     void closeProgress() override;
     void closeLoading() override;
     std::unique_ptr<Notice> showWait(const QString& text) override;
+    /// "busy: on", and "busy: off" when the notice goes.
+    std::unique_ptr<Notice> showBusy() override;
 
 private:
     void record(const QString& kind, const QString& text, const QString& detail = {});

@@ -33,6 +33,17 @@ private:
     std::unique_ptr<TFrmMsg> form_;
 };
 
+/// The busy pointer, which gives way to the one before it when the notice is destroyed.
+class BusyNotice : public UserInterface::Notice {
+public:
+    BusyNotice() {
+        runOnMainThread([] { QApplication::setOverrideCursor(Qt::WaitCursor); });
+    }
+    ~BusyNotice() override {
+        runOnMainThread([] { QApplication::restoreOverrideCursor(); });
+    }
+};
+
 }  // namespace
 
 void runOnMainThread(const std::function<void()>& action) {
@@ -127,6 +138,10 @@ std::unique_ptr<UserInterface::Notice> DialogUserInterface::showWait(const QStri
     std::unique_ptr<TFrmMsg> form;
     runOnMainThread([&] { form = ExibeMensagemAguarde(text); });
     return std::make_unique<WaitNotice>(std::move(form));
+}
+
+std::unique_ptr<UserInterface::Notice> DialogUserInterface::showBusy() {
+    return std::make_unique<BusyNotice>();
 }
 
 void DialogUserInterface::beep(Sound) {

@@ -32,6 +32,7 @@ public:
     void setProgressStatus(const QString& text) override;
     void closeLoading() override;
     std::unique_ptr<Notice> showWait(const QString& text) override;
+    std::unique_ptr<Notice> showBusy() override;
 
     void beep(Sound sound) override;
     Focus focus() const override;

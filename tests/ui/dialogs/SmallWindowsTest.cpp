@@ -281,6 +281,12 @@ TEST(DialogUserInterface, ShowsWhatOtherThreadsSayOnTheMainThread) {
     QCoreApplication::processEvents();
     EXPECT_EQ(windows.focus().control, "");
 
+    std::unique_ptr<UserInterface::Notice> busy = windows.showBusy();
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    busy.reset();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
     windows.showProgress("Baixando", 3);
     windows.setProgress("arquivo 2", 2, 3);
     EXPECT_EQ(bar("PbProgressoMaster").value(), 2);
