@@ -3,6 +3,7 @@
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/Query.h"
+#include "platform/widgets/Control.h"
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Form.h"
@@ -149,7 +150,12 @@ TEST_F(Panels, AnUnknownCodeIsReported) {
 TEST_F(Panels, ALookupPanelMarksWhatIsMissingAlsoWhenItsLookupFails) {
     lookup->FieldID = "SEM_CAMPO";
     lookup->SetCampoObrigatorio(true);
-    EXPECT_THROW(lookup->SetValue(1), std::exception) << "the failure reaches the caller";
+    // As in a program, what the edit's handler raises goes to the application's handler, never through the toolkit.
+    QStringList reported;
+    setHandlerErrorReporter([&](const std::exception_ptr&) { reported << "failed"; });
+    lookup->SetValue(1);
+    setHandlerErrorReporter({});
+    EXPECT_EQ(reported, QStringList({"failed"})) << "the failure goes on to the handler";
     EXPECT_EQ(lookup->Edt_Descricao->text(), "Campo obrigatório!");
 }
 
