@@ -224,7 +224,7 @@ void TDmACBr::SetConfigImpressao(TTipoImpressaoPagina AModeloImpressao, TOrigemD
         ACBrNFe->DANFE = nullptr;
     switch (AModeloImpressao) {
         case tipRetrato:
-        case tipPaisagem: return ConfigDANFeA4(AOrigemDocumento);
+        case tipPaisagem: break;
         case TipSimplificado: {
             const TClasseParamPosPrinter* posPrinter = parametrosPosPrinter();
             ConfigDANCFe(posPrinter && posPrinter->TipoImpressDfe() == TipCupomFiscalEscPos ? tciESCPOS
@@ -244,6 +244,9 @@ void TDmACBr::SetConfigImpressao(TTipoImpressaoPagina AModeloImpressao, TOrigemD
             return;
         case TipCupomFiscal: return;
     }
+
+    // The A4 DANFE, rendered from the report templates.
+    ConfigDANFeA4(AOrigemDocumento);
 }
 
 void TDmACBr::ConfigDANFeA4(TOrigemDocumento AOrigemDocumento) {
