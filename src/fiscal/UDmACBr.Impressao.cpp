@@ -80,6 +80,120 @@ QString chaveAcesso(const TNotaFiscal& nota) {
     return chave;
 }
 
+/// The issuer's site, user, e-mail and logo on an A4 DANFE; a received document shows none of them.
+void emitenteDANFeA4(TACBrNFeDANFEFR& danfe, const TEmpresa& empresa, TOrigemDocumento origem) {
+    if (origem == odEntrada) {
+        danfe.Site.clear();
+        danfe.Usuario.clear();
+        danfe.Email.clear();
+        danfe.Logo.clear();
+    } else {
+        danfe.Site = empresa.site.toLower();
+        danfe.Usuario = loginUsuarioFiscal();
+        danfe.Email = emailEmpresa(empresa);
+        if (arquivoExiste(empresa.pathImgLogo))
+            danfe.Logo = empresa.pathImgLogo;
+    }
+}
+
+/// The layout and template of the A4 DANFE that the NF-e parameters ask for; any other kind keeps the last ones.
+void layoutDANFeA4(TACBrNFeDANFEFR& danfe, TTipoImpressaoPagina tipoImpress, bool reforma) {
+    switch (tipoImpress) {
+        case tipRetrato:
+            danfe.Layout = tdRetrato;
+            danfe.TipoDANFE = tiRetrato;
+            danfe.FastFile = modeloDANFE(reforma ? "DANFeRetrato_RTC.fr3" : "DANFeRetrato.fr3", reforma);
+            break;
+        case tipPaisagem:
+            danfe.Layout = tdPaisagem;
+            danfe.TipoDANFE = tiPaisagem;
+            danfe.FastFile = modeloDANFE(reforma ? "DANFePaisagem_RTC.fr3" : "DANFePaisagem.fr3", reforma);
+            break;
+        case TipSimplificado:
+            danfe.Layout = tdSimplificado;
+            danfe.TipoDANFE = tiSimplificado;
+            danfe.FastFile = modeloDANFE("DANFE SIMPLIFICADO - ETIQUETA.fr3", false);
+            break;
+        default: break;
+    }
+}
+
+/// Under the tax reform the QR code of each loaded NF-e with an access key opens its full query on the portal.
+void consultaCompletaReforma(TACBrNFe& nfe) {
+    for (TNotaFiscal& nota : nfe.NotasFiscais) {
+        const QString chave = chaveAcesso(nota);
+        if (nota.Modelo != 55 || chave.isEmpty())
+            continue;
+        nota.QRCode = "https://" + deployment::HostPortalNFe.required() +
+                      "/portal/consultaRecaptcha.aspx?tipoConsulta=completa&chNFe=" + chave;
+    }
+}
+
+/// The fixed settings of the NFC-e receipt on the POS printer, and those the terminal's parameters choose.
+void opcoesDANFeESCPOS(TACBrNFeDANFeESCPOS& danfe, const TClasseParamPosPrinter& posPrinter) {
+    danfe.CasasDecimais = casasDecimaisNFCe();
+    danfe.ImprimeDescAcrescItem = posPrinter.IMPRIMEDESCACRESCITEM;
+    danfe.ImprimeLogoLateral = posPrinter.IMPRIMELOGOLATERAL;
+    danfe.ImprimeQRCodeLateral = posPrinter.IMPRIMEQRCODELATERAL;
+    danfe.ViaConsumidor = true;
+    danfe.ImprimeItens = posPrinter.MODO_IMP == miDetalhado;
+    danfe.ImprimeNomeFantasia = true;
+    danfe.FormatarNumeroDocumento = true;
+    danfe.FormularioContinuo = true;
+    danfe.ImprimeInfContr = true;
+    danfe.ImprimeTotalLiquido = true;
+    danfe.ImprimeCodigoEan = false;
+    danfe.ImprimeTributos = trbNormal;
+    danfe.ExibeTotalTributosItem = true;
+    danfe.ExibeInforAdicProduto = infSeparadamente;
+    danfe.ImprimeEmUmaLinha = posPrinter.IMPRIMEEMUMALINHA;
+    danfe.QuebraLinhaEmDetalhamentos = true;
+    danfe.PermiteAlterarEscala = true;
+    danfe.ExpandeLogoMarca = false;
+    danfe.MostraStatus = true;
+    danfe.NumCopias = 1;
+    danfe.DescricaoPagamentos = kDescricaoPagamentos;
+    danfe.SuportaCondensado = true;
+    danfe.TipoDANFE = posPrinter.TIPO_DANFE;
+}
+
+/// The page and printer of the roll or A4 NFC-e printout, from the terminal's parameters.
+void opcoesDANFCeFortes(TACBrNFeDANFCeFortes& danfe, const TClasseParamPosPrinter& posPrinter, bool bobina) {
+    danfe.LarguraBobina = posPrinter.LARGURABOBINA;
+    danfe.MargemSuperior = posPrinter.MARGEMSUPERIOR;
+    danfe.MargemInferior = posPrinter.MARGEMINFERIOR;
+    danfe.MargemEsquerda = posPrinter.MARGEMESQUERDA;
+    danfe.MargemDireita = posPrinter.MARGEMDIREITA;
+    danfe.MostraPreview = posPrinter.MOSTRAPREVIEW;
+    danfe.Impressora = posPrinter.IMPRESSORA;
+    danfe.ImprimeDescAcrescItem = posPrinter.IMPRIMEDESCACRESCITEM;
+    danfe.ImprimeLogoLateral = posPrinter.IMPRIMELOGOLATERAL;
+    danfe.ImprimeQRCodeLateral = posPrinter.IMPRIMEQRCODELATERAL;
+    if (bobina) {
+        danfe.FormularioContinuo = true;
+        danfe.MostraStatus = false;
+    }
+    danfe.ImprimeTotalLiquido = true;
+    danfe.TipoDANFE = posPrinter.TIPO_DANFE;
+    danfe.DescricaoPagamentos = kDescricaoPagamentos;
+}
+
+/// The issuer's logo, site, user and e-mail and the system's line on an NFC-e printout; the POS printer takes the
+/// monochrome logo when there is one.
+void emitenteDANFCe(TACBrNFeDANFEClass& danfe, const TClasseParamPosPrinter& posPrinter, bool escPos,
+                    const QString& sistema) {
+    const TEmpresa& empresa = empresaFiscal();
+    if (arquivoExiste(empresa.pathImgLogo))
+        danfe.Logo = empresa.pathImgLogo;
+    if (escPos && arquivoExiste(empresa.pathImgLogoMono))
+        danfe.Logo = empresa.pathImgLogoMono;
+    danfe.TipoDANFE = posPrinter.TIPO_DANFE;
+    danfe.Sistema = sistema;
+    danfe.Site = empresa.site.toLower();
+    danfe.Usuario = loginUsuarioFiscal();
+    danfe.Email = emailEmpresa(empresa);
+}
+
 }  // namespace
 
 void TDmACBr::SetCfgDFe(TOrigemDocumento AOrigemDocumento, int AModelo) {
@@ -132,6 +246,10 @@ void TDmACBr::SetConfigImpressao(TTipoImpressaoPagina AModeloImpressao, TOrigemD
     }
 
     // The A4 DANFE, rendered from the report templates.
+    ConfigDANFeA4(AOrigemDocumento);
+}
+
+void TDmACBr::ConfigDANFeA4(TOrigemDocumento AOrigemDocumento) {
     TACBrNFe& nfe = componenteNFe(ACBrNFe);
     const TClasseParamNFe& parametros = parametrosNFe();
     const TEmpresa& empresa = empresaFiscal();
@@ -148,18 +266,7 @@ void TDmACBr::SetConfigImpressao(TTipoImpressaoPagina AModeloImpressao, TOrigemD
     danfe.CasasDecimais = casasDecimais(parametros.decimaisQtdade, parametros.decimaisValor);
     danfe.Sistema = DadosSoftwareHouse.LinhaSistema + " - vDfe 2.0";
 
-    if (AOrigemDocumento == odEntrada) {
-        danfe.Site.clear();
-        danfe.Usuario.clear();
-        danfe.Email.clear();
-        danfe.Logo.clear();
-    } else {
-        danfe.Site = empresa.site.toLower();
-        danfe.Usuario = loginUsuarioFiscal();
-        danfe.Email = emailEmpresa(empresa);
-        if (arquivoExiste(empresa.pathImgLogo))
-            danfe.Logo = empresa.pathImgLogo;
-    }
+    emitenteDANFeA4(danfe, empresa, AOrigemDocumento);
 
     danfe.ExibeCampoFatura = true;
     danfe.FastFileEvento = GetArquivoRelatorio("NFe", "EVENTOS.fr3");
@@ -178,34 +285,9 @@ void TDmACBr::SetConfigImpressao(TTipoImpressaoPagina AModeloImpressao, TOrigemD
     danfe.ExpandirDadosAdicionaisAuto = true;
 
     const bool reforma = empresa.AtivarReformatributaria();
-    switch (parametros.tipoImpress) {
-        case tipRetrato:
-            danfe.Layout = tdRetrato;
-            danfe.TipoDANFE = tiRetrato;
-            danfe.FastFile = modeloDANFE(reforma ? "DANFeRetrato_RTC.fr3" : "DANFeRetrato.fr3", reforma);
-            break;
-        case tipPaisagem:
-            danfe.Layout = tdPaisagem;
-            danfe.TipoDANFE = tiPaisagem;
-            danfe.FastFile = modeloDANFE(reforma ? "DANFePaisagem_RTC.fr3" : "DANFePaisagem.fr3", reforma);
-            break;
-        case TipSimplificado:
-            danfe.Layout = tdSimplificado;
-            danfe.TipoDANFE = tiSimplificado;
-            danfe.FastFile = modeloDANFE("DANFE SIMPLIFICADO - ETIQUETA.fr3", false);
-            break;
-        default: break;
-    }
-
-    if (reforma) {
-        for (TNotaFiscal& nota : nfe.NotasFiscais) {
-            const QString chave = chaveAcesso(nota);
-            if (nota.Modelo != 55 || chave.isEmpty())
-                continue;
-            nota.QRCode = "https://" + deployment::HostPortalNFe.required() +
-                          "/portal/consultaRecaptcha.aspx?tipoConsulta=completa&chNFe=" + chave;
-        }
-    }
+    layoutDANFeA4(danfe, parametros.tipoImpress, reforma);
+    if (reforma)
+        consultaCompletaReforma(nfe);
 }
 
 void TDmACBr::ConfigDANCFe(TTipoCompImp tipoComp) {
@@ -226,30 +308,7 @@ void TDmACBr::ConfigDANCFe(TTipoCompImp tipoComp) {
             if (!ACBrNFeDANFeESCPOS)
                 ACBrNFeDANFeESCPOS = std::make_unique<TACBrNFeDANFeESCPOS>();
             TACBrNFeDANFeESCPOS& danfe = *ACBrNFeDANFeESCPOS;
-            danfe.CasasDecimais = casasDecimaisNFCe();
-            danfe.ImprimeDescAcrescItem = posPrinter->IMPRIMEDESCACRESCITEM;
-            danfe.ImprimeLogoLateral = posPrinter->IMPRIMELOGOLATERAL;
-            danfe.ImprimeQRCodeLateral = posPrinter->IMPRIMEQRCODELATERAL;
-            danfe.ViaConsumidor = true;
-            danfe.ImprimeItens = posPrinter->MODO_IMP == miDetalhado;
-            danfe.ImprimeNomeFantasia = true;
-            danfe.FormatarNumeroDocumento = true;
-            danfe.FormularioContinuo = true;
-            danfe.ImprimeInfContr = true;
-            danfe.ImprimeTotalLiquido = true;
-            danfe.ImprimeCodigoEan = false;
-            danfe.ImprimeTributos = trbNormal;
-            danfe.ExibeTotalTributosItem = true;
-            danfe.ExibeInforAdicProduto = infSeparadamente;
-            danfe.ImprimeEmUmaLinha = posPrinter->IMPRIMEEMUMALINHA;
-            danfe.QuebraLinhaEmDetalhamentos = true;
-            danfe.PermiteAlterarEscala = true;
-            danfe.ExpandeLogoMarca = false;
-            danfe.MostraStatus = true;
-            danfe.NumCopias = 1;
-            danfe.DescricaoPagamentos = kDescricaoPagamentos;
-            danfe.SuportaCondensado = true;
-            danfe.TipoDANFE = posPrinter->TIPO_DANFE;
+            opcoesDANFeESCPOS(danfe, *posPrinter);
             nfe.DANFE = &danfe;
             danfe.PosPrinter = ACBrPosPrinter.get();
             break;
@@ -266,42 +325,15 @@ void TDmACBr::ConfigDANCFe(TTipoCompImp tipoComp) {
                 criado->CasasDecimais = casasDecimaisNFCe();
             TACBrNFeDANFCeFortes& danfe = tipoComp == tciFortesCupom ? *ACBrNFeDANFCeFortes : *ACBrNFeDANFCeFortesA4;
             nfe.DANFE = &danfe;
-            danfe.LarguraBobina = posPrinter->LARGURABOBINA;
-            danfe.MargemSuperior = posPrinter->MARGEMSUPERIOR;
-            danfe.MargemInferior = posPrinter->MARGEMINFERIOR;
-            danfe.MargemEsquerda = posPrinter->MARGEMESQUERDA;
-            danfe.MargemDireita = posPrinter->MARGEMDIREITA;
-            danfe.MostraPreview = posPrinter->MOSTRAPREVIEW;
-            danfe.Impressora = posPrinter->IMPRESSORA;
-            danfe.ImprimeDescAcrescItem = posPrinter->IMPRIMEDESCACRESCITEM;
-            danfe.ImprimeLogoLateral = posPrinter->IMPRIMELOGOLATERAL;
-            danfe.ImprimeQRCodeLateral = posPrinter->IMPRIMEQRCODELATERAL;
-            if (tipoComp == tciFortesCupom) {
-                danfe.FormularioContinuo = true;
-                danfe.MostraStatus = false;
-            }
-            danfe.ImprimeTotalLiquido = true;
-            danfe.TipoDANFE = posPrinter->TIPO_DANFE;
-            danfe.DescricaoPagamentos = kDescricaoPagamentos;
+            opcoesDANFCeFortes(danfe, *posPrinter, tipoComp == tciFortesCupom);
             break;
         }
         case tciFast:
         case tciNI: break;
     }
 
-    TACBrNFeDANFEClass* danfe = nfe.DANFE;
-    if (!danfe)
-        return;
-    const TEmpresa& empresa = empresaFiscal();
-    if (arquivoExiste(empresa.pathImgLogo))
-        danfe->Logo = empresa.pathImgLogo;
-    if (tipoComp == tciESCPOS && arquivoExiste(empresa.pathImgLogoMono))
-        danfe->Logo = empresa.pathImgLogoMono;
-    danfe->TipoDANFE = posPrinter->TIPO_DANFE;
-    danfe->Sistema = DadosSoftwareHouse.LinhaSistema + " - vDfe 2.0";
-    danfe->Site = empresa.site.toLower();
-    danfe->Usuario = loginUsuarioFiscal();
-    danfe->Email = emailEmpresa(empresa);
+    if (nfe.DANFE)
+        emitenteDANFCe(*nfe.DANFE, *posPrinter, tipoComp == tciESCPOS, DadosSoftwareHouse.LinhaSistema + " - vDfe 2.0");
 }
 
 }  // namespace novaprox

@@ -39,6 +39,70 @@ QString mascara(int decimais) {
     return "#,###,##0." + QString(std::max(decimais, 0), '0');
 }
 
+/// The cash desk, environment, issuer and text encoding that the SAT declares in each receipt.
+void identificacaoSAT(TACBrSAT::TConfig& config, TClasseParamTerminal& term, const TClasseParamSAT& parametrosSAT,
+                      const TEmpresa* empresa, const TDadosSoftwareHouse& softwareHouse) {
+    const QString cnpjEmpresa = empresa ? empresa->CNPJ : QString();
+    config.ide_numeroCaixa = term.ID_TERMINAL;
+    config.ide_tpAmb = term.GetParamPDV()->TIPO_AMBIENTE;
+    config.ide_CNPJ = softwareHouse.CNPJParaSAT(cnpjEmpresa);
+    config.emit_CNPJ = SomenteNumeros(cnpjEmpresa);
+    config.emit_IE = empresa ? SomenteNumeros(empresa->IE) : QString();
+    config.emit_IM = empresa ? SomenteNumeros(empresa->IM) : QString();
+    config.emit_cRegTrib = empresa && empresa->crt == CRT_Simples ? RTSimplesNacional : RTRegimeNormal;
+    config.emit_cRegTribISSQN = RTISSNenhum;
+    config.emit_indRatISSQN = false;
+    // The system's ANSI code page.
+    config.PaginaDeCodigo = 1252;
+    config.EhUTF8 = false;
+    config.infCFe_versaoDadosEnt = versaoDadosEnt(parametrosSAT.VERSAO_DADOS_ENT);
+}
+
+/// Sales, cancellations and submissions are all kept, each in its folder, by CNPJ, model and date.
+void arquivosSAT(TACBrSAT::TConfigArquivos& arquivos) {
+    arquivos.SalvarCFe = arquivos.SalvarCFeCanc = arquivos.SalvarEnvio = true;
+    arquivos.SepararPorCNPJ = arquivos.SepararPorModelo = true;
+    arquivos.SepararPorDia = arquivos.SepararPorMes = arquivos.SepararPorAno = true;
+    arquivos.PastaCFeVenda = GetPastaCFeVenda();
+    arquivos.PastaCFeCancelamento = GetPastaCFeCanc();
+    arquivos.PastaEnvio = GetPastaCFeEnvio();
+}
+
+/// The roll and printer of the receipt printed through the report engine.
+void paginaExtratoFortes(TACBrSATExtratoFortes& fortes, const TClasseParamPosPrinter& impressao) {
+    fortes.LarguraBobina = impressao.LARGURABOBINA;
+    fortes.MargemSuperior = impressao.MARGEMSUPERIOR;
+    fortes.MargemInferior = impressao.MARGEMINFERIOR;
+    fortes.MargemEsquerda = impressao.MARGEMESQUERDA;
+    fortes.MargemDireita = impressao.MARGEMDIREITA;
+    fortes.MostraPreview = impressao.MOSTRAPREVIEW;
+    fortes.Filtro = false;
+    fortes.Impressora = impressao.IMPRESSORA;
+}
+
+/// What either receipt prints: the decimals of the NFC-e section (or its defaults), the terminal's choices, the
+/// software house, the user and the logo, monochrome on the POS printer when there is one.
+void opcoesExtratoSAT(TACBrSATExtrato& extrato, const TClasseParamPosPrinter& impressao, const TEmpresa* empresa,
+                      const TDadosSoftwareHouse& softwareHouse, bool escPos) {
+    const TClassePARAM_NFCE* nfce = empresa && empresa->Parametros ? empresa->Parametros->paramNFCe.get() : nullptr;
+    const TClassePARAM_NFCE padrao;
+    extrato.CasasDecimais.MaskqCom = mascara((nfce ? *nfce : padrao).decimaisQtdade);
+    extrato.CasasDecimais.MaskvUnCom = mascara((nfce ? *nfce : padrao).decimaisValor);
+    extrato.CasasDecimais.vUnCom = 7;
+    extrato.ImprimeLogoLateral = impressao.IMPRIMELOGOLATERAL;
+    extrato.ImprimeQRCodeLateral = impressao.IMPRIMEQRCODELATERAL;
+    extrato.ImprimeEmUmaLinha = impressao.IMPRIMEEMUMALINHA;
+    extrato.ImprimeDescAcrescItem = impressao.IMPRIMEDESCACRESCITEM;
+    extrato.SoftwareHouse = softwareHouse.LinhaSistemaSAT;
+    extrato.Site = softwareHouse.LinhaSiteSAT;
+    extrato.Usuario = empresa && empresa->UsuarioLogado ? empresa->UsuarioLogado->Login : QString();
+    extrato.PictureLogo.clear();
+    if (empresa && QFileInfo::exists(empresa->pathImgLogo))
+        extrato.PictureLogo = empresa->pathImgLogo;
+    if (escPos && empresa && QFileInfo::exists(empresa->pathImgLogoMono))
+        extrato.PictureLogo = empresa->pathImgLogoMono;
+}
+
 }  // namespace
 
 void TDmACBr::CriarComponentesSAT() {
@@ -87,29 +151,8 @@ void TDmACBr::CarregaCfgSAT_ByTerm() {
     ACBrSAT->NomeDLL = parametrosSAT.NOME_DLL;
 
     const TEmpresa* empresa = &empresaFiscal();
-    const QString cnpjEmpresa = empresa ? empresa->CNPJ : QString();
-    TACBrSAT::TConfig& config = ACBrSAT->Config;
-    config.ide_numeroCaixa = term->ID_TERMINAL;
-    config.ide_tpAmb = term->GetParamPDV()->TIPO_AMBIENTE;
-    config.ide_CNPJ = DadosSoftwareHouse.CNPJParaSAT(cnpjEmpresa);
-    config.emit_CNPJ = SomenteNumeros(cnpjEmpresa);
-    config.emit_IE = empresa ? SomenteNumeros(empresa->IE) : QString();
-    config.emit_IM = empresa ? SomenteNumeros(empresa->IM) : QString();
-    config.emit_cRegTrib = empresa && empresa->crt == CRT_Simples ? RTSimplesNacional : RTRegimeNormal;
-    config.emit_cRegTribISSQN = RTISSNenhum;
-    config.emit_indRatISSQN = false;
-    // The system's ANSI code page.
-    config.PaginaDeCodigo = 1252;
-    config.EhUTF8 = false;
-    config.infCFe_versaoDadosEnt = versaoDadosEnt(parametrosSAT.VERSAO_DADOS_ENT);
-
-    TACBrSAT::TConfigArquivos& arquivos = ACBrSAT->ConfigArquivos;
-    arquivos.SalvarCFe = arquivos.SalvarCFeCanc = arquivos.SalvarEnvio = true;
-    arquivos.SepararPorCNPJ = arquivos.SepararPorModelo = true;
-    arquivos.SepararPorDia = arquivos.SepararPorMes = arquivos.SepararPorAno = true;
-    arquivos.PastaCFeVenda = GetPastaCFeVenda();
-    arquivos.PastaCFeCancelamento = GetPastaCFeCanc();
-    arquivos.PastaEnvio = GetPastaCFeEnvio();
+    identificacaoSAT(ACBrSAT->Config, *term, parametrosSAT, empresa, DadosSoftwareHouse);
+    arquivosSAT(ACBrSAT->ConfigArquivos);
 
     const TClasseParamPosPrinter& impressao = *term->GetParamPosPrinter();
     TACBrSATExtrato* extrato = nullptr;
@@ -120,37 +163,13 @@ void TDmACBr::CarregaCfgSAT_ByTerm() {
         ACBrSATExtratoESCPOS->ImprimeChaveEmUmaLinha = impressao.IMPRIMECHAVEEMUMALINHA;
         extrato = ACBrSATExtratoESCPOS.get();
     } else if (impressao.TIPO_COMP_IMP == tciFortesCupom) {
-        TACBrSATExtratoFortes& fortes = *ACBrSATExtratoFortes;
-        fortes.LarguraBobina = impressao.LARGURABOBINA;
-        fortes.MargemSuperior = impressao.MARGEMSUPERIOR;
-        fortes.MargemInferior = impressao.MARGEMINFERIOR;
-        fortes.MargemEsquerda = impressao.MARGEMESQUERDA;
-        fortes.MargemDireita = impressao.MARGEMDIREITA;
-        fortes.MostraPreview = impressao.MOSTRAPREVIEW;
-        fortes.Filtro = false;
-        fortes.Impressora = impressao.IMPRESSORA;
-        extrato = &fortes;
+        paginaExtratoFortes(*ACBrSATExtratoFortes, impressao);
+        extrato = ACBrSATExtratoFortes.get();
     }
     ACBrSAT->Extrato = extrato;
     if (extrato) {
         extrato->SAT = ACBrSAT.get();
-        const TClassePARAM_NFCE* nfce = empresa && empresa->Parametros ? empresa->Parametros->paramNFCe.get() : nullptr;
-        const TClassePARAM_NFCE padrao;
-        extrato->CasasDecimais.MaskqCom = mascara((nfce ? *nfce : padrao).decimaisQtdade);
-        extrato->CasasDecimais.MaskvUnCom = mascara((nfce ? *nfce : padrao).decimaisValor);
-        extrato->CasasDecimais.vUnCom = 7;
-        extrato->ImprimeLogoLateral = impressao.IMPRIMELOGOLATERAL;
-        extrato->ImprimeQRCodeLateral = impressao.IMPRIMEQRCODELATERAL;
-        extrato->ImprimeEmUmaLinha = impressao.IMPRIMEEMUMALINHA;
-        extrato->ImprimeDescAcrescItem = impressao.IMPRIMEDESCACRESCITEM;
-        extrato->SoftwareHouse = DadosSoftwareHouse.LinhaSistemaSAT;
-        extrato->Site = DadosSoftwareHouse.LinhaSiteSAT;
-        extrato->Usuario = empresa && empresa->UsuarioLogado ? empresa->UsuarioLogado->Login : QString();
-        extrato->PictureLogo.clear();
-        if (empresa && QFileInfo::exists(empresa->pathImgLogo))
-            extrato->PictureLogo = empresa->pathImgLogo;
-        if (extrato == ACBrSATExtratoESCPOS.get() && empresa && QFileInfo::exists(empresa->pathImgLogoMono))
-            extrato->PictureLogo = empresa->pathImgLogoMono;
+        opcoesExtratoSAT(*extrato, impressao, empresa, DadosSoftwareHouse, extrato == ACBrSATExtratoESCPOS.get());
     }
 
     InicializarSAT();

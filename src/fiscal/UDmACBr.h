@@ -305,6 +305,8 @@ private:
     void CompletaEmpresa();
     /// Marks the current sale's instalments as paid with the card data of the response.
     void AtualizaParcelasVenda(const TACBrTEFResp& resposta);
+    /// Makes the A4 DANFE, rendered from the report templates, the NF-e's printout for a document issued or received.
+    void ConfigDANFeA4(TOrigemDocumento AOrigemDocumento);
 };
 
 /// The process's instance; null until TDmACBr::CreateDM.

@@ -49,6 +49,19 @@ std::optional<TEmpresaPessoa> empresaLogada() {
     return leitura;
 }
 
+/// Whether a lookup carries the credit and default sums: with the credit limit on, for anyone but the final consumer;
+/// under the customer rule, always.
+bool comFinanceiro(const std::optional<TEmpresaPessoa>& empresa, int codigo) {
+    bool financeiro = false;
+    if (empresa) {
+        if (empresa->HAB_LIMITE_CRED_INAD == tlSim)
+            financeiro = !(empresa->idConsFinal > 0 && codigo == empresa->idConsFinal);
+        if (empresa->FINANCEIRO_NA_CONSULTA_PESSOA)
+            financeiro = true;
+    }
+    return financeiro;
+}
+
 TLogico logico(const Field& field) {
     return field.asInt() == 1 ? tlSim : tlNao;
 }
@@ -90,6 +103,46 @@ void classificaTributacao(TPessoa& pessoa, int formaTributacao) {
             pessoa.TipoTributacaoEntidade = Trib_NaoContribuinte;
         }
     }
+}
+
+/// The entity's own columns of a lookup's row, and the tax classification that they give.
+void leCadastro(TPessoa& pessoa, const Query& row) {
+    pessoa.Codigo = row.field("ID").asInt();
+    pessoa.DtCadastro = row.field("DATACADASTRO").asDateTime();
+    pessoa.DtAtualizacao = row.field("DATA_ATUALIZACAO").asDateTime();
+    pessoa.Operador = row.field("OPERADOR").asString();
+    pessoa.Nome = row.field("NOME_RAZAO").asString();
+    pessoa.NomeFant = row.field("NOME_FANTASIA").asString();
+    pessoa.CPFCNPJ = row.field("CNPJ_CPF").asString();
+    pessoa.RGIE = row.field("IE_RG").asString();
+    pessoa.Insc_Municipal = row.field("IM").asString();
+    pessoa.Suframa = row.field("SUFRAMA").asString();
+    pessoa.RNTRC = row.field("RNTRC").asString();
+    pessoa.Situacao = row.field("SITUACAO").asInt();
+    pessoa.VlrTotalInadimplente = row.field("VLR_TOTAL_INADIMPLENCIA").asFloat();
+    pessoa.VlrDebito = row.field("VLR_DEBITO").asFloat();
+    pessoa.VlrAberto = row.field("VLR_ABERTO").asFloat();
+    pessoa.Inadimplente = pessoa.VlrTotalInadimplente > 0 ? 1 : 0;
+    pessoa.Insc_ProdutorRural = row.field("NR_INSC_PRODUTOR_RURAL").asString();
+    pessoa.OBS = row.field("OBS").asString();
+    pessoa.OBS_Fatuamento = row.field("OBS_FATURAMENTO").asString();
+    pessoa.PercComissaoServico = row.field("PERC_COMISSAO_SERVICO").asFloat();
+    pessoa.PcCargaMediaICMSST = row.field("PC_CARGA_MEDIA_ICMSST").asFloat();
+    pessoa.RetencaoINSS = logico(row.field("RETENCAO_INSS"));
+    pessoa.RetencaoPIS = logico(row.field("RETENCAO_PIS"));
+    pessoa.RetencaoCOFINS = logico(row.field("RETENCAO_COFINS"));
+    pessoa.RetencaoCSLL = logico(row.field("RETENCAO_CSLL"));
+    pessoa.RetencaoIR = logico(row.field("RETENCAO_IR"));
+    pessoa.TEM_DESONERACAO_ICMS = logico(row.field("TEM_DESONERACAO_ICMS"));
+    pessoa.TEM_SUSPENSAO_IPI = logico(row.field("TEM_SUSPENSAO_IPI"));
+    pessoa.COD_MOTIVO_DESONERACAO_ICMS = row.field("COD_MOTIVO_DESONERACAO_ICMS").asInt();
+    pessoa.CODIGO_BENEFICIO_IPI = row.field("CODIGO_BENEFICIO_IPI").asString();
+    pessoa.ID_TranspRedespacho = row.field("ID_TRANSPORTADORA_REDESPACHO").asInt();
+    pessoa.ID_Marcador = row.field("ID_MARCADOR").asInt();
+    pessoa.TemEnderecoEconomico = row.field("TEM_ENDERECO_ECONOMICO").asInt() == 1;
+    pessoa.ConfirmaEmbalagem = row.field("CONFIRMA_EMALAGEM").asInt() == 1;
+    pessoa.ehOrgaoPublico = row.field("EH_ORGAO_PUBLICO").asInt() == 1;
+    classificaTributacao(pessoa, row.field("FORMA_TRIBUTACAO").asInt());
 }
 
 /// The code as an integer above 0, or 0.
@@ -492,14 +545,7 @@ std::shared_ptr<TPessoa> TClassePessoa::GetPessoa(const QVariant& aCodigo, const
     if (codigo == 0 && !porCnpj)
         return nullptr;
 
-    const std::optional<TEmpresaPessoa> empresa = empresaLogada();
-    bool financeiro = false;
-    if (empresa) {
-        if (empresa->HAB_LIMITE_CRED_INAD == tlSim)
-            financeiro = !(empresa->idConsFinal > 0 && codigo == empresa->idConsFinal);
-        if (empresa->FINANCEIRO_NA_CONSULTA_PESSOA)
-            financeiro = true;
-    }
+    const bool financeiro = comFinanceiro(empresaLogada(), codigo);
 
     auto pessoa = std::make_shared<TPessoa>();
     std::unique_ptr<Query> query =
@@ -518,42 +564,7 @@ std::shared_ptr<TPessoa> TClassePessoa::GetPessoa(const QVariant& aCodigo, const
     }
 
     const Query& row = *query;
-    pessoa->Codigo = row.field("ID").asInt();
-    pessoa->DtCadastro = row.field("DATACADASTRO").asDateTime();
-    pessoa->DtAtualizacao = row.field("DATA_ATUALIZACAO").asDateTime();
-    pessoa->Operador = row.field("OPERADOR").asString();
-    pessoa->Nome = row.field("NOME_RAZAO").asString();
-    pessoa->NomeFant = row.field("NOME_FANTASIA").asString();
-    pessoa->CPFCNPJ = row.field("CNPJ_CPF").asString();
-    pessoa->RGIE = row.field("IE_RG").asString();
-    pessoa->Insc_Municipal = row.field("IM").asString();
-    pessoa->Suframa = row.field("SUFRAMA").asString();
-    pessoa->RNTRC = row.field("RNTRC").asString();
-    pessoa->Situacao = row.field("SITUACAO").asInt();
-    pessoa->VlrTotalInadimplente = row.field("VLR_TOTAL_INADIMPLENCIA").asFloat();
-    pessoa->VlrDebito = row.field("VLR_DEBITO").asFloat();
-    pessoa->VlrAberto = row.field("VLR_ABERTO").asFloat();
-    pessoa->Inadimplente = pessoa->VlrTotalInadimplente > 0 ? 1 : 0;
-    pessoa->Insc_ProdutorRural = row.field("NR_INSC_PRODUTOR_RURAL").asString();
-    pessoa->OBS = row.field("OBS").asString();
-    pessoa->OBS_Fatuamento = row.field("OBS_FATURAMENTO").asString();
-    pessoa->PercComissaoServico = row.field("PERC_COMISSAO_SERVICO").asFloat();
-    pessoa->PcCargaMediaICMSST = row.field("PC_CARGA_MEDIA_ICMSST").asFloat();
-    pessoa->RetencaoINSS = logico(row.field("RETENCAO_INSS"));
-    pessoa->RetencaoPIS = logico(row.field("RETENCAO_PIS"));
-    pessoa->RetencaoCOFINS = logico(row.field("RETENCAO_COFINS"));
-    pessoa->RetencaoCSLL = logico(row.field("RETENCAO_CSLL"));
-    pessoa->RetencaoIR = logico(row.field("RETENCAO_IR"));
-    pessoa->TEM_DESONERACAO_ICMS = logico(row.field("TEM_DESONERACAO_ICMS"));
-    pessoa->TEM_SUSPENSAO_IPI = logico(row.field("TEM_SUSPENSAO_IPI"));
-    pessoa->COD_MOTIVO_DESONERACAO_ICMS = row.field("COD_MOTIVO_DESONERACAO_ICMS").asInt();
-    pessoa->CODIGO_BENEFICIO_IPI = row.field("CODIGO_BENEFICIO_IPI").asString();
-    pessoa->ID_TranspRedespacho = row.field("ID_TRANSPORTADORA_REDESPACHO").asInt();
-    pessoa->ID_Marcador = row.field("ID_MARCADOR").asInt();
-    pessoa->TemEnderecoEconomico = row.field("TEM_ENDERECO_ECONOMICO").asInt() == 1;
-    pessoa->ConfirmaEmbalagem = row.field("CONFIRMA_EMALAGEM").asInt() == 1;
-    pessoa->ehOrgaoPublico = row.field("EH_ORGAO_PUBLICO").asInt() == 1;
-    classificaTributacao(*pessoa, row.field("FORMA_TRIBUTACAO").asInt());
+    leCadastro(*pessoa, row);
 
     if (!aResumido) {
         carregaEnderecos(*pessoa, pessoa->Codigo);

@@ -213,6 +213,16 @@ void agrupa(std::vector<Agrupamento>& grupos, int id, TCupomItem* linha) {
     found->linhas.push_back(linha);
 }
 
+/// The line's price under the promotion: a fixed price, or its ordinary price less a percentage.
+double precoPromocional(const TClasseTabelaPromocaoItem& promocao, const TCupomItem& item) {
+    double preco = item.PrecoOriginal;
+    if (promocao.TIPO_DESCONTO == tdValor)
+        preco = promocao.VALOR_APLIC;
+    else if (promocao.TIPO_DESCONTO == tdPercentual)
+        preco = ArredondaABNT(item.PrecoOriginal * (1 - promocao.PERC_APLIC / 100), item.DecimaisValor);
+    return preco;
+}
+
 void precoNormal(TCupomItem& linha) {
     linha.Preco = linha.PrecoOriginal;
     linha.PrecoPromocional = 0;
@@ -630,6 +640,22 @@ void TVenda::ProcessarEValidarItensPromocionais() {
             agrupa(grupos, linha->ID_Grupo, linha.get());
     }
 
+    restauraPrecosNormais();
+    for (const Agrupamento& produto : produtos) {
+        if (std::unique_ptr<TClasseTabelaPromocaoItem> promocao =
+                TClasseTabelaPromocaoItem::GetPrecoVendaPromocionalEmpresa(tabelaPreco, 0, produto.id,
+                                                                           produto.quantidade, false))
+            aplicaPromocao(*promocao, produto.linhas);
+    }
+    for (const Agrupamento& grupo : grupos) {
+        if (std::unique_ptr<TClasseTabelaPromocaoItem> promocao =
+                TClasseTabelaPromocaoItem::GetPrecoVendaPromocionalEmpresa(tabelaPreco, grupo.id, 0, grupo.quantidade,
+                                                                           false))
+            aplicaPromocao(*promocao, grupo.linhas);
+    }
+}
+
+void TVenda::restauraPrecosNormais() {
     // Every line starts again from its ordinary price, which a line that never had a promotion keeps as its own.
     for (const std::unique_ptr<TCupomItem>& linha : CupomFiscal->Items) {
         if (linha->Cancelado == 0 && linha->FlagPromocional != tlSim && linha->PrecoOriginal == 0)
@@ -644,44 +670,28 @@ void TVenda::ProcessarEValidarItensPromocionais() {
         precoNormal(*linha);
         AtualizaItemPDV(*linha, false);
     }
+}
 
+void TVenda::aplicaPromocao(TClasseTabelaPromocaoItem& promocao, const std::vector<TCupomItem*>& linhas) {
     // The limit is spent on the newest lines first; a line larger than what is left keeps the ordinary price whole.
-    const auto aplica = [this](TClasseTabelaPromocaoItem& promocao, const std::vector<TCupomItem*>& linhas) {
-        double restante = promocao.QTD_LIMITE;
-        for (auto linha = linhas.rbegin(); linha != linhas.rend(); ++linha) {
-            TCupomItem& item = **linha;
-            if (item.Cancelado == 1)
-                continue;
-            if (promocao.QTD_LIMITE == 0 || restante >= item.Qtdade) {
-                double preco = item.PrecoOriginal;
-                if (promocao.TIPO_DESCONTO == tdValor)
-                    preco = promocao.VALOR_APLIC;
-                else if (promocao.TIPO_DESCONTO == tdPercentual)
-                    preco = ArredondaABNT(item.PrecoOriginal * (1 - promocao.PERC_APLIC / 100), item.DecimaisValor);
-                item.PrecoPromocional = preco;
-                item.Preco = preco;
-                item.FlagPromocional = tlSim;
-                item.TipoPromocao = promocao.GetStrTipoPromocao();
-                AtualizaItemPDV(item, false);
-                if (promocao.QTD_LIMITE > 0)
-                    restante = quantidadeExata(restante - item.Qtdade);
-            } else {
-                precoNormal(item);
-                AtualizaItemPDV(item, false);
-            }
+    double restante = promocao.QTD_LIMITE;
+    for (auto linha = linhas.rbegin(); linha != linhas.rend(); ++linha) {
+        TCupomItem& item = **linha;
+        if (item.Cancelado == 1)
+            continue;
+        if (promocao.QTD_LIMITE == 0 || restante >= item.Qtdade) {
+            const double preco = precoPromocional(promocao, item);
+            item.PrecoPromocional = preco;
+            item.Preco = preco;
+            item.FlagPromocional = tlSim;
+            item.TipoPromocao = promocao.GetStrTipoPromocao();
+            AtualizaItemPDV(item, false);
+            if (promocao.QTD_LIMITE > 0)
+                restante = quantidadeExata(restante - item.Qtdade);
+        } else {
+            precoNormal(item);
+            AtualizaItemPDV(item, false);
         }
-    };
-    for (const Agrupamento& produto : produtos) {
-        if (std::unique_ptr<TClasseTabelaPromocaoItem> promocao =
-                TClasseTabelaPromocaoItem::GetPrecoVendaPromocionalEmpresa(tabelaPreco, 0, produto.id,
-                                                                           produto.quantidade, false))
-            aplica(*promocao, produto.linhas);
-    }
-    for (const Agrupamento& grupo : grupos) {
-        if (std::unique_ptr<TClasseTabelaPromocaoItem> promocao =
-                TClasseTabelaPromocaoItem::GetPrecoVendaPromocionalEmpresa(tabelaPreco, grupo.id, 0, grupo.quantidade,
-                                                                           false))
-            aplica(*promocao, grupo.linhas);
     }
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/dataset/ClientDataSet.h"
 
 namespace novaprox {
 
 class TClassePedidoVenda;
+class TClasseTabelaPromocaoItem;
 class TClasseTipoPagamento;
 class TContaCliente;
 class TCupomFiscal;
@@ -101,6 +103,10 @@ private:
     void garanteDocumentoAberto(const char* operacao);
     /// The seller, customer and emission data that closing and updating write alike.
     void escrevePartes(TClassePedidoVenda& pedido);
+    /// Puts the promotional lines of the receipt back to their ordinary prices.
+    void restauraPrecosNormais();
+    /// Gives the lines of one product or group the promotion's price, within its quantity limit.
+    void aplicaPromocao(TClasseTabelaPromocaoItem& promocao, const std::vector<TCupomItem*>& linhas);
 
     std::unique_ptr<ClientDataSet> cdsItens_;
 };

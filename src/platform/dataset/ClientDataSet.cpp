@@ -371,27 +371,23 @@ int ClientDataSet::applyUpdates(int maxErrors) {
     return static_cast<int>(refusals.size());
 }
 
-bool ClientDataSet::reconcile(const Refusal& refusal) {
-    const auto found = changes_.find(refusal.record);
-    if (found == changes_.end())
-        return true;
-    Change& change = found->second;
-    const UpdateKind kind = kindOf(change.before, change.after);
-    Query& query = requireQuery();
-    const std::vector<int>& columns = columnsOfFields();
-
-    bool keyed = false;
-    std::optional<Row> current;
+std::optional<Row> ClientDataSet::readCurrentRow(Query& query, const std::vector<int>& columns, const Change& change,
+                                                 UpdateKind kind, bool& keyed) {
+    keyed = false;
     try {
-        current = query.resolver_->reread(query.requireConnection(), *this, columns,
-                                          kind == UpdateKind::Insert ? change.after : change.before, keyed);
+        return query.resolver_->reread(query.requireConnection(), *this, columns,
+                                       kind == UpdateKind::Insert ? change.after : change.before, keyed);
     } catch (const Exception&) {
         keyed = false;  // what the database holds now cannot be told; the decision is made without it
+        return std::nullopt;
     }
+}
 
+ReconcileError ClientDataSet::describeRefusal(const QString& message, const QString& context, const Change& change,
+                                              UpdateKind kind, const std::optional<Row>& current) const {
     ReconcileError error;
-    error.message = refusal.message;
-    error.context = query.resolver_->table(*this, columns);
+    error.message = message;
+    error.context = context;
     for (const auto& field : fields()) {
         if (!field->isData())
             continue;
@@ -407,6 +403,46 @@ bool ClientDataSet::reconcile(const Refusal& refusal) {
             values.currentValue = (*current)[i];
         error.fields.push_back(std::move(values));
     }
+    return error;
+}
+
+void ClientDataSet::mergeCurrentRow(Bookmark record, Change& change, const Row& current, UpdateKind kind,
+                                    const ReconcileError& error) {
+    Row merged = current;
+    if (kind == UpdateKind::Modify) {
+        for (const auto& values : error.fields) {
+            if (values.newValue)
+                merged[static_cast<size_t>(values.field->index())] =
+                    change.after[static_cast<size_t>(values.field->index())];
+        }
+        change.after = merged;
+    }
+    change.before = current;
+    if (kind == UpdateKind::Modify)
+        replaceRow(record, merged);
+}
+
+void ClientDataSet::applyCorrections(Bookmark record, Change& change, const ReconcileError& error) {
+    for (const auto& values : error.fields) {
+        if (values.newValue)
+            change.after[static_cast<size_t>(values.field->index())] = values.field->convert(*values.newValue);
+    }
+    replaceRow(record, change.after);
+}
+
+bool ClientDataSet::reconcile(const Refusal& refusal) {
+    const auto found = changes_.find(refusal.record);
+    if (found == changes_.end())
+        return true;
+    Change& change = found->second;
+    const UpdateKind kind = kindOf(change.before, change.after);
+    Query& query = requireQuery();
+    const std::vector<int>& columns = columnsOfFields();
+
+    bool keyed = false;
+    const std::optional<Row> current = readCurrentRow(query, columns, change, kind, keyed);
+    ReconcileError error =
+        describeRefusal(refusal.message, query.resolver_->table(*this, columns), change, kind, current);
 
     ReconcileAction action = ReconcileAction::Skip;
     if (onReconcileError)
@@ -416,30 +452,12 @@ bool ClientDataSet::reconcile(const Refusal& refusal) {
         case ReconcileAction::Skip: return true;
         case ReconcileAction::Abort: return false;
         case ReconcileAction::Merge:
-            if (current && kind != UpdateKind::Insert) {
-                Row merged = *current;
-                if (kind == UpdateKind::Modify) {
-                    for (const auto& values : error.fields) {
-                        if (values.newValue)
-                            merged[static_cast<size_t>(values.field->index())] =
-                                change.after[static_cast<size_t>(values.field->index())];
-                    }
-                    change.after = merged;
-                }
-                change.before = *current;
-                if (kind == UpdateKind::Modify)
-                    replaceRow(refusal.record, merged);
-            }
+            if (current && kind != UpdateKind::Insert)
+                mergeCurrentRow(refusal.record, change, *current, kind, error);
             return true;
         case ReconcileAction::Correct:
-            if (kind != UpdateKind::Delete) {
-                for (const auto& values : error.fields) {
-                    if (values.newValue)
-                        change.after[static_cast<size_t>(values.field->index())] =
-                            values.field->convert(*values.newValue);
-                }
-                replaceRow(refusal.record, change.after);
-            }
+            if (kind != UpdateKind::Delete)
+                applyCorrections(refusal.record, change, error);
             return true;
         case ReconcileAction::Cancel:
         case ReconcileAction::Refresh: {

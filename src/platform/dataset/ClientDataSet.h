@@ -59,7 +59,20 @@ private:
 
     Query& requireQuery() const;
     std::vector<Bookmark> changedRecords() const;
+    /// Offers a refused change to the handler and does what it decides; false stops the reconciling.
     bool reconcile(const Refusal& refusal);
+    /// The row as the database holds it now, by the key the change was read with (its new values for an insert);
+    /// nothing when it cannot be read, or when `keyed` says it is gone.
+    std::optional<Row> readCurrentRow(Query& query, const std::vector<int>& columns, const Change& change,
+                                      UpdateKind kind, bool& keyed);
+    /// What the handler is shown: for each data field the value written, the value read and the value held now.
+    ReconcileError describeRefusal(const QString& message, const QString& context, const Change& change,
+                                   UpdateKind kind, const std::optional<Row>& current) const;
+    /// Takes the database's row as the one read, keeping the values that a modification wrote.
+    void mergeCurrentRow(Bookmark record, Change& change, const Row& current, UpdateKind kind,
+                         const ReconcileError& error);
+    /// Writes the handler's corrections into the change and its row.
+    void applyCorrections(Bookmark record, Change& change, const ReconcileError& error);
 
     std::map<Bookmark, Change> changes_;
     int nextSequence_ = 0;

@@ -106,6 +106,136 @@ QString decodedQrData(QString data) {
 const QStringList kTags{"</zera>",  "</lf>",          "</ce>",    "</linha_dupla>",  "</pular_linhas>",
                         "</corte>", "</corte_total>", "<qrcode>", "<qrcode_largura>"};
 
+/// The known tag that starts at `open`, or null.
+const QString* tagAt(const QString& text, qsizetype open) {
+    const auto tag = std::find_if(kTags.begin(), kTags.end(), [&](const QString& known) {
+        return QStringView(text).sliced(open).startsWith(known, Qt::CaseInsensitive);
+    });
+    return tag == kTags.end() ? nullptr : &*tag;
+}
+
+/// The text from `position` up to the tag's closing tag (or the end), with `position` moved past the closing tag.
+QString takeTagBody(const QString& text, const QString& tag, qsizetype& position) {
+    const QString closing = "</" + tag.mid(1);
+    auto end = text.indexOf(closing, position, Qt::CaseInsensitive);
+    if (end < 0)
+        end = text.size();
+    const QString body = text.mid(position, end - position);
+    position = std::min(end + closing.size(), text.size());
+    return body;
+}
+
+/// Builds the bytes of one print from its text and tags, a line at a time: a line is encoded when it ends, so that
+/// centring knows its length.
+class ReceiptRenderer {
+public:
+    ReceiptRenderer(const TACBrPosPrinter& printer, const PrinterProtocol& protocol, bool encodeInCodePage)
+        : printer_(printer),
+          protocol_(protocol),
+          encodeInCodePage_(encodeInCodePage),
+          text_(protocol.isText()),
+          columns_(printer.ColunasFonteNormal > 0 ? printer.ColunasFonteNormal : 48),
+          qrSettings_(printer.ConfigQRCode) {}
+
+    void addText(QStringView piece) {
+        for (const QChar character : piece) {
+            if (character == '\n')
+                endLine(true);
+            else if (character != '\r')
+                line_ += character;
+        }
+    }
+
+    /// "<qrcode>" or "<qrcode_largura>" with the text between it and its closing tag.
+    void qrCodeTag(const QString& tag, const QString& body) {
+        if (printer_.IgnorarTags)
+            addText(tag == "<qrcode>" ? decodedQrData(body) : body);
+        else if (tag == "<qrcode>")
+            printQrCode(decodedQrData(body));
+        else if (bool ok = false; body.trimmed().toInt(&ok), ok)
+            qrSettings_.LarguraModulo = body.trimmed().toInt();
+    }
+
+    /// Any tag other than the QR code's.
+    void formattingTag(const QString& tag) {
+        if (tag == "</lf>") {
+            endLine(true);
+        } else if (tag == "</ce>") {
+            centred_ = true;
+        } else if (tag == "</zera>") {
+            endPendingLine();
+            centred_ = false;
+            out_ += protocol_.reset(printer_.PaginaDeCodigo, printer_.EspacoEntreLinhas);
+        } else if (tag == "</linha_dupla>") {
+            endPendingLine();
+            line_ = QString(columns_, '=');
+            endLine(true);
+        } else if (tag == "</pular_linhas>") {
+            endPendingLine();
+            out_ += QByteArray(std::max(printer_.LinhasEntreCupons, 0), '\n');
+        } else {
+            endPendingLine();
+            if (printer_.CortaPapel)
+                out_ += protocol_.cut(tag == "</corte_total>");
+        }
+    }
+
+    /// The bytes, with the last line sent unfed.
+    QByteArray finish() {
+        endLine(false);
+        return out_;
+    }
+
+private:
+    QByteArray encode(const QString& text) const {
+        return encodeInCodePage_ ? encodeForPrinter(text, printer_.PaginaDeCodigo) : toWindows1252(text);
+    }
+
+    void endLine(bool feed) {
+        if (line_.isEmpty() && !feed)
+            return;
+        if (centred_ && text_ && !line_.isEmpty())
+            line_ = QString(std::max<qsizetype>((columns_ - line_.size()) / 2, 0), ' ') + line_;
+        if (centred_ && !text_)
+            out_ += protocol_.align(PrinterProtocol::Alignment::Centre);
+        out_ += encode(line_);
+        line_.clear();
+        if (feed) {
+            out_ += '\n';
+            if (centred_ && !text_)
+                out_ += protocol_.align(PrinterProtocol::Alignment::Left);
+            centred_ = false;
+        }
+    }
+
+    void endPendingLine() {
+        if (!line_.isEmpty())
+            endLine(true);
+    }
+
+    void printQrCode(const QString& data) {
+        endPendingLine();
+        if (text_) {
+            line_ = data;
+            endLine(true);
+            return;
+        }
+        if (centred_)
+            out_ += protocol_.align(PrinterProtocol::Alignment::Centre);
+        out_ += protocol_.qrCode(data.toUtf8(), qrSettings_);
+    }
+
+    const TACBrPosPrinter& printer_;
+    const PrinterProtocol& protocol_;
+    const bool encodeInCodePage_;
+    const bool text_;
+    const int columns_;
+    PosPrinterQrCode qrSettings_;
+    QByteArray out_;
+    QString line_;
+    bool centred_ = false;
+};
+
 }  // namespace
 
 class TACBrPosPrinter::Port {
@@ -232,114 +362,29 @@ void TACBrPosPrinter::send(const QByteArray& bytes) {
 }
 
 QByteArray TACBrPosPrinter::render(const QString& texto, bool decodificarTags, bool codificarPagina) const {
-    const auto encode = [&](const QString& text) {
-        return codificarPagina ? encodeForPrinter(text, PaginaDeCodigo) : toWindows1252(text);
-    };
-    const bool text = protocol_->isText();
-    const int columns = ColunasFonteNormal > 0 ? ColunasFonteNormal : 48;
-    QByteArray out;
-    QString line;
-    bool centred = false;
-    PosPrinterQrCode qrSettings = ConfigQRCode;
-
-    const auto endLine = [&](bool feed) {
-        if (line.isEmpty() && !feed)
-            return;
-        if (centred && text && !line.isEmpty())
-            line = QString(std::max<qsizetype>((columns - line.size()) / 2, 0), ' ') + line;
-        if (centred && !text)
-            out += protocol_->align(PrinterProtocol::Alignment::Centre);
-        out += encode(line);
-        line.clear();
-        if (feed) {
-            out += '\n';
-            if (centred && !text)
-                out += protocol_->align(PrinterProtocol::Alignment::Left);
-            centred = false;
-        }
-    };
-    const auto pendingLine = [&] {
-        if (!line.isEmpty())
-            endLine(true);
-    };
-    const auto addText = [&](QStringView piece) {
-        for (const QChar character : piece) {
-            if (character == '\n')
-                endLine(true);
-            else if (character != '\r')
-                line += character;
-        }
-    };
-    const auto printQrCode = [&](const QString& data) {
-        pendingLine();
-        if (text) {
-            line = data;
-            endLine(true);
-            return;
-        }
-        if (centred)
-            out += protocol_->align(PrinterProtocol::Alignment::Centre);
-        out += protocol_->qrCode(data.toUtf8(), qrSettings);
-    };
-
+    ReceiptRenderer receipt(*this, *protocol_, codificarPagina);
     const bool handleTags = decodificarTags && (TraduzirTags || IgnorarTags);
     qsizetype position = 0;
     while (position < texto.size()) {
         const auto open = handleTags ? texto.indexOf('<', position) : -1;
         if (open < 0) {
-            addText(QStringView(texto).sliced(position));
+            receipt.addText(QStringView(texto).sliced(position));
             break;
         }
-        addText(QStringView(texto).sliced(position, open - position));
-        const auto tag = std::find_if(kTags.begin(), kTags.end(), [&](const QString& known) {
-            return QStringView(texto).sliced(open).startsWith(known, Qt::CaseInsensitive);
-        });
-        if (tag == kTags.end()) {
-            line += '<';
+        receipt.addText(QStringView(texto).sliced(position, open - position));
+        const QString* tag = tagAt(texto, open);
+        if (!tag) {
+            receipt.addText(u"<");
             position = open + 1;
             continue;
         }
         position = open + tag->size();
-        if (*tag == "<qrcode>" || *tag == "<qrcode_largura>") {
-            const QString closing = "</" + tag->mid(1);
-            auto end = texto.indexOf(closing, position, Qt::CaseInsensitive);
-            if (end < 0)
-                end = texto.size();
-            const QString body = texto.mid(position, end - position);
-            position = std::min(end + closing.size(), texto.size());
-            if (IgnorarTags)
-                addText(*tag == "<qrcode>" ? decodedQrData(body) : body);
-            else if (*tag == "<qrcode>")
-                printQrCode(decodedQrData(body));
-            else if (bool ok = false; body.trimmed().toInt(&ok), ok)
-                qrSettings.LarguraModulo = body.trimmed().toInt();
-            continue;
-        }
-        if (IgnorarTags)
-            continue;
-        if (*tag == "</lf>") {
-            endLine(true);
-        } else if (*tag == "</ce>") {
-            centred = true;
-        } else if (*tag == "</zera>") {
-            pendingLine();
-            centred = false;
-            out += protocol_->reset(PaginaDeCodigo, EspacoEntreLinhas);
-        } else if (*tag == "</linha_dupla>") {
-            pendingLine();
-            line = QString(columns, '=');
-            endLine(true);
-        } else if (*tag == "</pular_linhas>") {
-            pendingLine();
-            out += QByteArray(std::max(LinhasEntreCupons, 0), '\n');
-        } else {
-            pendingLine();
-            if (CortaPapel)
-                out += protocol_->cut(*tag == "</corte_total>");
-        }
+        if (*tag == "<qrcode>" || *tag == "<qrcode_largura>")
+            receipt.qrCodeTag(*tag, takeTagBody(texto, *tag, position));
+        else if (!IgnorarTags)
+            receipt.formattingTag(*tag);
     }
-    endLine(false);
-    return out;
+    return receipt.finish();
 }
 
 QString qrCodeTags(const QString& data) {

@@ -909,30 +909,48 @@ void TDBGridPlus::AutoSizeColumns() {
     DataSet* dataSet = GetDataSet();
     if (!dataSet || !dataSet->isActive())
         return;
-    std::vector<QString> longest(static_cast<size_t>(ColumnCount()));
     int sampled = 0;
-    {
-        DataSet::Silence silence(*dataSet);
-        const Bookmark mark = dataSet->bookmark();
-        const int rows = std::min(dataSet->rowCount(), 200);
-        for (int row = 0; row < rows; ++row, ++sampled)
-            for (int position = 0; position < ColumnCount(); ++position) {
-                Field* field = ColumnField(position);
-                if (!ColumnVisible(position) || !field)
-                    continue;
-                QString text;
-                quietly([&] { text = field->displayTextOf(dataSet->valueAt(row, field->index())); });
-                if (text.size() > longest[static_cast<size_t>(position)].size())
-                    longest[static_cast<size_t>(position)] = text;
-            }
-        quietly([&] { dataSet->moveTo(mark); });
-    }
+    const std::vector<QString> longest = longestTexts(*dataSet, sampled);
+    int shown = 0;
+    const int total = fitColumns(longest, sampled, shown);
 
+    int spare = viewport()->width() - total;
+    if (showGrid())
+        spare -= shown;
+    if (verticalHeader()->isVisible())
+        spare -= 11;
+    const QString fill = ColunaDefaultFill.trimmed();
+    if (spare <= 0 || fill == "-1" || fill.compare("NONE", Qt::CaseInsensitive) == 0)
+        return;
+    const int target = fillColumn(fill, longest);
+    if (target >= 0)
+        SetColumnWidth(target, ColumnWidth(target) + spare - 20);
+}
+
+std::vector<QString> TDBGridPlus::longestTexts(DataSet& dataSet, int& sampled) {
+    std::vector<QString> longest(static_cast<size_t>(ColumnCount()));
+    DataSet::Silence silence(dataSet);
+    const Bookmark mark = dataSet.bookmark();
+    const int rows = std::min(dataSet.rowCount(), 200);
+    for (int row = 0; row < rows; ++row, ++sampled)
+        for (int position = 0; position < ColumnCount(); ++position) {
+            Field* field = ColumnField(position);
+            if (!ColumnVisible(position) || !field)
+                continue;
+            QString text;
+            quietly([&] { text = field->displayTextOf(dataSet.valueAt(row, field->index())); });
+            if (text.size() > longest[static_cast<size_t>(position)].size())
+                longest[static_cast<size_t>(position)] = text;
+        }
+    quietly([&] { dataSet.moveTo(mark); });
+    return longest;
+}
+
+int TDBGridPlus::fitColumns(const std::vector<QString>& longest, int sampled, int& shown) {
     QFont titleFont = horizontalHeader()->font();
     const QFontMetrics titleMetrics(titleFont);
     const QFontMetrics cellMetrics(font());
     int total = 0;
-    int shown = 0;
     for (int position = 0; position < ColumnCount(); ++position) {
         if (!ColumnVisible(position))
             continue;
@@ -947,15 +965,10 @@ void TDBGridPlus::AutoSizeColumns() {
         total += width;
         ++shown;
     }
+    return total;
+}
 
-    int spare = viewport()->width() - total;
-    if (showGrid())
-        spare -= shown;
-    if (verticalHeader()->isVisible())
-        spare -= 11;
-    const QString fill = ColunaDefaultFill.trimmed();
-    if (spare <= 0 || fill == "-1" || fill.compare("NONE", Qt::CaseInsensitive) == 0)
-        return;
+int TDBGridPlus::fillColumn(const QString& fill, const std::vector<QString>& longest) const {
     int target = -1;
     if (fill.isEmpty()) {
         auto describes = [this](int position) {
@@ -976,8 +989,7 @@ void TDBGridPlus::AutoSizeColumns() {
     }
     if (target < 0)
         target = RetIdxUltimaColVisivel();
-    if (target >= 0)
-        SetColumnWidth(target, ColumnWidth(target) + spare - 20);
+    return target;
 }
 
 // Titles from the dictionary

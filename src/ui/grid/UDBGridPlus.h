@@ -229,6 +229,14 @@ private:
     void placeButton();
     int to96(int width) const;
     int from96(int width) const;
+    /// The longest display text of each visible column over the first 200 rows; `sampled` counts the rows read.
+    std::vector<QString> longestTexts(DataSet& dataSet, int& sampled);
+    /// Sizes each visible column to its title and its longest text (by its display width when no row was read) and
+    /// gives the width that they take; `shown` counts them.
+    int fitColumns(const std::vector<QString>& longest, int sampled, int& shown);
+    /// The column that takes the spare width: the one named by `fill` or, with none named, the first describing
+    /// column (name, description, remark) with text, else the first such column, else the last visible one.
+    int fillColumn(const QString& fill, const std::vector<QString>& longest) const;
 
     DataSetModel model_;
     std::unique_ptr<TCustomIniFile> cfgLayout_;

@@ -98,7 +98,36 @@ TFCons_Generico::TFCons_Generico() : Form("FCons_Generico", "Consulta", Border::
     column->setContentsMargins(1, 1, 1, 1);
     PnlCaption = new CaptionBar(this);
     column->addWidget(PnlCaption);
+    buildSearchPanel(*column);
+    buildResults(*column);
+    buildFooter(*column);
 
+    CDSAutoComplete.addField("CAMPO", FieldType::Text, 32);
+    CDSAutoComplete.addField("VALUE", FieldType::Text, 64);
+    connectEvents();
+
+    // With every control made: the standard size and look, the company's search parameters and the suggestions.
+    DimensionaForm(this);
+    PadronizaForm(this);
+    parametros_ = ParametrosConsulta();
+    if (suggestions())
+        CarregaSugestoes();
+
+    onShow = [this] {
+        PnlCaption->LblCaption->setText(windowTitle());
+        Edt_Buscar->setFocus();
+        processPendingEvents();
+        CarregaLayout();
+        if (CmbBxCampos->count() > 0 && CmbBxCampos->currentIndex() < 0)
+            SelecionaCampoPadrao();
+    };
+    onClose = [this] {
+        CDSAutoComplete.close();
+        SalvaLayout();
+    };
+}
+
+void TFCons_Generico::buildSearchPanel(QVBoxLayout& column) {
     PnlPesquisa = new Panel("PnlPesquisa", this);
     auto* search = new QHBoxLayout(PnlPesquisa);
     Rgp_Filtro = new GroupBox("Rgp_Filtro", "Pesquisar por:", PnlPesquisa);
@@ -119,24 +148,28 @@ TFCons_Generico::TFCons_Generico() : Form("FCons_Generico", "Consulta", Border::
     Lbl3 = new Label("Lbl3", "Pressione \"Enter\" para filtrar.", RzRadioGroup1);
     byKeyword->addWidget(Lbl3);
     search->addWidget(RzRadioGroup1, 2);
-    column->addWidget(PnlPesquisa);
+    column.addWidget(PnlPesquisa);
+}
 
+void TFCons_Generico::buildResults(QVBoxLayout& column) {
     DBGrdConsulta = new TDBGridPlus("DBGrdConsulta", this);
     DBGrdConsulta->SetKey("LAYOUT");
     DBGrdConsulta->SetSection("FCONS_GENERICO_DBGRDCONSULTA");
     DBGrdConsulta->setSelectionBehavior(QAbstractItemView::SelectRows);
-    column->addWidget(DBGrdConsulta, 1);
+    column.addWidget(DBGrdConsulta, 1);
 
     DBMmoInfo = new DBMemo("DBMmoInfo", this);
     DBMmoInfo->setReadOnly(true);
     DBMmoInfo->setMaximumHeight(80);
     DBMmoInfo->hide();
-    column->addWidget(DBMmoInfo);
+    column.addWidget(DBMmoInfo);
 
     LblRegistros = new Label("LblRegistros", "0 registros encontrados.", this);
     LblRegistros->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    column->addWidget(LblRegistros);
+    column.addWidget(LblRegistros);
+}
 
+void TFCons_Generico::buildFooter(QVBoxLayout& column) {
     auto* info = new Panel("PnlInfo", this);
     auto* infoRow = new QHBoxLayout(info);
     PnlDestaque = new Panel("PnlDestaque", info);
@@ -163,11 +196,10 @@ TFCons_Generico::TFCons_Generico() : Form("FCons_Generico", "Consulta", Border::
     buttonRow->addWidget(Btn_Confirmar);
     buttonRow->addWidget(Btn_Cancelar);
     infoRow->addWidget(buttons);
-    column->addWidget(info);
+    column.addWidget(info);
+}
 
-    CDSAutoComplete.addField("CAMPO", FieldType::Text, 32);
-    CDSAutoComplete.addField("VALUE", FieldType::Text, 64);
-
+void TFCons_Generico::connectEvents() {
     CmbBxCampos->onSelect = [this] { CmbBxCamposSelect(); };
     Edt_Buscar->onKeyPress = [this](QChar& key) { Edt_BuscarKeyPress(key); };
     Edt_Buscar->onChange = [this] { Edt_BuscarChange(); };
@@ -188,26 +220,6 @@ TFCons_Generico::TFCons_Generico() : Form("FCons_Generico", "Consulta", Border::
         return dataSet_->valueAt(row, status->index()).toInt() == 0 ? QColor(0x80, 0x80, 0x80) : QColor(Qt::black);
     };
     connect(DBGrdConsulta, &QAbstractItemView::doubleClicked, this, [this] { Btn_Confirmar->click(); });
-
-    // FormCreate
-    DimensionaForm(this);
-    PadronizaForm(this);
-    parametros_ = ParametrosConsulta();
-    if (suggestions())
-        CarregaSugestoes();
-
-    onShow = [this] {
-        PnlCaption->LblCaption->setText(windowTitle());
-        Edt_Buscar->setFocus();
-        processPendingEvents();
-        CarregaLayout();
-        if (CmbBxCampos->count() > 0 && CmbBxCampos->currentIndex() < 0)
-            SelecionaCampoPadrao();
-    };
-    onClose = [this] {
-        CDSAutoComplete.close();
-        SalvaLayout();
-    };
 }
 
 TFCons_Generico::~TFCons_Generico() {

@@ -11,6 +11,8 @@
 #include "platform/fiscal/CompanyOptions.h"
 #include "platform/widgets/Form.h"
 
+class QVBoxLayout;
+
 namespace novaprox {
 
 class Button;
@@ -124,6 +126,14 @@ public:
     TLayout& Layout();
 
 private:
+    /// The field and keyword boxes above the grid.
+    void buildSearchPanel(QVBoxLayout& column);
+    /// The grid, the information memo under it and the record count.
+    void buildResults(QVBoxLayout& column);
+    /// The highlighted values and the confirm and cancel buttons.
+    void buildFooter(QVBoxLayout& column);
+    /// What the search box, the field list and the grid do on the user's input.
+    void connectEvents();
     void bind(DataSet* dataSet);
     void fillDestaques();
     Field* chosenField() const;

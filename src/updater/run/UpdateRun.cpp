@@ -40,9 +40,11 @@ constexpr auto kCloseProgramsPause = 1000ms;
 constexpr qint64 kStatusInterval = 100;
 constexpr int kLogEvery = 500;
 
+}  // namespace
+
 /// Hashes files on every core while the caller goes on: files are added as they become ready, and their digests taken
 /// in any order.
-class DigestPool {
+class UpdateRun::DigestPool {
 public:
     DigestPool() {
         const unsigned count = qBound(1U, std::thread::hardware_concurrency(), 16U);
@@ -115,13 +117,20 @@ private:
     std::vector<std::thread> workers_;
 };
 
-}  // namespace
-
 /// A file of the download list that was staged, and the number of its digest.
 struct UpdateRun::StagedFile {
     size_t entry;
     QString staged;
     size_t digest = 0;
+};
+
+/// A line of the server's list that the pass may fetch.
+struct UpdateRun::Candidate {
+    DownloadEntry entry;
+    /// The number of the digest of the file in place, when there is one.
+    std::optional<size_t> hash;
+    /// The local list has the listed revision and digest.
+    bool current = false;
 };
 
 struct UpdateRun::Pass {
@@ -354,15 +363,14 @@ bool UpdateRun::Compara(Pass& pass) {
                       logInfo);
 
     // First what each line asks for, which needs no disk; then the digests of the files that may be current, hashed
-    // ahead on every core while the loop below reports its progress in order.
-    struct Candidate {
-        DownloadEntry entry;
-        std::optional<size_t> hash;
-        /// The local list has the listed revision and digest.
-        bool current = false;
-    };
-    std::vector<std::optional<Candidate>> candidates(ArquivoBaixado.size());
+    // ahead on every core while the outdated files are picked in order, with their progress.
     DigestPool digests;
+    std::vector<std::optional<Candidate>> candidates = ListCandidates(pass, digests);
+    return CollectOutdated(pass, candidates, digests);
+}
+
+std::vector<std::optional<UpdateRun::Candidate>> UpdateRun::ListCandidates(Pass& pass, DigestPool& digests) {
+    std::vector<std::optional<Candidate>> candidates(ArquivoBaixado.size());
     const LocalVersions local(ArquivoLocal);
     ConfinedFolder program(GetPastaApp());
     const auto scriptRegistrado = [this](const QString& name) -> std::optional<bool> {
@@ -399,7 +407,11 @@ bool UpdateRun::Compara(Pass& pass) {
         }
         candidates[static_cast<size_t>(i)] = std::move(candidate);
     }
+    return candidates;
+}
 
+bool UpdateRun::CollectOutdated(Pass& pass, std::vector<std::optional<Candidate>>& candidates, DigestPool& digests) {
+    const int total = static_cast<int>(candidates.size());
     QElapsedTimer sinceStatus;
     sinceStatus.start();
     for (int i = 0; i < total; ++i) {

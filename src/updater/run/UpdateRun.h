@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "updater/run/UpdateSettings.h"
 #include "updater/run/VersionsList.h"
@@ -42,6 +43,8 @@ public:
 private:
     struct Pass;
     struct StagedFile;
+    struct Candidate;
+    class DigestPool;
 
     bool FechaAplicativos();
     bool BaixaArquivosSuporte(Pass& pass);
@@ -52,6 +55,11 @@ private:
     bool BaixaListaVersoes(Pass& pass);
     bool BaixaListaBase(Pass& pass);
     bool Compara(Pass& pass);
+    /// For each line of the server's list, what it asks for: nothing for a line that is blank, invalid, filtered
+    /// out or refused. The files in place are queued for their digests.
+    std::vector<std::optional<Candidate>> ListCandidates(Pass& pass, DigestPool& digests);
+    /// Adds to the pass each candidate whose file in place is not the listed one; false when the run is stopped.
+    bool CollectOutdated(Pass& pass, std::vector<std::optional<Candidate>>& candidates, DigestPool& digests);
     void BaixaArquivos(Pass& pass);
     std::optional<StagedFile> StageEntry(Pass& pass, size_t k);
     void Instala(Pass& pass);
