@@ -210,22 +210,19 @@ void TLayout::AdicionaPropriedadeLayout(QObject* componente, const QString& nome
 }
 
 void TLayout::Carregar(const QString& sessao) {
-    try {
-        if (!sessao.trimmed().isEmpty())
-            Sessao = sessao;
-        if (UseDBLayout)
-            propertyStorage_.Load(Sessao);
-    } catch (const std::exception& error) {
-        logLayoutAlways(messageOf(error), stackTraceOf(error));
-    }
+    runInSection(sessao, &TCfgPropertyStore::Load);
 }
 
 void TLayout::Salvar(const QString& sessao) {
+    runInSection(sessao, &TCfgPropertyStore::Save);
+}
+
+void TLayout::runInSection(const QString& sessao, void (TCfgPropertyStore::*action)(const QString&)) {
     try {
         if (!sessao.trimmed().isEmpty())
             Sessao = sessao;
         if (UseDBLayout)
-            propertyStorage_.Save(Sessao);
+            (propertyStorage_.*action)(Sessao);
     } catch (const std::exception& error) {
         logLayoutAlways(messageOf(error), stackTraceOf(error));
     }
