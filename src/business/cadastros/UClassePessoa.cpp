@@ -184,6 +184,21 @@ const QString kSomaReceber =
     "    COALESCE((SELECT SUM(CR.VLR_PARCELA) FROM TCONTAS_RECEBER CR"
     " INNER JOIN TTIPO_PAGAMENTO TPPAGTO ON (TPPAGTO.ID = CR.ID_TIPO_DOCUMENTO)";
 
+/// The id of the entity registered with the CNPJ or CPF; none for a blank one, without a connection, or when no entity
+/// has it.
+std::optional<int> idPorDocumento(const QString& cnpj) {
+    if (cnpj.trimmed().isEmpty())
+        return std::nullopt;
+    std::unique_ptr<Query> query = systemQuery("SELECT ID FROM TENTIDADE WHERE TENTIDADE.CNPJ_CPF = :CNPJ");
+    if (!query)
+        return std::nullopt;
+    query->setParam("CNPJ", cnpj);
+    query->open();
+    if (query->isEmpty())
+        return std::nullopt;
+    return query->field("ID").asInt();
+}
+
 }  // namespace
 
 // --- TPessoa ---
@@ -434,27 +449,12 @@ std::unique_ptr<TClassePessoa> TClassePessoa::Clone() {
 }
 
 bool TClassePessoa::PessoaExiste(const QString& cnpj) {
-    if (cnpj.trimmed().isEmpty())
-        return false;
-    std::unique_ptr<Query> query = systemQuery("SELECT ID FROM TENTIDADE WHERE TENTIDADE.CNPJ_CPF = :CNPJ");
-    if (!query)
-        return false;
-    query->setParam("CNPJ", cnpj);
-    query->open();
-    return !query->isEmpty();
+    return idPorDocumento(cnpj).has_value();
 }
 
 std::shared_ptr<TPessoa> TClassePessoa::GetPessoaCNPJ(const QString& cnpj) {
-    if (cnpj.trimmed().isEmpty())
-        return nullptr;
-    std::unique_ptr<Query> query = systemQuery("SELECT ID FROM TENTIDADE WHERE TENTIDADE.CNPJ_CPF = :CNPJ");
-    if (!query)
-        return nullptr;
-    query->setParam("CNPJ", cnpj);
-    query->open();
-    if (query->isEmpty())
-        return nullptr;
-    return GetPessoa(query->field("ID").asInt(), false);
+    const std::optional<int> id = idPorDocumento(cnpj);
+    return id ? GetPessoa(*id, false) : nullptr;
 }
 
 std::shared_ptr<TPessoa> TClassePessoa::GetPessoa(int aCodigo, bool aResumido) {
