@@ -5,7 +5,6 @@
 #include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
 #include "business/parametros/UClassePARAM_NFCE.h"
 #include "business/parametros/UClasseParamNFe.h"
-#include "business/parametros/UClasseParamPosPrinter.h"
 #include "business/parametros/UClasseParamTerminal.h"
 #include "business/parametros/UClasseParametros.h"
 #include "core/DeploymentSettings.h"
@@ -13,6 +12,7 @@
 #include "core/SystemRoutines.h"
 #include "core/USistema.h"
 #include "fiscal/FiscalContext.h"
+#include "fiscal/PageSettings.h"
 
 namespace novaprox {
 
@@ -266,13 +266,7 @@ void TDmACBr::ConfigDANCFe(TTipoCompImp tipoComp) {
                 criado->CasasDecimais = casasDecimaisNFCe();
             TACBrNFeDANFCeFortes& danfe = tipoComp == tciFortesCupom ? *ACBrNFeDANFCeFortes : *ACBrNFeDANFCeFortesA4;
             nfe.DANFE = &danfe;
-            danfe.LarguraBobina = posPrinter->LARGURABOBINA;
-            danfe.MargemSuperior = posPrinter->MARGEMSUPERIOR;
-            danfe.MargemInferior = posPrinter->MARGEMINFERIOR;
-            danfe.MargemEsquerda = posPrinter->MARGEMESQUERDA;
-            danfe.MargemDireita = posPrinter->MARGEMDIREITA;
-            danfe.MostraPreview = posPrinter->MOSTRAPREVIEW;
-            danfe.Impressora = posPrinter->IMPRESSORA;
+            applyPageSettings(danfe, *posPrinter);
             danfe.ImprimeDescAcrescItem = posPrinter->IMPRIMEDESCACRESCITEM;
             danfe.ImprimeLogoLateral = posPrinter->IMPRIMELOGOLATERAL;
             danfe.ImprimeQRCodeLateral = posPrinter->IMPRIMEQRCODELATERAL;

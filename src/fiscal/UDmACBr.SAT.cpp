@@ -8,7 +8,6 @@
 #include "business/parametros/UClasseConfigEmpresa.Parametros.h"
 #include "business/parametros/UClassePARAM_NFCE.h"
 #include "business/parametros/UClasseParamPDV.h"
-#include "business/parametros/UClasseParamPosPrinter.h"
 #include "business/parametros/UClasseParamSAT.h"
 #include "business/parametros/UClasseParamTerminal.h"
 #include "business/parametros/UClasseParametros.h"
@@ -18,6 +17,7 @@
 #include "core/USistema.h"
 #include "core/UserInterface.h"
 #include "fiscal/FiscalContext.h"
+#include "fiscal/PageSettings.h"
 #include "platform/fiscal/DeviceError.h"
 #include "platform/fiscal/FiscalEnumNames.h"
 
@@ -121,14 +121,8 @@ void TDmACBr::CarregaCfgSAT_ByTerm() {
         extrato = ACBrSATExtratoESCPOS.get();
     } else if (impressao.TIPO_COMP_IMP == tciFortesCupom) {
         TACBrSATExtratoFortes& fortes = *ACBrSATExtratoFortes;
-        fortes.LarguraBobina = impressao.LARGURABOBINA;
-        fortes.MargemSuperior = impressao.MARGEMSUPERIOR;
-        fortes.MargemInferior = impressao.MARGEMINFERIOR;
-        fortes.MargemEsquerda = impressao.MARGEMESQUERDA;
-        fortes.MargemDireita = impressao.MARGEMDIREITA;
-        fortes.MostraPreview = impressao.MOSTRAPREVIEW;
+        applyPageSettings(fortes, impressao);
         fortes.Filtro = false;
-        fortes.Impressora = impressao.IMPRESSORA;
         extrato = &fortes;
     }
     ACBrSAT->Extrato = extrato;
