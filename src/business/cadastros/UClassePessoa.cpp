@@ -184,6 +184,15 @@ const QString kSomaReceber =
     "    COALESCE((SELECT SUM(CR.VLR_PARCELA) FROM TCONTAS_RECEBER CR"
     " INNER JOIN TTIPO_PAGAMENTO TPPAGTO ON (TPPAGTO.ID = CR.ID_TIPO_DOCUMENTO)";
 
+/// Opens a query that takes either the CNPJ or CPF (`PE_CNPJ_ENT`) or the id (`PE_CODIGO`).
+void abrePorCnpjOuCodigo(Query& query, bool porCnpj, const QString& cnpj, int codigo) {
+    if (porCnpj)
+        query.setParam("PE_CNPJ_ENT", cnpj);
+    else
+        query.setParam("PE_CODIGO", codigo);
+    query.open();
+}
+
 /// The id of the entity registered with the CNPJ or CPF; none for a blank one, without a connection, or when no entity
 /// has it.
 std::optional<int> idPorDocumento(const QString& cnpj) {
@@ -507,11 +516,7 @@ std::shared_ptr<TPessoa> TClassePessoa::GetPessoa(const QVariant& aCodigo, const
                             : MontaSQL("WHERE ENT.ID = :PE_CODIGO", financeiro));
     if (!query)
         return pessoa;
-    if (porCnpj)
-        query->setParam("PE_CNPJ_ENT", aCNPJ);
-    else
-        query->setParam("PE_CODIGO", codigo);
-    query->open();
+    abrePorCnpjOuCodigo(*query, porCnpj, aCNPJ, codigo);
     if (query->isEmpty()) {
         pessoa->Codigo = 0;
         return pessoa;
@@ -653,11 +658,7 @@ std::shared_ptr<TPessoa> TClassePessoa::GetLeads_Pessoa(const QVariant& aCodigo,
                     QString(porCnpj ? "WHERE ENT.CPF_CNPJ = :PE_CNPJ_ENT" : "WHERE ENT.ID = :PE_CODIGO"));
     if (!query)
         return pessoa;
-    if (porCnpj)
-        query->setParam("PE_CNPJ_ENT", aCNPJ);
-    else
-        query->setParam("PE_CODIGO", codigo);
-    query->open();
+    abrePorCnpjOuCodigo(*query, porCnpj, aCNPJ, codigo);
     if (query->isEmpty())
         return pessoa;
 
