@@ -45,6 +45,14 @@ TACBrTipoEmissao emissao(TTipoEmissaoSefaz valor) {
     return static_cast<TACBrTipoEmissao>(valor);
 }
 
+/// The margins, in millimetres, of the documents printed on A4 paper.
+void margensA4(TACBrDFeReport& relatorio) {
+    relatorio.MargemSuperior = 7;
+    relatorio.MargemInferior = 7;
+    relatorio.MargemEsquerda = 5;
+    relatorio.MargemDireita = 5;
+}
+
 /// The settings that every document component shares: its security libraries, and the folder of the company's
 /// certificates, which is that of its certificate file or else "Certificados" in the program folder.
 void configurarSSL(TDmACBr& dm, TDFeSSL& ssl) {
@@ -129,10 +137,7 @@ void TDmACBr::CfgNFe() {
     TACBrNFeDANFeRL& danfe = *ACBrNFeDANFeRL;
     componente.DANFE = &danfe;
     danfe.ImprimeTotalLiquido = true;
-    danfe.MargemSuperior = 7;
-    danfe.MargemInferior = 7;
-    danfe.MargemEsquerda = 5;
-    danfe.MargemDireita = 5;
+    margensA4(danfe);
     danfe.Orientacao = orPortrait;
     danfe.Impressora = LeValorIni("PARAM_NFE", "IMP_PADRAO", GetPastaApp() + "PARAM_NFE.INI");
 
@@ -178,10 +183,7 @@ void TDmACBr::CfgCTe() {
 
     TACBrCTeDACTeRL& dacte = *ACBrCTeDACTeRL;
     dacte.PathPDF = pasta("CTe");
-    dacte.MargemSuperior = 7;
-    dacte.MargemInferior = 7;
-    dacte.MargemEsquerda = 5;
-    dacte.MargemDireita = 5;
+    margensA4(dacte);
     const QString logoEmpresa = programFile("logo" + QString::number(empresa().id) + ".jpg");
     const QString logoGeral = programFile("logo.jpg");
     if (arquivoExiste(logoEmpresa))
@@ -240,10 +242,7 @@ void TDmACBr::CfgMDFe() {
     TACBrMDFeDAMDFeRL& damdfe = *ACBrMDFeDAMDFeRL;
     componente.DAMDFE = &damdfe;
     damdfe.Sistema = DadosSoftwareHouse.LinhaSistema;
-    damdfe.MargemSuperior = 7;
-    damdfe.MargemInferior = 7;
-    damdfe.MargemEsquerda = 5;
-    damdfe.MargemDireita = 5;
+    margensA4(damdfe);
     damdfe.TipoDAMDFe = orPortrait;
     const TEmpresa& dados = empresa();
     damdfe.Email = (dados.emailFaturamento.isEmpty() ? dados.Email : dados.emailFaturamento).toLower();

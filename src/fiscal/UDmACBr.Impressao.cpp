@@ -5,7 +5,6 @@
 #include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
 #include "business/parametros/UClassePARAM_NFCE.h"
 #include "business/parametros/UClasseParamNFe.h"
-#include "business/parametros/UClasseParamPosPrinter.h"
 #include "business/parametros/UClasseParamTerminal.h"
 #include "business/parametros/UClasseParametros.h"
 #include "core/DeploymentSettings.h"
@@ -13,6 +12,7 @@
 #include "core/SystemRoutines.h"
 #include "core/USistema.h"
 #include "fiscal/FiscalContext.h"
+#include "fiscal/PageSettings.h"
 
 namespace novaprox {
 
@@ -159,13 +159,7 @@ void opcoesDANFeESCPOS(TACBrNFeDANFeESCPOS& danfe, const TClasseParamPosPrinter&
 
 /// The page and printer of the roll or A4 NFC-e printout, from the terminal's parameters.
 void opcoesDANFCeFortes(TACBrNFeDANFCeFortes& danfe, const TClasseParamPosPrinter& posPrinter, bool bobina) {
-    danfe.LarguraBobina = posPrinter.LARGURABOBINA;
-    danfe.MargemSuperior = posPrinter.MARGEMSUPERIOR;
-    danfe.MargemInferior = posPrinter.MARGEMINFERIOR;
-    danfe.MargemEsquerda = posPrinter.MARGEMESQUERDA;
-    danfe.MargemDireita = posPrinter.MARGEMDIREITA;
-    danfe.MostraPreview = posPrinter.MOSTRAPREVIEW;
-    danfe.Impressora = posPrinter.IMPRESSORA;
+    applyPageSettings(danfe, posPrinter);
     danfe.ImprimeDescAcrescItem = posPrinter.IMPRIMEDESCACRESCITEM;
     danfe.ImprimeLogoLateral = posPrinter.IMPRIMELOGOLATERAL;
     danfe.ImprimeQRCodeLateral = posPrinter.IMPRIMEQRCODELATERAL;

@@ -8,7 +8,6 @@
 #include "business/parametros/UClasseConfigEmpresa.Parametros.h"
 #include "business/parametros/UClassePARAM_NFCE.h"
 #include "business/parametros/UClasseParamPDV.h"
-#include "business/parametros/UClasseParamPosPrinter.h"
 #include "business/parametros/UClasseParamSAT.h"
 #include "business/parametros/UClasseParamTerminal.h"
 #include "business/parametros/UClasseParametros.h"
@@ -18,6 +17,7 @@
 #include "core/USistema.h"
 #include "core/UserInterface.h"
 #include "fiscal/FiscalContext.h"
+#include "fiscal/PageSettings.h"
 #include "platform/fiscal/DeviceError.h"
 #include "platform/fiscal/FiscalEnumNames.h"
 
@@ -70,14 +70,8 @@ void arquivosSAT(TACBrSAT::TConfigArquivos& arquivos) {
 
 /// The roll and printer of the receipt printed through the report engine.
 void paginaExtratoFortes(TACBrSATExtratoFortes& fortes, const TClasseParamPosPrinter& impressao) {
-    fortes.LarguraBobina = impressao.LARGURABOBINA;
-    fortes.MargemSuperior = impressao.MARGEMSUPERIOR;
-    fortes.MargemInferior = impressao.MARGEMINFERIOR;
-    fortes.MargemEsquerda = impressao.MARGEMESQUERDA;
-    fortes.MargemDireita = impressao.MARGEMDIREITA;
-    fortes.MostraPreview = impressao.MOSTRAPREVIEW;
+    applyPageSettings(fortes, impressao);
     fortes.Filtro = false;
-    fortes.Impressora = impressao.IMPRESSORA;
 }
 
 /// What either receipt prints: the decimals of the NFC-e section (or its defaults), the terminal's choices, the

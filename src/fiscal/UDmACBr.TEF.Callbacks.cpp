@@ -126,6 +126,15 @@ void mensagemNasLinhas(TDmACBr& dm, const QString& mensagem, bool cliente, bool 
         dm.MensagemTEF(texto, "");
 }
 
+/// A message of the payment software: a notice that closes by itself when it comes with a time, else on the lines.
+void exibeMensagem(TDmACBr& dm, const QString& mensagem, int milissegundos, bool cliente, bool operador) {
+    if (!mensagem.isEmpty() && milissegundos >= 0) {
+        userInterface().showNotice("TEF", mensagem, milissegundos);
+        return;
+    }
+    mensagemNasLinhas(dm, mensagem, cliente, operador);
+}
+
 /// Prints on the POS printer that stands in for a fiscal printer; false when the printer could not be switched on,
 /// which its own dialog has already reported.
 bool imprime(TDmACBr& dm, const QString& texto) {
@@ -175,22 +184,14 @@ void TDmACBr::ACBrTEFExibeMsg(TACBrTEFDOperacaoMensagem Operacao, const QString&
 
 void TDmACBr::ACBrTEFAPIQuandoExibirMensagem(const QString& Mensagem, TACBrTEFAPITela Terminal,
                                              int MilissegundosExibicao) {
-    if (!Mensagem.isEmpty() && MilissegundosExibicao >= 0) {
-        userInterface().showNotice("TEF", Mensagem, MilissegundosExibicao);
-        return;
-    }
-    mensagemNasLinhas(*this, Mensagem, Terminal == telaCliente || Terminal == telaTodas,
-                      Terminal == telaOperador || Terminal == telaTodas);
+    exibeMensagem(*this, Mensagem, MilissegundosExibicao, Terminal == telaCliente || Terminal == telaTodas,
+                  Terminal == telaOperador || Terminal == telaTodas);
 }
 
 void TDmACBr::PayGoWebExibeMensagem(const QString& Mensagem, TACBrTEFPGWebAPITerminalMensagem Terminal,
                                     int MilissegundosExibicao) {
-    if (!Mensagem.isEmpty() && MilissegundosExibicao >= 0) {
-        userInterface().showNotice("TEF", Mensagem, MilissegundosExibicao);
-        return;
-    }
-    mensagemNasLinhas(*this, Mensagem, Terminal == tmCliente || Terminal == tmTodas,
-                      Terminal == tmOperador || Terminal == tmTodas);
+    exibeMensagem(*this, Mensagem, MilissegundosExibicao, Terminal == tmCliente || Terminal == tmTodas,
+                  Terminal == tmOperador || Terminal == tmTodas);
 }
 
 void TDmACBr::ACBrTEFAguardaResp(const QString& Arquivo, int SegundosTimeOut, bool& Interromper) {

@@ -41,6 +41,20 @@ void reiniciaEspera() {
     sistema().SetTempoDeEspera(DateTime());
 }
 
+/// A step that the operator waits on: logged by its name, with the wait and the operator's cancel reset, and its
+/// operator line shown until the step ends.
+class EtapaTEF {
+public:
+    EtapaTEF(const char* nome, const QString& mensagem) {
+        sistema().SetMsgLog(QString("- ") + nome);
+        reiniciaEspera();
+        sistema().SetMsgOperador(mensagem);
+    }
+    ~EtapaTEF() { sistema().SetMsgOperador(""); }
+    EtapaTEF(const EtapaTEF&) = delete;
+    EtapaTEF& operator=(const EtapaTEF&) = delete;
+};
+
 TACBrTEFPGWebAPIExibicaoQRCode exibicaoQRCodeDial(int modo) {
     switch (modo) {
         case 0: return qrNaoSuportado;
@@ -243,10 +257,7 @@ void TDmACBr::DesInicializarTEF_API() {
 }
 
 void TDmACBr::AdmTEF_API() {
-    sistema().SetMsgLog("- AdmTEF_API");
-    reiniciaEspera();
-    sistema().SetMsgOperador("Operação Administrativa TEF");
-    const auto limpa = qScopeGuard([] { sistema().SetMsgOperador(""); });
+    const EtapaTEF etapa("AdmTEF_API", "Operação Administrativa TEF");
     if (!ACBrTEFAPI || !ACBrTEFAPI->Inicializado())
         return;
     IniciarOperacaoTEF();
@@ -266,19 +277,13 @@ void TDmACBr::AdmTEF_DIAL() {
 }
 
 void TDmACBr::IniciarOperacaoTEF() {
-    sistema().SetMsgLog("- IniciarOperacaoTEF");
-    reiniciaEspera();
-    sistema().SetMsgOperador("Iniciando operação TEF");
-    const auto limpa = qScopeGuard([] { sistema().SetMsgOperador(""); });
+    const EtapaTEF etapa("IniciarOperacaoTEF", "Iniciando operação TEF");
     if (tipoTEF() == tiACBrTEF_API && ACBrTEFAPI && ACBrTEFAPI->Inicializado())
         ACBrTEFAPI->LimparRespostasTEF();
 }
 
 void TDmACBr::ConfirmarTransacoesPendentesTEF() {
-    sistema().SetMsgLog("- ConfirmarTransacoesPendentesTEF");
-    reiniciaEspera();
-    sistema().SetMsgOperador("Confirmando transações pendente");
-    const auto limpa = qScopeGuard([] { sistema().SetMsgOperador(""); });
+    const EtapaTEF etapa("ConfirmarTransacoesPendentesTEF", "Confirmando transações pendente");
     if (tipoTEF() == tiACBrTEF_DIAL) {
         if (ACBrTEFD && ACBrTEFD->Inicializado() && !ACBrTEFD->RespostasPendentes.isEmpty()) {
             ACBrTEFD->ImprimirTransacoesPendentes();
@@ -294,10 +299,7 @@ void TDmACBr::ConfirmarTransacoesPendentesTEF() {
 }
 
 void TDmACBr::CancelarTransacoesPendentesTEF() {
-    sistema().SetMsgLog("- CancelarTransacoesPendentesTEF");
-    reiniciaEspera();
-    sistema().SetMsgOperador("Cancelando transações pendentes");
-    const auto limpa = qScopeGuard([] { sistema().SetMsgOperador(""); });
+    const EtapaTEF etapa("CancelarTransacoesPendentesTEF", "Cancelando transações pendentes");
     if (tipoTEF() == tiACBrTEF_DIAL && ACBrTEFD) {
         ACBrTEFD->CancelarTransacoesPendentes();
     } else if (tipoTEF() == tiACBrTEF_API && ACBrTEFAPI) {

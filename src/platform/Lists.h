@@ -22,6 +22,13 @@ auto& itemAt(List& list, int index) {
     return list[index];
 }
 
+/// Removes the item at a position counted from 0. Raises RangeError outside the list.
+template <typename List>
+void removeAt(List& list, int index) {
+    itemAt(list, index);
+    list.erase(list.begin() + index);
+}
+
 /// The last item whose member equals the value, or null.
 template <typename List, typename Value, typename Member>
 auto* findLast(List& list, const Value& value, Member member) {

@@ -237,6 +237,30 @@ const QString kSomaReceber =
     "    COALESCE((SELECT SUM(CR.VLR_PARCELA) FROM TCONTAS_RECEBER CR"
     " INNER JOIN TTIPO_PAGAMENTO TPPAGTO ON (TPPAGTO.ID = CR.ID_TIPO_DOCUMENTO)";
 
+/// Opens a query that takes either the CNPJ or CPF (`PE_CNPJ_ENT`) or the id (`PE_CODIGO`).
+void abrePorCnpjOuCodigo(Query& query, bool porCnpj, const QString& cnpj, int codigo) {
+    if (porCnpj)
+        query.setParam("PE_CNPJ_ENT", cnpj);
+    else
+        query.setParam("PE_CODIGO", codigo);
+    query.open();
+}
+
+/// The id of the entity registered with the CNPJ or CPF; none for a blank one, without a connection, or when no entity
+/// has it.
+std::optional<int> idPorDocumento(const QString& cnpj) {
+    if (cnpj.trimmed().isEmpty())
+        return std::nullopt;
+    std::unique_ptr<Query> query = systemQuery("SELECT ID FROM TENTIDADE WHERE TENTIDADE.CNPJ_CPF = :CNPJ");
+    if (!query)
+        return std::nullopt;
+    query->setParam("CNPJ", cnpj);
+    query->open();
+    if (query->isEmpty())
+        return std::nullopt;
+    return query->field("ID").asInt();
+}
+
 }  // namespace
 
 // --- TPessoa ---
@@ -487,27 +511,12 @@ std::unique_ptr<TClassePessoa> TClassePessoa::Clone() {
 }
 
 bool TClassePessoa::PessoaExiste(const QString& cnpj) {
-    if (cnpj.trimmed().isEmpty())
-        return false;
-    std::unique_ptr<Query> query = systemQuery("SELECT ID FROM TENTIDADE WHERE TENTIDADE.CNPJ_CPF = :CNPJ");
-    if (!query)
-        return false;
-    query->setParam("CNPJ", cnpj);
-    query->open();
-    return !query->isEmpty();
+    return idPorDocumento(cnpj).has_value();
 }
 
 std::shared_ptr<TPessoa> TClassePessoa::GetPessoaCNPJ(const QString& cnpj) {
-    if (cnpj.trimmed().isEmpty())
-        return nullptr;
-    std::unique_ptr<Query> query = systemQuery("SELECT ID FROM TENTIDADE WHERE TENTIDADE.CNPJ_CPF = :CNPJ");
-    if (!query)
-        return nullptr;
-    query->setParam("CNPJ", cnpj);
-    query->open();
-    if (query->isEmpty())
-        return nullptr;
-    return GetPessoa(query->field("ID").asInt(), false);
+    const std::optional<int> id = idPorDocumento(cnpj);
+    return id ? GetPessoa(*id, false) : nullptr;
 }
 
 std::shared_ptr<TPessoa> TClassePessoa::GetPessoa(int aCodigo, bool aResumido) {
@@ -553,11 +562,7 @@ std::shared_ptr<TPessoa> TClassePessoa::GetPessoa(const QVariant& aCodigo, const
                             : MontaSQL("WHERE ENT.ID = :PE_CODIGO", financeiro));
     if (!query)
         return pessoa;
-    if (porCnpj)
-        query->setParam("PE_CNPJ_ENT", aCNPJ);
-    else
-        query->setParam("PE_CODIGO", codigo);
-    query->open();
+    abrePorCnpjOuCodigo(*query, porCnpj, aCNPJ, codigo);
     if (query->isEmpty()) {
         pessoa->Codigo = 0;
         return pessoa;
@@ -664,11 +669,7 @@ std::shared_ptr<TPessoa> TClassePessoa::GetLeads_Pessoa(const QVariant& aCodigo,
                     QString(porCnpj ? "WHERE ENT.CPF_CNPJ = :PE_CNPJ_ENT" : "WHERE ENT.ID = :PE_CODIGO"));
     if (!query)
         return pessoa;
-    if (porCnpj)
-        query->setParam("PE_CNPJ_ENT", aCNPJ);
-    else
-        query->setParam("PE_CODIGO", codigo);
-    query->open();
+    abrePorCnpjOuCodigo(*query, porCnpj, aCNPJ, codigo);
     if (query->isEmpty())
         return pessoa;
 

@@ -129,6 +129,16 @@ void vinculaReserva(TClasseMovimentoEstoque& movimento, TTipoDocumento tipoDoc, 
     }
 }
 
+/// Puts the goods, their values and today on a movement, as a reservation's entry.
+void preencheReserva(TClasseMovimentoEstoque& movimento, int idProduto, double custo, double preco, double qtdade) {
+    movimento.Data = now();
+    movimento.IdProduto = idProduto;
+    movimento.Quantidade = qtdade;
+    movimento.Custo = custo;
+    movimento.Preco = preco;
+    movimento.SetTipoMovimento(ME_ENTRADA_RESERVA);
+}
+
 /// The latest movement of a document line; production lines are not looked up, and give an empty movement.
 std::unique_ptr<TClasseMovimentoEstoque> ultimoDoDocumento(TTipoDocumento tipoDoc, int idDoc) {
     auto movimento = std::make_unique<TClasseMovimentoEstoque>();
@@ -378,12 +388,7 @@ bool TClasseMovimentoEstoque::GeraReserva(const QString& nrDoc, TTipoDocumento t
     }
     // Whatever else the line's latest movement is, it stays as it was.
     movimento = std::make_unique<TClasseMovimentoEstoque>();
-    movimento->Data = now();
-    movimento->IdProduto = idProduto;
-    movimento->Quantidade = qtdade;
-    movimento->Custo = custo;
-    movimento->Preco = preco;
-    movimento->SetTipoMovimento(ME_ENTRADA_RESERVA);
+    preencheReserva(*movimento, idProduto, custo, preco, qtdade);
     vinculaReserva(*movimento, tipoDoc, idDoc);
     movimento->IdMovimentoOrigem = idMovOrigem;
     movimento->Obs = movimento->MontaObservacao(nrDoc);
@@ -468,12 +473,7 @@ bool TClasseMovimentoEstoque::GeraPrevisao(const QString& nrDoc, TTipoDocumento 
         movimento = std::make_unique<TClasseMovimentoEstoque>();
         vinculaReserva(*movimento, tipoDoc, idDoc);
     }
-    movimento->Data = now();
-    movimento->IdProduto = idProduto;
-    movimento->Quantidade = qtdade;
-    movimento->Custo = custo;
-    movimento->Preco = preco;
-    movimento->SetTipoMovimento(ME_ENTRADA_RESERVA);
+    preencheReserva(*movimento, idProduto, custo, preco, qtdade);
     if (tipoDoc == docProducao || tipoDoc == DocPrevisao_ProdOP) {
         movimento->SetOrigem(OE_ORDEM_PRODUCAO);
         movimento->IdOP_ItemPedido = idDoc;

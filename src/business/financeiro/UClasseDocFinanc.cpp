@@ -259,8 +259,7 @@ bool TDocumentos::AddItem(std::unique_ptr<TDocumento> value) {
 }
 
 bool TDocumentos::Delete(int index) {
-    itemAt(Parcelas, index);
-    Parcelas.erase(Parcelas.begin() + index);
+    removeAt(Parcelas, index);
     return true;
 }
 
@@ -315,8 +314,7 @@ bool TDocumentos::AddAdiantamento(std::unique_ptr<TAdiantamentoPgto> value) {
 }
 
 bool TDocumentos::DeleteAdiantamento(int index) {
-    itemAt(Adiantamentos, index);
-    Adiantamentos.erase(Adiantamentos.begin() + index);
+    removeAt(Adiantamentos, index);
     return true;
 }
 

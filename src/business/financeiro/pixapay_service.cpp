@@ -109,6 +109,13 @@ QString ValidarRetorno(const QString& texto) {
     return texto;
 }
 
+/// Posts a new record to `caminho` for the company, and gives back the answer once it reports success.
+QString Inserir(const QString& urlBase, const char* caminho, const QString& empresaIPK, const QString& tokenBasic,
+                const Corpo& corpo) {
+    const QString url = urlBase + caminho + "?empresa_idpk=" + codificado(empresaIPK);
+    return ValidarRetorno(PostJson(url, tokenBasic, corpo));
+}
+
 // --- Reading records
 
 const char* nomeDoTipo(const Json& valor) {
@@ -164,16 +171,17 @@ void leTransacao(const Json& pagamento, TPixapayPagamento& resultado, bool valor
         resultado.ValorPago = numero(pagamento, "fmc_transacao_valor_recebido");
     if (tem(pagamento, "fmc_transacao_valor_liquido"))
         resultado.ValorLiquido = numero(pagamento, "fmc_transacao_valor_liquido");
-    if (tem(pagamento, "fmc_transacao_nsu"))
-        resultado.NSU = texto(pagamento, "fmc_transacao_nsu");
-    if (tem(pagamento, "fmc_transacao_codigo"))
-        resultado.CodigoAutorizacao = texto(pagamento, "fmc_transacao_codigo");
-    if (tem(pagamento, "fmc_transacao_bandeira"))
-        resultado.Bandeira = texto(pagamento, "fmc_transacao_bandeira");
-    if (tem(pagamento, "fmc_transacao_cartao"))
-        resultado.CartaoMascarado = texto(pagamento, "fmc_transacao_cartao");
-    if (tem(pagamento, "fmc_transacao_cliente"))
-        resultado.ClienteCartao = texto(pagamento, "fmc_transacao_cliente");
+    static constexpr std::pair<const char*, QString TPixapayPagamento::*> textos[] = {
+        {"fmc_transacao_nsu", &TPixapayPagamento::NSU},
+        {"fmc_transacao_codigo", &TPixapayPagamento::CodigoAutorizacao},
+        {"fmc_transacao_bandeira", &TPixapayPagamento::Bandeira},
+        {"fmc_transacao_cartao", &TPixapayPagamento::CartaoMascarado},
+        {"fmc_transacao_cliente", &TPixapayPagamento::ClienteCartao},
+    };
+    for (const auto& [chave, membro] : textos) {
+        if (tem(pagamento, chave))
+            resultado.*membro = texto(pagamento, chave);
+    }
     if (tem(pagamento, "fmc_transacao_data"))
         resultado.DataPagamento = ConverterData(texto(pagamento, "fmc_transacao_data"));
 }
@@ -199,8 +207,7 @@ QString TPixapayService::EnviarCartao(const TClasseConta& conta, const QString& 
         .numero("fmc_qtde_parcelas", 1)
         .dinheiro("fmc_valor", valor)
         .data("fmc_data_expiracao", dataVencimento);
-    const QString url = GetUrlBase(conta) + "/api/v1/Cartao/Inserir?empresa_idpk=" + codificado(conta.PIXAPAY_IPK);
-    return ValidarRetorno(PostJson(url, conta.PIXAPAY_TOKEN_BASIC, corpo));
+    return Inserir(GetUrlBase(conta), "/api/v1/Cartao/Inserir", conta.PIXAPAY_IPK, conta.PIXAPAY_TOKEN_BASIC, corpo);
 }
 
 QString TPixapayService::EnviarBoleto(const QString& urlBase, const QString& empresaIPK, const QString& tokenBasic,
@@ -212,8 +219,7 @@ QString TPixapayService::EnviarBoleto(const QString& urlBase, const QString& emp
         .texto("fmc_cliente_documento", documentoCliente)
         .dinheiro("fmc_valor", valor)
         .data("fmc_data_vencimento", dataVencimento);
-    const QString url = urlBase + "/api/v1/Boleto/Inserir?empresa_idpk=" + codificado(empresaIPK);
-    return ValidarRetorno(PostJson(url, tokenBasic, corpo));
+    return Inserir(urlBase, "/api/v1/Boleto/Inserir", empresaIPK, tokenBasic, corpo);
 }
 
 QString TPixapayService::EnviarContaReceber(const TClasseConta& conta, const QString& nomeCliente,
@@ -240,9 +246,8 @@ QString TPixapayService::EnviarContaReceber(const TClasseConta& conta, const QSt
         .dinheiro("fmo_valor", valor)
         .data("fmo_data_vencimento", dataVencimento)
         .texto("fmo_descricao", descricao);
-    const QString url =
-        GetUrlBase(conta) + "/api/v1/FinanceiroMovimento/ContaReceber?empresa_idpk=" + codificado(conta.PIXAPAY_IPK);
-    return ValidarRetorno(PostJson(url, conta.PIXAPAY_TOKEN_BASIC, corpo));
+    return Inserir(GetUrlBase(conta), "/api/v1/FinanceiroMovimento/ContaReceber", conta.PIXAPAY_IPK,
+                   conta.PIXAPAY_TOKEN_BASIC, corpo);
 }
 
 TPixapayPagamento TPixapayService::LerRetornoContaReceber(const QString& jsonRetorno) {

@@ -73,32 +73,21 @@ int idConsFinal() {
 /// The decimals of values and quantities: the general parameters', unless the section of the receipt's issuer type
 /// has its own.
 void applyDecimals(TCupomFiscal& cupom) {
-    if (const TParamGeral* geral = paramGeral()) {
-        cupom.DecimaisValor = geral->decimaisValor;
-        cupom.DecimaisQtdade = geral->decimaisQtdade;
-    }
+    // Every kind of parameters carries the two decimals under the same names; a missing one leaves them as they are.
+    const auto take = [&cupom](const auto& parametros) {
+        if (parametros) {
+            cupom.DecimaisValor = parametros->decimaisValor;
+            cupom.DecimaisQtdade = parametros->decimaisQtdade;
+        }
+    };
+    take(paramGeral());
     if (TParametros* todos = loggedInCompanyParameters()) {
         switch (cupom.TipoEmissor) {
             case tepdvNFCe:
             case tepdvSAT:
-            case tepdvDAF:
-                if (todos->paramNFCe) {
-                    cupom.DecimaisValor = todos->paramNFCe->decimaisValor;
-                    cupom.DecimaisQtdade = todos->paramNFCe->decimaisQtdade;
-                }
-                break;
-            case tepdvNFe:
-                if (todos->paramNFe) {
-                    cupom.DecimaisValor = todos->paramNFe->decimaisValor;
-                    cupom.DecimaisQtdade = todos->paramNFe->decimaisQtdade;
-                }
-                break;
-            case tepdvPED_CI:
-                if (todos->paramPED) {
-                    cupom.DecimaisValor = todos->paramPED->decimaisValor;
-                    cupom.DecimaisQtdade = todos->paramPED->decimaisQtdade;
-                }
-                break;
+            case tepdvDAF: take(todos->paramNFCe); break;
+            case tepdvNFe: take(todos->paramNFe); break;
+            case tepdvPED_CI: take(todos->paramPED); break;
             case tepdvNFsical: break;
         }
     }

@@ -21,6 +21,12 @@ struct TParametrosDinamicos::Setting {
 
 /// What identifies a row for writing, already normalised.
 struct TParametrosDinamicos::RowKey {
+    /// Trimmed; a blank environment is "T", for all of them.
+    static RowKey of(const QString& chave, const QString& crt, const QString& ambiente, const QString& uf) {
+        const QString ambienteTrimmed = ambiente.trimmed().toUpper();
+        return {chave.trimmed(), crt.trimmed(), ambienteTrimmed.isEmpty() ? "T" : ambienteTrimmed, NormalizarUF(uf)};
+    }
+
     QString chave;
     QString crt;
     QString ambiente;
@@ -280,9 +286,7 @@ bool TParametrosDinamicos::SetValor(const QString& chave, const QString& tipo, c
     report({});
     if (!dbUtil_)
         return report("TDbUtil nao informado");
-    const QString ambienteTrimmed = ambiente.trimmed().toUpper();
-    const RowKey row{chave.trimmed(), crt.trimmed(), ambienteTrimmed.isEmpty() ? "T" : ambienteTrimmed,
-                     NormalizarUF(uf)};
+    const RowKey row = RowKey::of(chave, crt, ambiente, uf);
     const QString kind = normalisedKind(tipo);
     if (const QString refused = rejection(row, kind, valor); !refused.isEmpty())
         return report(refused);
@@ -324,9 +328,7 @@ bool TParametrosDinamicos::RestaurarPadrao(const QString& chave, const QString& 
     report({});
     if (!dbUtil_)
         return report("TDbUtil nao informado");
-    const QString ambienteTrimmed = ambiente.trimmed().toUpper();
-    const RowKey row{chave.trimmed(), crt.trimmed(), ambienteTrimmed.isEmpty() ? "T" : ambienteTrimmed,
-                     NormalizarUF(uf)};
+    const RowKey row = RowKey::of(chave, crt, ambiente, uf);
     if (const QString refused = rejection(row, {}, {}); !refused.isEmpty())
         return report(refused);
     return write(

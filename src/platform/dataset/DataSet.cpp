@@ -493,21 +493,20 @@ void DataSet::place(int row) {
 }
 
 void DataSet::first() {
-    requireActive();
-    finishEditing();
-    const int before = current_;
-    place(0);
-    bof_ = true;
-    if (current_ != before)
-        notify(DataSetEvent::Moved);
+    moveToEnd(false);
 }
 
 void DataSet::last() {
+    moveToEnd(true);
+}
+
+void DataSet::moveToEnd(bool toLast) {
     requireActive();
     finishEditing();
     const int before = current_;
-    place(rowCount() - 1);
-    eof_ = true;
+    // The rows are counted after the edit ends: cancelling an appended row takes one away.
+    place(toLast ? rowCount() - 1 : 0);
+    (toLast ? eof_ : bof_) = true;
     if (current_ != before)
         notify(DataSetEvent::Moved);
 }

@@ -217,6 +217,8 @@ private:
     /// Puts one record where the order and the filter want it, or out of sight.
     void placeRecord(qint64 record);
     void place(int row);
+    /// Goes to the first or the last row, and stands at that end.
+    void moveToEnd(bool toLast);
     void follow(Bookmark record);
     void setState(DataSetState state);
     void notify(DataSetEvent event);

@@ -173,9 +173,7 @@ private:
             const QVariant& value = valueOf(row, target);
             if (target.field->isBlob() || (givenOnly && isNull(value)))
                 continue;
-            conditions << (isNull(value) ? name(target.column) + " IS NULL" : name(target.column) + " = ?");
-            if (!isNull(value))
-                values << value;
+            equalTo(target, value, conditions, values);
         }
         if (conditions.isEmpty())
             return;
@@ -189,15 +187,26 @@ private:
         }
         if (result.rows.size() != 1)
             return;
-        for (size_t i = 0; i < targets_.size(); ++i)
-            row[static_cast<size_t>(targets_[i].field->index())] = result.rows[0][i];
+        copyStored(result.rows[0], row);
     }
 
     void takeStored(const ResultSet& result, Row& row) const {
         if (!firebird_ || result.rows.empty())
             return;
-        for (size_t i = 0; i < targets_.size() && i < result.rows[0].size(); ++i)
-            row[static_cast<size_t>(targets_[i].field->index())] = result.rows[0][i];
+        copyStored(result.rows[0], row);
+    }
+
+    /// Puts the values that the server gave, one a target in their order, into the row.
+    void copyStored(const Row& stored, Row& row) const {
+        for (size_t i = 0; i < targets_.size() && i < stored.size(); ++i)
+            row[static_cast<size_t>(targets_[i].field->index())] = stored[i];
+    }
+
+    /// The condition that the column holds the value, which SQL writes apart for a null.
+    void equalTo(const Target& target, const QVariant& value, QStringList& conditions, QVariantList& values) const {
+        conditions << (isNull(value) ? name(target.column) + " IS NULL" : name(target.column) + " = ?");
+        if (!isNull(value))
+            values << value;
     }
 
     static const QVariant& valueOf(const Row& row, const Target& target) {
@@ -237,9 +246,7 @@ private:
                 }
                 continue;
             }
-            conditions << (isNull(value) ? name(target.column) + " IS NULL" : name(target.column) + " = ?");
-            if (!isNull(value))
-                values << value;
+            equalTo(target, value, conditions, values);
         }
         if (conditions.isEmpty())
             throw DataSetError(QString("O registro de %1 não pode ser identificado.").arg(table_));

@@ -53,6 +53,20 @@ Parsed parse(const QByteArray& body, const QString& answer) {
     return parsed;
 }
 
+/// Runs a query of the web services and keeps its outcome in `msg`: the answer's status and reason, or why none came.
+template <class Ask>
+auto answered(QString& msg, Ask ask) {
+    msg.clear();
+    try {
+        auto answer = ask();
+        msg = QString("%1 - %2").arg(answer.cStat).arg(answer.xMotivo);
+        return answer;
+    } catch (const Exception& error) {
+        msg = error.Message();
+        throw;
+    }
+}
+
 DateTime dateTimeOf(const QString& text) {
     const QDateTime moment = QDateTime::fromString(text.trimmed(), Qt::ISODate);
     return moment.isValid() ? DateTime(moment.toLocalTime()) : DateTime();
@@ -94,8 +108,7 @@ QByteArray SefazQueries::exchange(const QString& address, const QString& action,
 }
 
 RetConsStatServ SefazQueries::StatusServico(const QString& address) {
-    Msg.clear();
-    try {
+    return answered(Msg, [&] {
         const int uf = codigoUF(webServices_.UF);
         if (uf == 0)
             throw DeviceError("UF inválida: " + webServices_.UF);
@@ -105,34 +118,22 @@ RetConsStatServ SefazQueries::StatusServico(const QString& address) {
                                     .arg(kNfeNamespace)
                                     .arg(webServices_.Ambiente == taProducao ? 1 : 2)
                                     .arg(uf);
-        const RetConsStatServ answer = readRetConsStatServ(
+        return readRetConsStatServ(
             exchange(address, "http://www.portalfiscal.inf.br/nfe/wsdl/NFeStatusServico4/nfeStatusServicoNF",
                      envelope("NFeStatusServico4", message)));
-        Msg = QString("%1 - %2").arg(answer.cStat).arg(answer.xMotivo);
-        return answer;
-    } catch (const Exception& error) {
-        Msg = error.Message();
-        throw;
-    }
+    });
 }
 
 RetConsGTIN SefazQueries::ConsultarGTIN(const QString& address, const QString& gtin) {
-    Msg.clear();
-    try {
+    return answered(Msg, [&] {
         static const QRegularExpression valid("^(\\d{8}|\\d{12,14})$");
         if (!valid.match(gtin).hasMatch())
             throw DeviceError("GTIN inválido: " + gtin.left(20));
         const QString message =
             QString("<consGTIN xmlns=\"%1\" versao=\"1.00\"><GTIN>%2</GTIN></consGTIN>").arg(kNfeNamespace, gtin);
-        const RetConsGTIN answer =
-            readRetConsGTIN(exchange(address, "http://www.portalfiscal.inf.br/nfe/wsdl/ccgConsGtin/ccgConsGTIN",
-                                     envelope("ccgConsGtin", message)));
-        Msg = QString("%1 - %2").arg(answer.cStat).arg(answer.xMotivo);
-        return answer;
-    } catch (const Exception& error) {
-        Msg = error.Message();
-        throw;
-    }
+        return readRetConsGTIN(exchange(address, "http://www.portalfiscal.inf.br/nfe/wsdl/ccgConsGtin/ccgConsGTIN",
+                                        envelope("ccgConsGtin", message)));
+    });
 }
 
 RetConsStatServ readRetConsStatServ(const QByteArray& body) {

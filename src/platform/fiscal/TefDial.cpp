@@ -170,25 +170,23 @@ void TACBrTEFD::ImprimirTransacoesPendentes() {
 }
 
 void TACBrTEFD::ConfirmarTransacoesPendentes() {
-    const TACBrTEFRespostas pending = RespostasPendentes;
-    const QList<TACBrTEFDTipo> managers = pendingManagers_;
-    for (qsizetype index = 0; index < pending.size(); ++index)
-        driver(managers.value(index, GPAtual)).confirm(pending[index]);
-    RespostasPendentes.clear();
-    pendingManagers_.clear();
-    if (OnDepoisConfirmarTransacoes)
-        OnDepoisConfirmarTransacoes(pending);
+    finishPending(&TefDialDriver::confirm, OnDepoisConfirmarTransacoes);
 }
 
 void TACBrTEFD::CancelarTransacoesPendentes() {
+    finishPending(&TefDialDriver::undo, OnDepoisCancelarTransacoes);
+}
+
+void TACBrTEFD::finishPending(void (TefDialDriver::*step)(const TACBrTEFResp&),
+                              const std::function<void(const TACBrTEFRespostas&)>& after) {
     const TACBrTEFRespostas pending = RespostasPendentes;
     const QList<TACBrTEFDTipo> managers = pendingManagers_;
     for (qsizetype index = 0; index < pending.size(); ++index)
-        driver(managers.value(index, GPAtual)).undo(pending[index]);
+        (driver(managers.value(index, GPAtual)).*step)(pending[index]);
     RespostasPendentes.clear();
     pendingManagers_.clear();
-    if (OnDepoisCancelarTransacoes)
-        OnDepoisCancelarTransacoes(pending);
+    if (after)
+        after(pending);
 }
 
 void TACBrTEFD::ExibirMensagemPinPad(const QString& texto) {

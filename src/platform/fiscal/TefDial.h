@@ -180,6 +180,9 @@ public:
 
 private:
     TefDialDriver& driver(TACBrTEFDTipo gp) const;
+    /// Runs `step` of each pending response's manager on it, empties the list, and then tells `after` of it.
+    void finishPending(void (TefDialDriver::*step)(const TACBrTEFResp&),
+                       const std::function<void(const TACBrTEFRespostas&)>& after);
     bool run(TACBrTEFDTipo gp, const TefDialRequest& request);
     void printReceipts(const TACBrTEFResp& response);
 

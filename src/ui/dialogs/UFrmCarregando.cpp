@@ -8,6 +8,7 @@
 #include "platform/widgets/Containers.h"
 #include "platform/widgets/Indicators.h"
 #include "ui/Logo.h"
+#include "ui/dialogs/OverlayPanel.h"
 
 namespace novaprox {
 namespace {
@@ -22,20 +23,7 @@ TFrmCarregando::TFrmCarregando()
       LblMsg2(new Label("LblMsg2", {})),
       LblMsg3(new Label("LblMsg3", {})),
       LblMsg4(new Label("LblMsg4", {})) {
-    position = Position::ScreenCenter;
-    setWindowFlag(Qt::WindowStaysOnTopHint);
-    closesOnEscape = false;
-
-    auto* LytContainer = new QVBoxLayout(this);
-    LytContainer->setContentsMargins({});
-    auto* RtContainer = new Panel("RtContainer", this);
-    RtContainer->setColor(Qt::black);
-    RtContainer->cornerRadius = 8;
-    // The whole rectangle, logo and texts included, lets the desktop show through a little.
-    auto* fadeAll = new QGraphicsOpacityEffect(RtContainer);
-    fadeAll->setOpacity(0.9);
-    RtContainer->setGraphicsEffect(fadeAll);
-    LytContainer->addWidget(RtContainer);
+    Panel* RtContainer = makeOverlayPanel(*this, 0.9);
 
     auto* imgLogo = new Picture("imgLogo", logoWithName(), {256, 96}, RtContainer);
     auto* fade = new QGraphicsOpacityEffect(imgLogo);

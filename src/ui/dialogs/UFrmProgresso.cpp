@@ -1,7 +1,6 @@
 #include "ui/dialogs/UFrmProgresso.h"
 
 #include <QBoxLayout>
-#include <QGraphicsOpacityEffect>
 #include <QScopeGuard>
 
 #include <memory>
@@ -9,6 +8,7 @@
 #include "platform/widgets/Containers.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Indicators.h"
+#include "ui/dialogs/OverlayPanel.h"
 
 namespace novaprox {
 namespace {
@@ -27,20 +27,7 @@ TFrmProgresso::TFrmProgresso()
       PbProgressoMaster(new ProgressBar("PbProgressoMaster")),
       PbProgressoDetalhe(new ProgressBar("PbProgressoDetalhe")),
       mmoLog(new Memo("mmoLog")) {
-    position = Position::ScreenCenter;
-    setWindowFlag(Qt::WindowStaysOnTopHint);
-    closesOnEscape = false;
-
-    auto* LytContainer = new QVBoxLayout(this);
-    LytContainer->setContentsMargins({});
-    auto* RtContainer = new Panel("RtContainer", this);
-    RtContainer->setColor(Qt::black);
-    RtContainer->cornerRadius = 8;
-    // The whole rectangle, texts, bars and log included, lets the desktop show through a little.
-    auto* fade = new QGraphicsOpacityEffect(RtContainer);
-    fade->setOpacity(0.8);
-    RtContainer->setGraphicsEffect(fade);
-    LytContainer->addWidget(RtContainer);
+    Panel* RtContainer = makeOverlayPanel(*this, 0.8);
 
     auto* column = new QVBoxLayout(RtContainer);
     column->setContentsMargins(8, 8, 8, 8);

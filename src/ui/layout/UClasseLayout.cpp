@@ -20,6 +20,23 @@ bool usable(const QObject* component) {
     return component && !component->objectName().trimmed().isEmpty();
 }
 
+/// Runs `step` on each pair whose control is still there and named; a pair that fails is logged after `failure`, and
+/// the next one follows.
+template <class Step>
+void eachPair(const std::vector<TPropEntry>& props, const char* failure, Step step) {
+    for (size_t index = 0; index < props.size(); ++index) {
+        const TPropEntry& entry = props[index];
+        QObject* component = entry.Component.data();
+        if (!usable(component))
+            continue;
+        try {
+            step(index, component, entry.PropName);
+        } catch (const std::exception& error) {
+            logLayoutAlways(failure + entry.PropName + " - " + messageOf(error), stackTraceOf(error));
+        }
+    }
+}
+
 QMetaProperty findProperty(const QObject* component, const QString& name) {
     const QMetaObject* meta = component->metaObject();
     for (int index = 0; index < meta->propertyCount(); ++index) {
@@ -156,21 +173,12 @@ void TCfgPropertyStore::Save(const QString& sessao) {
     TDmCfgLayout& store = *TDmCfgLayout::Instance();
     try {
         store.StartLocalTransaction();
-        for (size_t index = 0; index < props_.size(); ++index) {
-            const TPropEntry& entry = props_[index];
-            QObject* component = entry.Component.data();
-            if (!usable(component))
-                continue;
-            try {
-                const QString value = ReadProperty(component, entry.PropName);
-                logLayout(QString("SAVE [%1] Key: [%2] / [%3] = [%4]")
-                              .arg(index)
-                              .arg(sessao, keyOf(component, entry.PropName), value));
-                store.GravarPropriedade(sessao, keyOf(component, entry.PropName), value);
-            } catch (const std::exception& error) {
-                logLayoutAlways("Erro Save Prop: " + entry.PropName + " - " + messageOf(error), stackTraceOf(error));
-            }
-        }
+        eachPair(props_, "Erro Save Prop: ", [&](size_t index, QObject* component, const QString& propName) {
+            const QString value = ReadProperty(component, propName);
+            logLayout(
+                QString("SAVE [%1] Key: [%2] / [%3] = [%4]").arg(index).arg(sessao, keyOf(component, propName), value));
+            store.GravarPropriedade(sessao, keyOf(component, propName), value);
+        });
         store.CommitLocalTransaction();
     } catch (const std::exception& error) {
         store.RollbackLocalTransaction();
@@ -184,22 +192,13 @@ void TCfgPropertyStore::Load(const QString& sessao) {
     logLayout(QString("LOAD START - Sessao: [%1] - Props: %2").arg(sessao).arg(props_.size()));
     TDmCfgLayout::CreateDM();
     const TDmCfgLayout& store = *TDmCfgLayout::Instance();
-    for (size_t index = 0; index < props_.size(); ++index) {
-        const TPropEntry& entry = props_[index];
-        QObject* component = entry.Component.data();
-        if (!usable(component))
-            continue;
-        try {
-            const QString value = store.LerPropriedade(sessao, keyOf(component, entry.PropName), {});
-            logLayout(QString("LOAD [%1] Key: [%2] / [%3] = [%4]")
-                          .arg(index)
-                          .arg(sessao, keyOf(component, entry.PropName), value));
-            if (!value.isEmpty())
-                ApplyProperty(component, entry.PropName, value);
-        } catch (const std::exception& error) {
-            logLayoutAlways("Erro Load Prop: " + entry.PropName + " - " + messageOf(error), stackTraceOf(error));
-        }
-    }
+    eachPair(props_, "Erro Load Prop: ", [&](size_t index, QObject* component, const QString& propName) {
+        const QString value = store.LerPropriedade(sessao, keyOf(component, propName), {});
+        logLayout(
+            QString("LOAD [%1] Key: [%2] / [%3] = [%4]").arg(index).arg(sessao, keyOf(component, propName), value));
+        if (!value.isEmpty())
+            ApplyProperty(component, propName, value);
+    });
     logLayout("LOAD END - Sessao: [" + sessao + "]");
 }
 
@@ -210,22 +209,19 @@ void TLayout::AdicionaPropriedadeLayout(QObject* componente, const QString& nome
 }
 
 void TLayout::Carregar(const QString& sessao) {
-    try {
-        if (!sessao.trimmed().isEmpty())
-            Sessao = sessao;
-        if (UseDBLayout)
-            propertyStorage_.Load(Sessao);
-    } catch (const std::exception& error) {
-        logLayoutAlways(messageOf(error), stackTraceOf(error));
-    }
+    runInSection(sessao, &TCfgPropertyStore::Load);
 }
 
 void TLayout::Salvar(const QString& sessao) {
+    runInSection(sessao, &TCfgPropertyStore::Save);
+}
+
+void TLayout::runInSection(const QString& sessao, void (TCfgPropertyStore::*action)(const QString&)) {
     try {
         if (!sessao.trimmed().isEmpty())
             Sessao = sessao;
         if (UseDBLayout)
-            propertyStorage_.Save(Sessao);
+            (propertyStorage_.*action)(Sessao);
     } catch (const std::exception& error) {
         logLayoutAlways(messageOf(error), stackTraceOf(error));
     }

@@ -60,6 +60,9 @@ public:
     const TCfgPropertyStore& PropertyStorage() const { return propertyStorage_; }
 
 private:
+    /// Takes a non-blank `sessao` as the form's, then runs the store's `action` on it; a failure is logged, not raised.
+    void runInSection(const QString& sessao, void (TCfgPropertyStore::*action)(const QString&));
+
     TCfgPropertyStore propertyStorage_;
 };
 

@@ -31,6 +31,23 @@ void rollbackQuietly(Connection& connection) {
     }
 }
 
+/// Runs `sql` on the local database for each row that the central one took, with the values that `values` gives for
+/// it, in one transaction: a failure leaves every local row as it was.
+template <class Values>
+void settleLocally(Connection& local, const QString& sql, const std::vector<const Row*>& sent, Values values) {
+    local.startTransaction();
+    try {
+        auto statement = local.prepare(sql);
+        for (const Row* row : sent)
+            statement->execute(values(*row));
+        statement.reset();
+        local.commit();
+    } catch (...) {
+        rollbackQuietly(local);
+        throw;
+    }
+}
+
 int columnOf(const ResultSet& rows, const char* name) {
     for (size_t index = 0; index < rows.columns.size(); ++index)
         if (rows.columns[index].name.compare(name, Qt::CaseInsensitive) == 0)
@@ -226,19 +243,10 @@ void TSyncCfgLayoutThread::push(Connection& local, Connection& central) {
         central.commit();
 
         // Only the rows as they were read: one written again since then, even within the same second, stays pending.
-        local.startTransaction();
-        try {
-            auto mark =
-                local.prepare(QString("UPDATE LOCAL_CFG_LAYOUT SET SYNC_STATUS = 0 WHERE SYNC_STATUS = 1 AND ") +
-                              kLocalKey + " AND VALOR IS ?");
-            for (const Row* row : sent)
-                mark->execute(key.of(*row) << (*row)[atualizacao] << (*row)[valor]);
-            mark.reset();
-            local.commit();
-        } catch (...) {
-            rollbackQuietly(local);
-            throw;
-        }
+        settleLocally(local,
+                      QString("UPDATE LOCAL_CFG_LAYOUT SET SYNC_STATUS = 0 WHERE SYNC_STATUS = 1 AND ") + kLocalKey +
+                          " AND VALOR IS ?",
+                      sent, [&](const Row& row) { return key.of(row) << row[atualizacao] << row[valor]; });
         logLayout(QString("[SYNC PUSH OK] %1 registros enviados/atualizados na nuvem.").arg(sent.size()));
         if (!failure.message.isEmpty()) {
             logSyncForce(" - ERRO PUSH: " + failure.message);
@@ -268,17 +276,8 @@ void TSyncCfgLayoutThread::propagateDeletions(Connection& local, Connection& cen
         remove.reset();
         central.commit();
 
-        local.startTransaction();
-        try {
-            auto forget = local.prepare(QString("DELETE FROM LOCAL_CFG_LAYOUT WHERE SYNC_STATUS = 2 AND ") + kLocalKey);
-            for (const Row* row : sent)
-                forget->execute(key.of(*row) << (*row)[atualizacao]);
-            forget.reset();
-            local.commit();
-        } catch (...) {
-            rollbackQuietly(local);
-            throw;
-        }
+        settleLocally(local, QString("DELETE FROM LOCAL_CFG_LAYOUT WHERE SYNC_STATUS = 2 AND ") + kLocalKey, sent,
+                      [&](const Row& row) { return key.of(row) << row[atualizacao]; });
         logLayout(QString("[SYNC DELETE OK] %1 exclusoes propagadas na nuvem.").arg(sent.size()));
         if (!failure.message.isEmpty())
             logLayout("[ERRO SYNC DELETE LAYOUT] " + failure.message, failure.stack);

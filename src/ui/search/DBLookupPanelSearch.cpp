@@ -5,29 +5,23 @@
 
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Form.h"
-#include "ui/FormHelpers.h"
 
 namespace novaprox {
 
-TDBLookupPanelSearch::TDBLookupPanelSearch(const QString& name, QWidget* parent) : TSearchPanelBase(name, parent) {
+TDBLookupPanelSearch::TDBLookupPanelSearch(const QString& name, QWidget* parent) : TLookupPanelBase(name, parent) {
     QuandoBuscar = NOnExit;
     CriaComponentes();
     finishConstruction();
 }
 
 void TDBLookupPanelSearch::CriaComponentes() {
-    FLkp_EditButton = new ButtonEdit("FLkp_EditButton", this);
-    FLkp_EditButton->setUpperCase(true);
-    setUpTypedEdit(FLkp_EditButton, 80);
+    makeLookupEdit();
     FCod_EditButton = new DBButtonEdit("FCod_EditButton", this);
     FCod_EditButton->hide();
     FCod_EditButton->setFocusPolicy(Qt::NoFocus);
     makeDescription("FEdt_Descricao");
-    FLkp_EditButton->onChange = [this] { lookupChanged(); };
+    wireLookupEdit();
     FLkp_EditButton->onEnter = [this] { lookupEntered(); };
-    FLkp_EditButton->onExit = [this] { lookupLeft(); };
-    FLkp_EditButton->onKeyPress = [this](QChar& key) { AplicaMascaraTecla(FLkp_EditButton, MaskEdit, key); };
-    FLkp_EditButton->onButtonClick = [this] { search(); };
     FCod_EditButton->onChange = [this] {
         if (!writing_)
             BuscaDescricao(false);
@@ -36,12 +30,6 @@ void TDBLookupPanelSearch::CriaComponentes() {
     FCod_EditButton->clear();
     FLkp_EditButton->clear();
     Edt_Descricao->clear();
-}
-
-void TDBLookupPanelSearch::PosicionaComponentes() {
-    if (FLkp_EditButton)
-        FLkp_EditButton->resize(FLkp_EditButton->altButton->isVisible() ? 100 : 80, 21);
-    TSearchPanelBase::PosicionaComponentes();
 }
 
 Edit* TDBLookupPanelSearch::hiddenEdit() const {
@@ -143,15 +131,6 @@ void TDBLookupPanelSearch::BuscaDescricao(bool fromLookup) {
     }
 }
 
-void TDBLookupPanelSearch::lookupChanged() {
-    if (writing_)
-        return;
-    if (QuandoBuscar == NOnChange)
-        BuscaDescricao(true);
-    else if (FLkp_EditButton->text().trimmed().isEmpty())
-        ValidaCampoOrigatorio();
-}
-
 void TDBLookupPanelSearch::lookupEntered() {
     if (!FLkp_EditButton->isReadOnly())
         return;
@@ -201,10 +180,7 @@ bool TDBLookupPanelSearch::SetAutoBuscar() {
         }
         BuscaDescricao(false);
     }
-    const bool filled = !FLkp_EditButton->text().trimmed().isEmpty() && !Edt_Descricao->text().trimmed().isEmpty();
-    FLkp_EditButton->setReadOnly(filled);
-    setFocusPolicy(filled ? Qt::NoFocus : Qt::TabFocus);
-    FLkp_EditButton->setFocusPolicy(filled ? Qt::NoFocus : Qt::StrongFocus);
+    lockWhenFilled();
     return false;
 }
 

@@ -6,27 +6,21 @@
 #include "core/TextRoutines.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Form.h"
-#include "ui/FormHelpers.h"
 
 namespace novaprox {
 
-TLookupPanelSearch::TLookupPanelSearch(const QString& name, QWidget* parent) : TSearchPanelBase(name, parent) {
+TLookupPanelSearch::TLookupPanelSearch(const QString& name, QWidget* parent) : TLookupPanelBase(name, parent) {
     QuandoBuscar = NOnExit;
     CriaComponentes();
     finishConstruction();
 }
 
 void TLookupPanelSearch::CriaComponentes() {
-    FLkp_EditButton = new ButtonEdit("FLkp_EditButton", this);
-    FLkp_EditButton->setUpperCase(true);
-    setUpTypedEdit(FLkp_EditButton, 80);
+    makeLookupEdit();
     FCod_EditButton = new ButtonEdit("FCod_EditButton", this);
     FCod_EditButton->hide();
     makeDescription("FEdt_Descricao");
-    FLkp_EditButton->onChange = [this] { lookupChanged(); };
-    FLkp_EditButton->onExit = [this] { lookupLeft(); };
-    FLkp_EditButton->onKeyPress = [this](QChar& key) { AplicaMascaraTecla(FLkp_EditButton, MaskEdit, key); };
-    FLkp_EditButton->onButtonClick = [this] { search(); };
+    wireLookupEdit();
     wireCode();
 }
 
@@ -35,12 +29,6 @@ void TLookupPanelSearch::wireCode() {
         if (!writing_)
             BuscaDescricao(false);
     };
-}
-
-void TLookupPanelSearch::PosicionaComponentes() {
-    if (FLkp_EditButton)
-        FLkp_EditButton->resize(FLkp_EditButton->altButton->isVisible() ? 100 : 80, 21);
-    TSearchPanelBase::PosicionaComponentes();
 }
 
 Edit* TLookupPanelSearch::hiddenEdit() const {
@@ -98,15 +86,6 @@ void TLookupPanelSearch::BuscaDescricao(bool fromLookup) {
     }
 }
 
-void TLookupPanelSearch::lookupChanged() {
-    if (writing_)
-        return;
-    if (QuandoBuscar == NOnChange)
-        BuscaDescricao(true);
-    else if (FLkp_EditButton->text().trimmed().isEmpty())
-        ValidaCampoOrigatorio();
-}
-
 void TLookupPanelSearch::lookupLeft() {
     // The code typed is judged on leaving in either mode; only the lookup waits for the exit.
     if (QuandoBuscar == NOnExit)
@@ -151,10 +130,7 @@ bool TLookupPanelSearch::SetAutoBuscar() {
         }
         BuscaDescricao(false);
     }
-    const bool filled = !FLkp_EditButton->text().trimmed().isEmpty() && !Edt_Descricao->text().trimmed().isEmpty();
-    FLkp_EditButton->setReadOnly(filled);
-    setFocusPolicy(filled ? Qt::NoFocus : Qt::TabFocus);
-    FLkp_EditButton->setFocusPolicy(filled ? Qt::NoFocus : Qt::StrongFocus);
+    lockWhenFilled();
     return false;
 }
 

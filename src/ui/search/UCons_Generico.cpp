@@ -800,26 +800,22 @@ void TFCons_Generico::RetornaSelecao() {
             return;
         }
         Field& value = dataSet_->field(fieldName);
-        if (receiver.grid) {
-            Field* target = receiver.grid->ColumnField(receiver.column);
-            if (!target)
-                return;
-            if (target->dataSet().state() == DataSetState::Browse)
-                target->dataSet().edit();
-            target->setValue(value.asString());
-            return;
-        }
-        QWidget* control = receiver.control;
-        if (!control)
-            return;
-        auto writeLinked = [&](FieldLink& link) {
-            Field* target = link.field();
+        // A field of another dataset takes the value as text, its dataset going into edit state first.
+        auto writeInto = [&](Field* target) {
             if (!target)
                 return;
             if (target->dataSet().state() == DataSetState::Browse)
                 target->dataSet().edit();
             target->setValue(value.asString());
         };
+        if (receiver.grid) {
+            writeInto(receiver.grid->ColumnField(receiver.column));
+            return;
+        }
+        QWidget* control = receiver.control;
+        if (!control)
+            return;
+        auto writeLinked = [&](FieldLink& link) { writeInto(link.field()); };
         if (auto* bound = dynamic_cast<DBEdit*>(control))
             writeLinked(bound->link);
         else if (auto* bound = dynamic_cast<DBButtonEdit*>(control))

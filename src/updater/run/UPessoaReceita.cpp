@@ -91,43 +91,74 @@ TExtraClass TExtraClass::FromJsonString(const QString& json) {
     return {};
 }
 
-QString TPessoaReceita::ToJsonString() const {
+namespace {
+
+/// Walks the members of the company in the order of its JSON, so that writing and reading share one list.
+template <class Pessoa, class Visitor>
+void eachMember(Pessoa& p, Visitor& v) {
+    v.text("abertura", p.abertura);
+    v.list("atividade_principal", p.atividade_principal, activity<TAtividade_principalClass>,
+           activityJson<TAtividade_principalClass>);
+    v.list("atividades_secundarias", p.atividades_secundarias, activity<TAtividades_secundariasClass>,
+           activityJson<TAtividades_secundariasClass>);
+    v.text("bairro", p.bairro);
+    v.text("capital_social", p.capital_social);
+    v.text("cep", p.cep);
+    v.text("cnpj", p.cnpj);
+    v.text("complemento", p.complemento);
+    v.text("data_situacao", p.data_situacao);
+    v.text("data_situacao_especial", p.data_situacao_especial);
+    v.text("efr", p.efr);
+    v.text("email", p.email);
+    v.extra("extra");
+    v.text("fantasia", p.fantasia);
+    v.text("logradouro", p.logradouro);
+    v.text("motivo_situacao", p.motivo_situacao);
+    v.text("municipio", p.municipio);
+    v.text("natureza_juridica", p.natureza_juridica);
+    v.text("nome", p.nome);
+    v.text("numero", p.numero);
+    v.list("qsa", p.qsa, partner, partnerJson);
+    v.text("situacao", p.situacao);
+    v.text("situacao_especial", p.situacao_especial);
+    v.text("status", p.status);
+    v.text("telefone", p.telefone);
+    v.text("tipo", p.tipo);
+    v.text("uf", p.uf);
+    v.text("ultima_atualizacao", p.ultima_atualizacao);
+}
+
+struct Writer {
     Json json = Json::object();
-    json["abertura"] = abertura;
-    json["atividade_principal"] = Json::array();
-    for (const auto& a : atividade_principal)
-        json["atividade_principal"].push_back(activityJson(a));
-    json["atividades_secundarias"] = Json::array();
-    for (const auto& a : atividades_secundarias)
-        json["atividades_secundarias"].push_back(activityJson(a));
-    json["bairro"] = bairro;
-    json["capital_social"] = capital_social;
-    json["cep"] = cep;
-    json["cnpj"] = cnpj;
-    json["complemento"] = complemento;
-    json["data_situacao"] = data_situacao;
-    json["data_situacao_especial"] = data_situacao_especial;
-    json["efr"] = efr;
-    json["email"] = email;
-    json["extra"] = Json::object();
-    json["fantasia"] = fantasia;
-    json["logradouro"] = logradouro;
-    json["motivo_situacao"] = motivo_situacao;
-    json["municipio"] = municipio;
-    json["natureza_juridica"] = natureza_juridica;
-    json["nome"] = nome;
-    json["numero"] = numero;
-    json["qsa"] = Json::array();
-    for (const auto& q : qsa)
-        json["qsa"].push_back(partnerJson(q));
-    json["situacao"] = situacao;
-    json["situacao_especial"] = situacao_especial;
-    json["status"] = status;
-    json["telefone"] = telefone;
-    json["tipo"] = tipo;
-    json["uf"] = uf;
-    json["ultima_atualizacao"] = ultima_atualizacao;
-    return jsonToText(json);
+
+    void text(const char* key, const QString& value) { json[key] = value; }
+    template <class Item, class Read, class Write>
+    void list(const char* key, const std::vector<Item>& items, Read, Write write) {
+        Json& array = json[key] = Json::array();
+        for (const Item& item : items)
+            array.push_back(write(item));
+    }
+    void extra(const char* key) { json[key] = Json::object(); }
+};
+
+struct Reader {
+    const Json& json;
+
+    void text(const char* key, QString& value) const { value = novaprox::text(json, key); }
+    template <class Item, class Read, class Write>
+    void list(const char* key, std::vector<Item>& items, Read read, Write) const {
+        items = array<Item>(json, key, read);
+    }
+    // The extra object carries nothing; its shape is checked before any member is read.
+    void extra(const char*) const {}
+};
+
+}  // namespace
+
+QString TPessoaReceita::ToJsonString() const {
+    Writer writer;
+    eachMember(*this, writer);
+    return jsonToText(writer.json);
 }
 
 std::unique_ptr<TPessoaReceita> TPessoaReceita::FromJsonString(const QString& text_) {
@@ -135,35 +166,8 @@ std::unique_ptr<TPessoaReceita> TPessoaReceita::FromJsonString(const QString& te
     if (const Json& extra = jsonMember(json, "extra"); !extra.is_null() && !extra.is_object())
         throw Exception("O membro \"extra\" não é um objeto.");
     auto p = std::make_unique<TPessoaReceita>();
-    p->abertura = text(json, "abertura");
-    p->atividade_principal =
-        array<TAtividade_principalClass>(json, "atividade_principal", activity<TAtividade_principalClass>);
-    p->atividades_secundarias =
-        array<TAtividades_secundariasClass>(json, "atividades_secundarias", activity<TAtividades_secundariasClass>);
-    p->bairro = text(json, "bairro");
-    p->capital_social = text(json, "capital_social");
-    p->cep = text(json, "cep");
-    p->cnpj = text(json, "cnpj");
-    p->complemento = text(json, "complemento");
-    p->data_situacao = text(json, "data_situacao");
-    p->data_situacao_especial = text(json, "data_situacao_especial");
-    p->efr = text(json, "efr");
-    p->email = text(json, "email");
-    p->fantasia = text(json, "fantasia");
-    p->logradouro = text(json, "logradouro");
-    p->motivo_situacao = text(json, "motivo_situacao");
-    p->municipio = text(json, "municipio");
-    p->natureza_juridica = text(json, "natureza_juridica");
-    p->nome = text(json, "nome");
-    p->numero = text(json, "numero");
-    p->qsa = array<TQsaClass>(json, "qsa", partner);
-    p->situacao = text(json, "situacao");
-    p->situacao_especial = text(json, "situacao_especial");
-    p->status = text(json, "status");
-    p->telefone = text(json, "telefone");
-    p->tipo = text(json, "tipo");
-    p->uf = text(json, "uf");
-    p->ultima_atualizacao = text(json, "ultima_atualizacao");
+    Reader reader{json};
+    eachMember(*p, reader);
     return p;
 }
 

@@ -289,18 +289,17 @@ void QtSqlDriver::startTransaction() {
 }
 
 void QtSqlDriver::commit() {
-    if (!database_.commit()) {
-        const DatabaseError error = errorOf(database_.lastError(), true);
-        if (error.kind() != Kind::Refused)
-            inTransaction_ = false;
-        throw error;
-    }
-    inTransaction_ = false;
+    endTransaction(&QSqlDatabase::commit, true);
 }
 
 void QtSqlDriver::rollback() {
-    if (!database_.rollback()) {
-        const DatabaseError error = errorOf(database_.lastError(), false);
+    endTransaction(&QSqlDatabase::rollback, false);
+}
+
+void QtSqlDriver::endTransaction(bool (QSqlDatabase::*end)(), bool mayHaveRun) {
+    if (!(database_.*end)()) {
+        const DatabaseError error = errorOf(database_.lastError(), mayHaveRun);
+        // A refusal leaves the transaction open, to be ended again; anything else has ended it.
         if (error.kind() != Kind::Refused)
             inTransaction_ = false;
         throw error;

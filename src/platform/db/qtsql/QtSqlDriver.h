@@ -34,6 +34,8 @@ public:
 
 private:
     void runCommand(const QString& sql, bool mayHaveRun);
+    /// Commits or rolls back with `end`; `mayHaveRun` as for errorOf.
+    void endTransaction(bool (QSqlDatabase::*end)(), bool mayHaveRun);
 
     Server server_;
     QString name_;
