@@ -117,7 +117,7 @@ public:
                        .arg(root)
                        .toUtf8());
         file.close();
-        process_.start("nginx", {"-c", config, "-p", work});
+        process_.start("/usr/sbin/nginx", {"-c", config, "-p", work});
         process_.waitForStarted();
         for (int tries = 0; tries < 200 && QProcess::execute("curl", {"-sf", "-o", "/dev/null", url("/")}) == 7;
              ++tries)
