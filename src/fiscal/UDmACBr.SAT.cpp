@@ -5,7 +5,6 @@
 
 #include "business/acesso/UClasseUsuario.h"
 #include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
-#include "business/parametros/UClasseConfigEmpresa.Parametros.h"
 #include "business/parametros/UClassePARAM_NFCE.h"
 #include "business/parametros/UClasseParamPDV.h"
 #include "business/parametros/UClasseParamSAT.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <iterator>
 
 #include "platform/Exception.h"
@@ -27,13 +26,6 @@ template <typename List>
 void removeAt(List& list, int index) {
     itemAt(list, index);
     list.erase(list.begin() + index);
-}
-
-/// The last item whose member equals the value, or null.
-template <typename List, typename Value, typename Member>
-auto* findLast(List& list, const Value& value, Member member) {
-    const auto found = std::ranges::find(list.rbegin(), list.rend(), value, member);
-    return found == list.rend() ? nullptr : &*found;
 }
 
 }  // namespace novaprox

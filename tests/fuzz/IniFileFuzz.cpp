@@ -14,7 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QStringList sections = ini.sections();
     QHash<std::pair<QString, QString>, QString> before;
     for (const QString& section : sections) {
-        std::ignore = ini.hasSection(section);
         for (const QString& key : ini.keys(section)) {
             before.insert({section, key}, ini.readString(section, key));
             std::ignore = ini.readInteger(section, key, -1);

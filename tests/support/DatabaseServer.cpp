@@ -448,15 +448,6 @@ PostgresServer::PostgresServer(const QString& host, int port) : DatabaseServer(h
     startOwn();
 }
 
-PostgresServer::PostgresServer(Shared) : DatabaseServer("127.0.0.1", 0) {
-    startShared("postgres");
-}
-
-PostgresServer& PostgresServer::shared() {
-    static PostgresServer server{Shared{}};
-    return server;
-}
-
 QStringList PostgresServer::asServerUser(const QStringList& command) const {
     if (geteuid() != 0)
         return command;

@@ -11,8 +11,8 @@ namespace novaprox {
 /// A real database server that runs on loopback from a temporary folder.
 ///
 /// A server that a test constructs is its own, to kill and start again, and ends with the object or with the thread
-/// that started it. The shared server of each kind starts on first use; under ctest it serves every test of the run and
-/// ends with ctest. No server outlives its owner, however that one ends.
+/// that started it. The shared Firebird and MariaDB servers start on first use; under ctest each serves every test of
+/// the run and ends with ctest. No server outlives its owner, however that one ends.
 class DatabaseServer {
 public:
     virtual ~DatabaseServer();
@@ -107,14 +107,11 @@ public:
     static constexpr const char* kPassword = "sotestes";
 
     explicit PostgresServer(const QString& host = "127.0.0.1", int port = 0);
-    static PostgresServer& shared();
 
     /// What connects to the database as its owner; "postgres" always exists.
     ConnectionParameters parameters(const QString& database = "postgres") const;
 
 private:
-    explicit PostgresServer(Shared);
-
     void install() override;
     QStringList command() const override;
     bool acceptsClients() const override;

@@ -6,7 +6,7 @@
 
 namespace novaprox {
 
-/// A fresh `Sistema` and `SistemaInfo`, without a database, for as long as this object lives. TestInstallation has one.
+/// A fresh `Sistema` and `SistemaInfo`, without a database, for as long as this object lives.
 class TestSistema {
 public:
     explicit TestSistema(const QString& executable = "Novaprox.exe");

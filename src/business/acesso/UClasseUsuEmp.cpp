@@ -1,7 +1,6 @@
 #include "business/acesso/UClasseUsuEmp.h"
 
 #include "core/USistema.h"
-#include "core/db/UDbUtil.h"
 #include "platform/dataset/Query.h"
 
 namespace novaprox {

@@ -7,7 +7,6 @@
 #include "business/parametros/UClasseParametros.h"
 #include "core/TextRoutines.h"
 #include "core/USistema.h"
-#include "core/db/UDbUtil.h"
 #include "platform/dataset/Query.h"
 #include "platform/os/Clock.h"
 #include "platform/reflection/FieldJson.h"

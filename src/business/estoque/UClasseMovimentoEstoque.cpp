@@ -3,7 +3,6 @@
 #include "business/estoque/UDAOMovimentoEstoque.h"
 #include "core/USistema.h"
 #include "core/db/UDbUtil.h"
-#include "platform/Exception.h"
 #include "platform/dataset/Query.h"
 #include "platform/os/Clock.h"
 

@@ -2,7 +2,6 @@
 
 #include "business/financeiro/DescricaoReservada.h"
 #include "core/USistema.h"
-#include "core/db/UDbUtil.h"
 #include "platform/Lists.h"
 #include "platform/dataset/Query.h"
 #include "platform/reflection/FieldJson.h"

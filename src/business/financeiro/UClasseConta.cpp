@@ -3,7 +3,6 @@
 #include "core/DeploymentSettings.h"
 #include "core/TextRoutines.h"
 #include "core/USistema.h"
-#include "core/db/UDbUtil.h"
 #include "platform/dataset/Query.h"
 
 namespace novaprox {

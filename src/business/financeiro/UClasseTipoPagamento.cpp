@@ -5,7 +5,6 @@
 #include "business/financeiro/DescricaoReservada.h"
 #include "business/parametros/UClassePARAM_FINANCEIRO.h"
 #include "business/parametros/UClasseParametros.h"
-#include "core/USistema.h"
 
 namespace novaprox {
 

@@ -9,7 +9,6 @@
 #include "business/parametros/UClasseParametros.h"
 #include "core/TextRoutines.h"
 #include "core/USistema.h"
-#include "core/db/UDbUtil.h"
 #include "platform/Exception.h"
 #include "platform/dataset/Query.h"
 #include "platform/reflection/ClassInfo.h"

@@ -2,9 +2,7 @@
 
 #include "business/parametros/UClasseParametro.h"
 #include "core/UConst.h"
-#include "platform/fiscal/FiscalEnums.h"
 #include "platform/fiscal/FiscalOptions.h"
-#include "platform/text/DateTime.h"
 
 namespace novaprox {
 

@@ -2,7 +2,6 @@
 
 #include "business/parametros/UClasseParametro.h"
 #include "core/UConst.h"
-#include "platform/fiscal/FiscalEnums.h"
 #include "platform/fiscal/FiscalOptions.h"
 #include "platform/text/DateTime.h"
 

@@ -4,7 +4,6 @@
 #include "core/UConst.h"
 #include "platform/fiscal/FiscalEnums.h"
 #include "platform/fiscal/FiscalOptions.h"
-#include "platform/text/DateTime.h"
 
 namespace novaprox {
 

@@ -6,7 +6,6 @@
 #include "business/vendas/UClasseEntidadeHistorico.h"
 #include "core/TextRoutines.h"
 #include "core/USistema.h"
-#include "core/db/UDbUtil.h"
 #include "platform/dataset/Query.h"
 #include "platform/os/Clock.h"
 

@@ -2,7 +2,6 @@
 
 #include "business/cadastros/UClasseGrupoProduto.h"
 #include "core/USistema.h"
-#include "core/db/UDbUtil.h"
 #include "platform/dataset/Query.h"
 #include "platform/text/NumberFormat.h"
 

@@ -208,12 +208,6 @@ Field& DataSet::addLookupField(const QString& fieldName, const QString& keyField
     return field;
 }
 
-void DataSet::clearFields() {
-    requireClosed();
-    fields_.clear();
-    numberFields();
-}
-
 Field& DataSet::field(int index) const {
     if (index < 0 || index >= fieldCount())
         throw DataSetError(subject(name) + QString(" não tem o campo de número %1.").arg(index));

@@ -88,7 +88,6 @@ public:
     /// Shows `resultField` of the row of `source` whose `sourceKeyField` equals this row's `keyField`.
     Field& addLookupField(const QString& fieldName, const QString& keyField, DataSet& source,
                           const QString& sourceKeyField, const QString& resultField);
-    void clearFields();
     const std::vector<std::unique_ptr<Field>>& fields() const { return fields_; }
     int fieldCount() const { return static_cast<int>(fields_.size()); }
     /// Both raise when there is no such field.

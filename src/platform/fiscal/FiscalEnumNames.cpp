@@ -58,11 +58,6 @@ QString enumName(TACBrBALModelo value) {
     return nameIn(names, value);
 }
 
-QString enumName(TACBrHandShake value) {
-    static constexpr std::array<const char*, 4> names{"hsNenhum", "hsXON_XOFF", "hsRTS_CTS", "hsDTR_DSR"};
-    return nameIn(names, value);
-}
-
 QString enumName(TACBrSerialParity value) {
     static constexpr std::array<const char*, 5> names{"pNone", "pOdd", "pEven", "pMark", "pSpace"};
     return nameIn(names, value);

@@ -9,7 +9,6 @@ namespace novaprox {
 
 /// The name of an option as the code declares it, such as "balToledo"; the ordinal in decimal for one out of range.
 QString enumName(TACBrBALModelo value);
-QString enumName(TACBrHandShake value);
 QString enumName(TACBrSerialParity value);
 QString enumName(TACBrSerialStop value);
 QString enumName(TACBrPosPrinterModelo value);

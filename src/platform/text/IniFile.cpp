@@ -120,10 +120,6 @@ bool IniFile::readBool(const QString& section, const QString& key, bool defaultV
     return readInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
-bool IniFile::hasSection(const QString& section) const {
-    return Document(path_).findSection(section).has_value();
-}
-
 bool IniFile::hasKey(const QString& section, const QString& key) const {
     return Document(path_).findKey(section, key).has_value();
 }

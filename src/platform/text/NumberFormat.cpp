@@ -5,8 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Exception.h"
-
 namespace novaprox {
 namespace {
 
@@ -170,18 +168,6 @@ std::optional<qint64> parseInt64(const QString& text) {
     bool ok = false;
     const qint64 value = text.toLongLong(&ok);
     return ok ? std::optional(value) : std::nullopt;
-}
-
-double textToFloat(const QString& text, const FormatSettings& settings) {
-    if (const auto value = parseFloat(text, settings))
-        return *value;
-    throw ConvertError(QString("'%1' não é um número válido.").arg(text));
-}
-
-int textToInt(const QString& text) {
-    if (const auto value = parseInt(text))
-        return *value;
-    throw ConvertError(QString("'%1' não é um número inteiro válido.").arg(text));
 }
 
 }  // namespace novaprox

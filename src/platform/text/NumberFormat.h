@@ -24,8 +24,4 @@ std::optional<double> parseFloat(const QString& text, const FormatSettings& sett
 std::optional<int> parseInt(const QString& text);
 std::optional<qint64> parseInt64(const QString& text);
 
-/// As the parse routines, raising ConvertError for a text that is no such number.
-double textToFloat(const QString& text, const FormatSettings& settings = FormatSettings::current());
-int textToInt(const QString& text);
-
 }  // namespace novaprox

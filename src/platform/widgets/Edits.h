@@ -6,7 +6,6 @@
 
 #include "platform/text/DateTime.h"
 #include "platform/widgets/Control.h"
-#include "platform/widgets/Icons.h"
 
 namespace novaprox {
 

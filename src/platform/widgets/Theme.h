@@ -11,7 +11,6 @@ inline constexpr QRgb kInk = 0xFF1F2933;
 inline constexpr QRgb kMutedInk = 0xFF6B7480;
 inline constexpr QRgb kLine = 0xFFC5CBD3;
 inline constexpr QRgb kAccent = 0xFF0B6FB8;
-inline constexpr QRgb kSuccess = 0xFF1E7E34;
 inline constexpr QRgb kDanger = 0xFF950000;
 inline constexpr QRgb kCaptionBar = 0xFF353535;
 /// The pale yellow behind logs and hints.

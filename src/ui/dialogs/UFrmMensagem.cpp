@@ -18,7 +18,6 @@
 #include "core/USistema.h"
 #include "platform/Exception.h"
 #include "platform/os/Clock.h"
-#include "platform/text/Strings.h"
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/Containers.h"
 #include "platform/widgets/Edits.h"

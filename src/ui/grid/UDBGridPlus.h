@@ -178,7 +178,6 @@ public:
     QString GetMD5();
     QString GetMD5Cfg();
     void SetMD5Cfg();
-    bool LayoutLoaded() const { return layoutLoaded_; }
 
     // Other
     void AutoSizeColumns();

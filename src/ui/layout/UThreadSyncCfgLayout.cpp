@@ -3,7 +3,6 @@
 #include <QTime>
 
 #include "core/Folders.h"
-#include "core/Log.h"
 #include "platform/Exception.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"

@@ -3,7 +3,6 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 
-#include "core/TextRoutines.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Form.h"
 

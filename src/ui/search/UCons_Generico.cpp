@@ -539,12 +539,6 @@ void TFCons_Generico::SelecionaCampoPadrao() {
     CmbBxCamposSelect();
 }
 
-Field* TFCons_Generico::chosenField() const {
-    if (!dataSet_ || !dataSet_->isActive() || CmbBxCampos->currentIndex() < 0)
-        return nullptr;
-    return dataSet_->findField(CmbBxCampos->value());
-}
-
 void TFCons_Generico::CmbBxCamposSelect() {
     const QString keyword = Edt_Buscar->text().trimmed();
     if (keyword.isEmpty() || !dataSet_ || !dataSet_->findField(CmbBxCampos->value()))

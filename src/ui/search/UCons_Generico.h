@@ -136,7 +136,6 @@ private:
     void connectEvents();
     void bind(DataSet* dataSet);
     void fillDestaques();
-    Field* chosenField() const;
     QString destaqueField_[2];
     bool suggestions() const;
     /// The fields of a query that is not open, read from its statement: (name, label, visible).

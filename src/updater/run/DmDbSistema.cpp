@@ -5,7 +5,6 @@
 #include "core/db/ConnectionSetup.h"
 #include "platform/os/Files.h"
 #include "platform/text/IniFile.h"
-#include "platform/text/Strings.h"
 
 namespace novaprox {
 

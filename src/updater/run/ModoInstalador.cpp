@@ -10,7 +10,6 @@
 #include "core/Folders.h"
 #include "core/Validation.h"
 #include "platform/os/Digest.h"
-#include "platform/os/Files.h"
 #include "updater/run/ChildPrograms.h"
 #include "updater/run/ConsultaReceita.h"
 #include "updater/run/Downloader.h"
