@@ -9,14 +9,14 @@
 
 namespace novaprox {
 
-TSistema& contextoFiscal() {
+TSistema& fiscalContext() {
     if (!Sistema)
         throw Exception("O contexto da aplicação não foi criado.");
     return *Sistema;
 }
 
-TEmpresa& empresaFiscal() {
-    TSistema& contexto = contextoFiscal();
+TEmpresa& fiscalCompany() {
+    TSistema& contexto = fiscalContext();
     if (!contexto.Empresa())
         contexto.SetEmpresa(std::make_shared<TEmpresa>());
     TEmpresa& empresa = *contexto.Empresa();
@@ -27,11 +27,11 @@ TEmpresa& empresaFiscal() {
     return empresa;
 }
 
-TParametros& parametrosFiscais() {
-    return *empresaFiscal().Parametros;
+TParametros& fiscalParameters() {
+    return *fiscalCompany().Parametros;
 }
 
-QString loginUsuarioFiscal() {
+QString loggedInUserLogin() {
     if (!Sistema || !Sistema->Empresa() || !Sistema->Empresa()->UsuarioLogado)
         return {};
     return Sistema->Empresa()->UsuarioLogado->Login;

@@ -9,12 +9,12 @@ class TParametros;
 class TSistema;
 
 /// The application context; raises when the process has none.
-TSistema& contextoFiscal();
+TSistema& fiscalContext();
 /// The context's company, completed so that configuring works before a login: an empty company when none is loaded,
 /// an empty city and default parameters where it has none.
-TEmpresa& empresaFiscal();
-TParametros& parametrosFiscais();
+TEmpresa& fiscalCompany();
+TParametros& fiscalParameters();
 /// The logged-in user's login; empty when nobody is logged in.
-QString loginUsuarioFiscal();
+QString loggedInUserLogin();
 
 }  // namespace novaprox

@@ -25,20 +25,20 @@
 namespace novaprox {
 namespace {
 
-constexpr int kUltimoIdTef = 999999;
-const QString kSemBanco = "Sem conexão com o banco de dados: a transação TEF não foi gravada.";
+constexpr int kLastTefId = 999999;
+const QString kNoDatabaseMessage = "Sem conexão com o banco de dados: a transação TEF não foi gravada.";
 
 /// The times that a new transaction takes from the clock.
-constexpr DateTime TClasseTransacaoTEF::*kDatasCarimbadas[] = {
+constexpr DateTime TClasseTransacaoTEF::*kStampedTimes[] = {
     &TClasseTransacaoTEF::DATA_HORA_CUPOM, &TClasseTransacaoTEF::DATA_HORA_TRANSACAO_LOCAL,
     &TClasseTransacaoTEF::DATA_HORA_TRANSACAO_HOST, &TClasseTransacaoTEF::DATA_HORA_TRANSACAO_COMPROVANTE};
 
-bool temBanco() {
+bool hasDatabase() {
     return Sistema && Sistema->DBUtil && Sistema->DBUtil->ConexaoValida();
 }
 
 /// The logged-in company's id; without a company, the code that the login left.
-int idEmpresaLogada() {
+int transactionCompanyId() {
     if (Sistema && Sistema->Empresa())
         return Sistema->Empresa()->id;
     return Sistema ? Sistema->_CodigoEmpresaLogada : 0;
@@ -160,16 +160,16 @@ void TClasseTransacaoTEF::BeforeSalvar() {
 }
 
 int TClasseTransacaoTEF::GeraID_TEF() {
-    if (!temBanco())
+    if (!hasDatabase())
         throw Exception("Sem conexão com o banco de dados: não foi possível gerar o identificador TEF.");
     const std::unique_ptr<Query> query = Sistema->DBUtil->GetQuery(
         "SELECT MAX(COALESCE(ID_TEF, 0)) AS ULTIMO FROM TTRANSACAO_TEF WHERE ID_EMPRESA = :PE_EMPRESA");
     if (!query)
         throw Exception("Não foi possível consultar o último identificador TEF.");
-    query->setParam("PE_EMPRESA", idEmpresaLogada());
+    query->setParam("PE_EMPRESA", transactionCompanyId());
     query->open();
     const int proximo = query->field("ULTIMO").asInt() + 1;
-    return proximo > kUltimoIdTef ? 0 : proximo;
+    return proximo > kLastTefId ? 0 : proximo;
 }
 
 void TClasseTransacaoTEF::GravaRespostaBruta(int idTef, const QString& conteudo) {
@@ -180,7 +180,7 @@ void TClasseTransacaoTEF::GravaRespostaBruta(int idTef, const QString& conteudo)
 }
 
 void TClasseTransacaoTEF::AplicaContexto() {
-    ID_EMPRESA = idEmpresaLogada();
+    ID_EMPRESA = transactionCompanyId();
     DT_HR_ATUALIZACAO = now();
     const auto& empresa = Sistema ? Sistema->Empresa() : nullptr;
     OPERADOR = empresa && empresa->UsuarioLogado ? empresa->UsuarioLogado->Login : QString();
@@ -203,10 +203,10 @@ void TClasseTransacaoTEF::SetNumeroLote(qint64 numero) {
 }
 
 void TClasseTransacaoTEF::Gravar() {
-    if (!temBanco())
-        throw Exception(kSemBanco);
+    if (!hasDatabase())
+        throw Exception(kNoDatabaseMessage);
     if (!Salvar())
-        throw Exception(kSemBanco);
+        throw Exception(kNoDatabaseMessage);
 }
 
 void TClasseTransacaoTEF::RegistraRespTEF(const TACBrTEFResp& ARespTEF) {
@@ -278,12 +278,12 @@ void TClasseTransacaoTEF::RegistraRespTEF(int AId, const TMultiplusRetornoTransa
     // Loading leaves a property as it is for a NULL column: the times that a new object stamps would fill those that
     // the stored row left empty. A missing row keeps the stamps.
     std::vector<DateTime> carimbos;
-    for (const auto data : kDatasCarimbadas)
+    for (const auto data : kStampedTimes)
         carimbos.push_back(std::exchange(transacao.*data, DateTime()));
     transacao.GetDAO().Buscar(AId, transacao);
     if (transacao.IsEmpty) {
         for (std::size_t index = 0; index < carimbos.size(); ++index)
-            transacao.*kDatasCarimbadas[index] = carimbos[index];
+            transacao.*kStampedTimes[index] = carimbos[index];
     }
     transacao.AplicaContexto();
     transacao.NSU = ARespTEF.NSU;

@@ -19,51 +19,51 @@
 namespace novaprox {
 namespace {
 
-constexpr int kServicoEmOperacao = 107;
+constexpr int kServiceRunning = 107;
 
-const QString kVerifiqueConexao =
+const QString kCheckConnection =
     "Verifique se sua conexão com a internet esta ativa e funcionando normalmente, Depois tente novamente!";
-const QString kObsCertificadoA3 =
+const QString kA3CertificateNote =
     "Obs: Caso possua Certificado tipo A3, verifique se este se encontra conectado corretamente ao computador.";
 
-QString textoDataHora(DateTime valor) {
+QString dateTimeText(DateTime valor) {
     return valor.isEmpty() ? QString() : dateTimeToText(valor);
 }
 
-const DeploymentSetting& enderecoStatus(TACBrTipoAmbiente ambiente) {
+const DeploymentSetting& statusAddress(TACBrTipoAmbiente ambiente) {
     return ambiente == taProducao ? deployment::EnderecoStatusNFeProducao : deployment::EnderecoStatusNFeHomologacao;
 }
 
-const DeploymentSetting& enderecoGTIN(TACBrTipoAmbiente ambiente) {
+const DeploymentSetting& gtinAddress(TACBrTipoAmbiente ambiente) {
     return ambiente == taProducao ? deployment::EnderecoGTINProducao : deployment::EnderecoGTINHomologacao;
 }
 
-TACBrNFe& componenteNFe(const std::unique_ptr<TACBrNFe>& nfe) {
+TACBrNFe& nfeComponent(const std::unique_ptr<TACBrNFe>& nfe) {
     if (!nfe)
         throw DeviceError("Componente NF-e não configurado.");
     return *nfe;
 }
 
-QString horarios(DateTime sefaz) {
-    return "Data/Hora do SEFAZ é: " + textoDataHora(sefaz) + " a sua data/hora é: " + textoDataHora(now());
+QString clockComparison(DateTime sefaz) {
+    return "Data/Hora do SEFAZ é: " + dateTimeText(sefaz) + " a sua data/hora é: " + dateTimeText(now());
 }
 
 /// Asks the status service, writes its report to the monthly document log, and raises unless the service is in
 /// operation. Each call keeps its own answer, so an earlier one never stands for a failed one.
-RetConsStatServ consultarStatus(TACBrNFe& nfe) {
+RetConsStatServ queryServiceStatus(TACBrNFe& nfe) {
     SefazQueries consultas(nfe.SSL, nfe.WebServices);
     QStringList relatorio{"ConsultaStatusServicoDFe >>"};
     const auto gravar = [&relatorio] { GravaLogArquivo(GetPastaLog() + GetNomeLogDFe(), relatorio.join("\r\n")); };
     try {
-        const RetConsStatServ resposta = consultas.StatusServico(enderecoStatus(nfe.WebServices.Ambiente).required());
+        const RetConsStatServ resposta = consultas.StatusServico(statusAddress(nfe.WebServices.Ambiente).required());
         relatorio << "tpAmb: " + QString(resposta.tpAmb == taProducao ? "1" : "2") << "verAplic: " + resposta.verAplic
                   << "cStat: " + QString::number(resposta.cStat) << "xMotivo: " + resposta.xMotivo
-                  << "cUF: " + QString::number(resposta.cUF) << "dhRecbto: " + textoDataHora(resposta.dhRecbto)
-                  << "tMed: " + QString::number(resposta.tMed) << "dhRetorno: " + textoDataHora(resposta.dhRetorno)
+                  << "cUF: " + QString::number(resposta.cUF) << "dhRecbto: " + dateTimeText(resposta.dhRecbto)
+                  << "tMed: " + QString::number(resposta.tMed) << "dhRetorno: " + dateTimeText(resposta.dhRetorno)
                   << "xObs: " + resposta.xObs;
-        if (resposta.cStat != kServicoEmOperacao)
-            throw DeviceError("Sem conexão com o SEFAZ: " + consultas.Msg + "\r\n" + kVerifiqueConexao + "\r\n" +
-                              kObsCertificadoA3);
+        if (resposta.cStat != kServiceRunning)
+            throw DeviceError("Sem conexão com o SEFAZ: " + consultas.Msg + "\r\n" + kCheckConnection + "\r\n" +
+                              kA3CertificateNote);
         gravar();
         return resposta;
     } catch (const std::exception& error) {
@@ -76,19 +76,19 @@ RetConsStatServ consultarStatus(TACBrNFe& nfe) {
 }  // namespace
 
 bool TDmACBr::ConsultaStatusServicoDFe() {
-    consultarStatus(componenteNFe(ACBrNFe));
+    queryServiceStatus(nfeComponent(ACBrNFe));
     return true;
 }
 
 DateTime TDmACBr::GetDtHrSefaz(bool ExibeMsgHorario) {
-    const DateTime recebimento = consultarStatus(componenteNFe(ACBrNFe)).dhRecbto;
+    const DateTime recebimento = queryServiceStatus(nfeComponent(ACBrNFe)).dhRecbto;
     if (ExibeMsgHorario)
-        userInterface().showAlert(horarios(recebimento));
+        userInterface().showAlert(clockComparison(recebimento));
     return recebimento;
 }
 
 DateTime TDmACBr::ConectaServidorSefazNFe(bool RetornarData) {
-    const TEmpresa* empresa = contextoFiscal().Empresa().get();
+    const TEmpresa* empresa = fiscalContext().Empresa().get();
     if (!empresa || empresa->certificado.trimmed().isEmpty()) {
         userInterface().showError("Certificado Digital não configurado ou localizado neste computador.");
         return {};
@@ -96,26 +96,26 @@ DateTime TDmACBr::ConectaServidorSefazNFe(bool RetornarData) {
     int ultimoCodigo = 0;
     QString mensagem;
     try {
-        TACBrNFe& nfe = componenteNFe(ACBrNFe);
+        TACBrNFe& nfe = nfeComponent(ACBrNFe);
         SefazQueries consultas(nfe.SSL, nfe.WebServices);
         try {
             const RetConsStatServ resposta =
-                consultas.StatusServico(enderecoStatus(nfe.WebServices.Ambiente).required());
+                consultas.StatusServico(statusAddress(nfe.WebServices.Ambiente).required());
             ultimoCodigo = resposta.cStat;
-            if (resposta.cStat == kServicoEmOperacao) {
+            if (resposta.cStat == kServiceRunning) {
                 if (RetornarData)
-                    TFrmMensagem::CreateMessage("SEFAZ", horarios(resposta.dhRecbto), {}, IcMInformacao);
+                    TFrmMensagem::CreateMessage("SEFAZ", clockComparison(resposta.dhRecbto), {}, IcMInformacao);
                 return resposta.dhRecbto;
             }
             TFrmMensagem::CreateMessage("NF-e", "Sem conexão com o SEFAZ: " + consultas.Msg,
-                                        kVerifiqueConexao + "\r\n" + kObsCertificadoA3, IcValidacao);
+                                        kCheckConnection + "\r\n" + kA3CertificateNote, IcValidacao);
             return {};
         } catch (...) {
             mensagem = consultas.Msg;
             throw;
         }
     } catch (const std::exception& error) {
-        if (ultimoCodigo != kServicoEmOperacao)
+        if (ultimoCodigo != kServiceRunning)
             TFrmMensagem::CreateMessage("NF-e", "Erro ao conectar com o servidor do Sefaz. \r\n" + mensagem,
                                         messageOf(error), IcMErro);
         return {};
@@ -123,10 +123,10 @@ DateTime TDmACBr::ConectaServidorSefazNFe(bool RetornarData) {
 }
 
 void TDmACBr::LerCertificado() {
-    TEmpresa* empresa = contextoFiscal().Empresa().get();
+    TEmpresa* empresa = fiscalContext().Empresa().get();
     if (!empresa)
         return;
-    TDFeSSL& ssl = componenteNFe(ACBrNFe).SSL;
+    TDFeSSL& ssl = nfeComponent(ACBrNFe).SSL;
     ssl.Senha = empresa->senhaCertificado;
     const bool escolhido = ssl.SelecionarCertificado([](const QList<CertificateInfo>& certificados) {
         if (certificados.isEmpty()) {
@@ -157,11 +157,10 @@ QString TDmACBr::ConsultaGTIN(const QString& vGTIN) {
     if (!ACBrGTIN)
         throw DeviceError("Componente GTIN não configurado.");
     SefazQueries consultas(ACBrGTIN->SSL, ACBrGTIN->WebServices);
-    const RetConsGTIN resposta =
-        consultas.ConsultarGTIN(enderecoGTIN(ACBrGTIN->WebServices.Ambiente).required(), vGTIN);
+    const RetConsGTIN resposta = consultas.ConsultarGTIN(gtinAddress(ACBrGTIN->WebServices.Ambiente).required(), vGTIN);
     return QStringList{"GTIN Consultado: " + vGTIN,
                        "--- Retorno ---",
-                       "Retorno..: " + textoDataHora(resposta.dhResp),
+                       "Retorno..: " + dateTimeText(resposta.dhResp),
                        "Status...: " + QString::number(resposta.cStat),
                        "Motivo...: " + resposta.xMotivo,
                        "Tipo GTIN: " + QString::number(resposta.tpGTIN),

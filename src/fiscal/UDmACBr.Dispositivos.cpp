@@ -22,14 +22,14 @@
 namespace novaprox {
 namespace {
 
-constexpr auto kArquivoCfgTerm = "CFG_TERM.INI";
-constexpr int kTentativasPeso = 6;
-constexpr auto kEsperaEntreTentativas = std::chrono::milliseconds(100);
+constexpr auto kTerminalConfigFileName = "CFG_TERM.INI";
+constexpr int kWeightAttempts = 6;
+constexpr auto kWaitBetweenAttempts = std::chrono::milliseconds(100);
 // A scale row without a time-out waits as long as the scale component does by default.
-constexpr int kTimeOutPadraoBalanca = 2000;
+constexpr int kDefaultScaleTimeout = 2000;
 
-IniFile arquivoCfgTerm() {
-    return IniFile(programFile(kArquivoCfgTerm));
+IniFile terminalConfigFile() {
+    return IniFile(programFile(kTerminalConfigFileName));
 }
 
 }  // namespace
@@ -38,10 +38,10 @@ void TDmACBr::CarregaCfgBal_ByTerm() {
     if (!ACBrBAL)
         return;
     ACBrBAL->Desativar();
-    TClasseParamTerminal* term = contextoFiscal().ParamTerm.get();
+    TClasseParamTerminal* term = fiscalContext().ParamTerm.get();
     if (!term || !term->POSSUI_BALANCA)
         return;
-    TSistema& sistema = contextoFiscal();
+    TSistema& sistema = fiscalContext();
     sistema.SetMsgOperador("Carregando parâmetros da Balança.");
     if (term->TIPO_EMISSOR != tepdvNFsical && sistema.Aplicativo != RorIzazu && sistema.Aplicativo != ZivUrazivi)
         return;
@@ -66,14 +66,14 @@ double TDmACBr::ObterPesoBalanca() {
         return -1;
     double peso = 0;
     bool lido = false;
-    for (int tentativa = 0; tentativa < kTentativasPeso && !lido; ++tentativa) {
+    for (int tentativa = 0; tentativa < kWeightAttempts && !lido; ++tentativa) {
         try {
-            TClasseParamTerminal* term = contextoFiscal().ParamTerm.get();
+            TClasseParamTerminal* term = fiscalContext().ParamTerm.get();
             const int timeOut = term ? term->GetParamBalanca()->TIMEOUT : 0;
-            peso = ACBrBAL->LePeso(timeOut > 0 ? timeOut : kTimeOutPadraoBalanca);
+            peso = ACBrBAL->LePeso(timeOut > 0 ? timeOut : kDefaultScaleTimeout);
             lido = true;
         } catch (const std::exception&) {
-            sleepFor(kEsperaEntreTentativas);
+            sleepFor(kWaitBetweenAttempts);
         }
     }
     if (lido && peso > 0)
@@ -93,7 +93,7 @@ void TDmACBr::CfgPosPrinter() {
     }
     if (!ACBrPosPrinterVirtual) {
         ACBrPosPrinterVirtual = std::make_unique<TACBrPosPrinter>();
-        if (contextoFiscal().inDebug())
+        if (fiscalContext().inDebug())
             ACBrPosPrinterVirtual->Log.OnGravarLog = gerarLog;
     }
 }
@@ -103,10 +103,10 @@ void TDmACBr::CarregaCfgPosPrinter_ByTerm() {
     TACBrPosPrinter& impressora = *ACBrPosPrinter;
     if (impressora.Ativo())
         impressora.Desativar();
-    TClasseParamTerminal* term = contextoFiscal().ParamTerm.get();
+    TClasseParamTerminal* term = fiscalContext().ParamTerm.get();
     if (!term)
         return;
-    TSistema& sistema = contextoFiscal();
+    TSistema& sistema = fiscalContext();
     const auto limpar = qScopeGuard([&sistema] { sistema.SetMsgOperador(""); });
     sistema.SetMsgOperador("Carregando parâmetros da Impressora.");
     const TClasseParamPosPrinter& parametros = *term->GetParamPosPrinter();
@@ -138,7 +138,7 @@ void TDmACBr::CarregaCfgPosPrinter_ByTerm() {
 void TDmACBr::LerConfigBAL() {
     if (!ACBrBAL)
         return;
-    const IniFile ini = arquivoCfgTerm();
+    const IniFile ini = terminalConfigFile();
     ACBrBAL->Desativar();
     ACBrBAL->Modelo = static_cast<TACBrBALModelo>(ini.readInteger("BAL", "Modelo", 0));
     ACBrBAL->Device.Porta = ini.readString("BAL", "Porta");
@@ -150,7 +150,7 @@ void TDmACBr::LerConfigBAL() {
 void TDmACBr::GravaConfigBAL() {
     if (!ACBrBAL)
         return;
-    IniFile ini = arquivoCfgTerm();
+    IniFile ini = terminalConfigFile();
     ini.writeInteger("BAL", "Modelo", ACBrBAL->Modelo);
     ini.writeString("BAL", "Porta", ACBrBAL->Device.Porta);
     ini.writeString("BAL", "DeviceParams", ACBrBAL->Device.deviceParams());
@@ -161,7 +161,7 @@ void TDmACBr::GravaConfigBAL() {
 void TDmACBr::LerConfigPosPerinter() {
     CfgPosPrinter();
     TACBrPosPrinter& impressora = *ACBrPosPrinter;
-    const IniFile ini = arquivoCfgTerm();
+    const IniFile ini = terminalConfigFile();
     impressora.Desativar();
     impressora.Modelo = static_cast<TACBrPosPrinterModelo>(ini.readInteger("PosPrinter", "Modelo", 0));
     impressora.Porta = ini.readString("PosPrinter", "Porta");
@@ -187,7 +187,7 @@ void TDmACBr::LerConfigPosPerinter() {
 void TDmACBr::GravaConfigPosPrinter() {
     CfgPosPrinter();
     const TACBrPosPrinter& impressora = *ACBrPosPrinter;
-    IniFile ini = arquivoCfgTerm();
+    IniFile ini = terminalConfigFile();
     ini.writeInteger("PosPrinter", "Modelo", impressora.Modelo);
     ini.writeString("PosPrinter", "Porta", impressora.Porta);
     ini.writeString("PosPrinter", "DeviceParams", impressora.DeviceParams);
@@ -232,10 +232,10 @@ void TDmACBr::AdicionarLinhaImpressao(const QString& ALinha) {
 }
 
 void TDmACBr::CarregaCfgGAV_ByTerm() {
-    TClasseParamTerminal* term = contextoFiscal().ParamTerm.get();
+    TClasseParamTerminal* term = fiscalContext().ParamTerm.get();
     if (!ACBrPosPrinter || !term || !term->POSSUI_GAVETA)
         return;
-    contextoFiscal().SetMsgOperador("Carregando parâmetros da Gaveta.");
+    fiscalContext().SetMsgOperador("Carregando parâmetros da Gaveta.");
     const TClasseParamGaveta& gaveta = *term->GetParamGaveta();
     ACBrPosPrinter->ConfigGaveta.TempoON = gaveta.GAV_ON;
     ACBrPosPrinter->ConfigGaveta.TempoOFF = gaveta.GAV_OFF;
@@ -250,18 +250,18 @@ void TDmACBr::AbreGavetaTerm_ImpNF() {
     try {
         if (!AtivarPosPrinter())
             return;
-        TClasseParamTerminal* term = contextoFiscal().ParamTerm.get();
+        TClasseParamTerminal* term = fiscalContext().ParamTerm.get();
         if (!term)
             throw DeviceError("Parâmetros do terminal não carregados.");
         ACBrPosPrinter->AbrirGaveta(term->GetParamGaveta()->GAV_NUM);
     } catch (const std::exception& error) {
-        contextoFiscal().SetMsgOperador("Erro ao abrir gaveta. Revise as configurações.");
+        fiscalContext().SetMsgOperador("Erro ao abrir gaveta. Revise as configurações.");
         AdicionarLinhaLog("Erro ao abrir gaveta: " + classNameOf(typeid(error)) + " - " + messageOf(error));
     }
 }
 
 void TDmACBr::CfgAbecsPinPad() {
-    TClasseParamTerminal* term = contextoFiscal().ParamTerm.get();
+    TClasseParamTerminal* term = fiscalContext().ParamTerm.get();
     if (!term)
         return;
     const TClasseParamPinPad* pinPad = term->GetParamPinPad();

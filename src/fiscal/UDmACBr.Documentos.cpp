@@ -18,14 +18,14 @@ namespace novaprox {
 namespace {
 
 TEmpresa& empresa() {
-    return empresaFiscal();
+    return fiscalCompany();
 }
 TParametros& parametros() {
-    return parametrosFiscais();
+    return fiscalParameters();
 }
 
 /// The state of the company's city; empty without one.
-QString ufEmpresa() {
+QString companyState() {
     return empresa().Municipio ? empresa().Municipio->UF : QString();
 }
 
@@ -34,7 +34,7 @@ QString pasta(const QString& relativa) {
     return programFile(relativa) + u'/';
 }
 
-bool arquivoExiste(const QString& caminho) {
+bool fileExists(const QString& caminho) {
     return !caminho.isEmpty() && QFileInfo(caminho).isFile();
 }
 
@@ -46,7 +46,7 @@ TACBrTipoEmissao emissao(TTipoEmissaoSefaz valor) {
 }
 
 /// The margins, in millimetres, of the documents printed on A4 paper.
-void margensA4(TACBrDFeReport& relatorio) {
+void setA4Margins(TACBrDFeReport& relatorio) {
     relatorio.MargemSuperior = 7;
     relatorio.MargemInferior = 7;
     relatorio.MargemEsquerda = 5;
@@ -55,7 +55,7 @@ void margensA4(TACBrDFeReport& relatorio) {
 
 /// The settings that every document component shares: its security libraries, and the folder of the company's
 /// certificates, which is that of its certificate file or else "Certificados" in the program folder.
-void configurarSSL(TDmACBr& dm, TDFeSSL& ssl) {
+void configureSsl(TDmACBr& dm, TDFeSSL& ssl) {
     dm.ConfigurarBibliotecasDFe(ssl);
     const QString arquivo = empresa().caminhoCertificado.trimmed();
     if (arquivo.isEmpty())
@@ -107,7 +107,7 @@ void TDmACBr::CfgNFe() {
 
     TACBrNFe& componente = *ACBrNFe;
     componente.Arquivos.PathSchemas = pasta("Schemas/NFe");
-    configurarSSL(*this, componente.SSL);
+    configureSsl(*this, componente.SSL);
     componente.DANFE = nullptr;
     componente.NotasFiscais.clear();
 
@@ -125,7 +125,7 @@ void TDmACBr::CfgNFe() {
 
     componente.Arquivos.PathSalvar = GetDiretorioTemp();
     DFeWebServices& ws = componente.WebServices;
-    ws.UF = ufEmpresa();
+    ws.UF = companyState();
     ws.Ambiente = nfe->tipoAmbiente;
     ws.Tentativas = 5;
     ws.TimeOut = 20000;
@@ -137,7 +137,7 @@ void TDmACBr::CfgNFe() {
     TACBrNFeDANFeRL& danfe = *ACBrNFeDANFeRL;
     componente.DANFE = &danfe;
     danfe.ImprimeTotalLiquido = true;
-    margensA4(danfe);
+    setA4Margins(danfe);
     danfe.Orientacao = orPortrait;
     danfe.Impressora = LeValorIni("PARAM_NFE", "IMP_PADRAO", GetPastaApp() + "PARAM_NFE.INI");
 
@@ -158,7 +158,7 @@ void TDmACBr::CfgCTe() {
     }
 
     TACBrCTe& componente = *ACBrCTe;
-    configurarSSL(*this, componente.SSL);
+    configureSsl(*this, componente.SSL);
     TDFeArquivos& arquivos = componente.Arquivos;
     arquivos.PathSchemas = pasta("Schemas/CTe");
     arquivos.PathSalvar = pasta("CTe/Temp");
@@ -169,7 +169,7 @@ void TDmACBr::CfgCTe() {
     arquivos.Salvar = true;
 
     componente.WebServices.TimeOut = 20000;
-    componente.WebServices.UF = ufEmpresa();
+    componente.WebServices.UF = companyState();
     componente.WebServices.Ambiente = ambiente(cte->tipoAmbiente);
     componente.FormaEmissao = emissao(cte->tipoEmissao);
     componente.ValidarDigest = false;
@@ -183,12 +183,12 @@ void TDmACBr::CfgCTe() {
 
     TACBrCTeDACTeRL& dacte = *ACBrCTeDACTeRL;
     dacte.PathPDF = pasta("CTe");
-    margensA4(dacte);
+    setA4Margins(dacte);
     const QString logoEmpresa = programFile("logo" + QString::number(empresa().id) + ".jpg");
     const QString logoGeral = programFile("logo.jpg");
-    if (arquivoExiste(logoEmpresa))
+    if (fileExists(logoEmpresa))
         dacte.Logo = logoEmpresa;
-    else if (arquivoExiste(logoGeral))
+    else if (fileExists(logoGeral))
         dacte.Logo = logoGeral;
     if (cte->margemSup > 0)
         dacte.MargemSuperior = cte->margemSup;
@@ -220,7 +220,7 @@ void TDmACBr::CfgMDFe() {
     }
 
     TACBrMDFe& componente = *ACBrMDFe;
-    configurarSSL(*this, componente.SSL);
+    configureSsl(*this, componente.SSL);
     componente.VersaoDF = "3.00";
     componente.ValidarDigest = false;
     TDFeArquivos& arquivos = componente.Arquivos;
@@ -242,11 +242,11 @@ void TDmACBr::CfgMDFe() {
     TACBrMDFeDAMDFeRL& damdfe = *ACBrMDFeDAMDFeRL;
     componente.DAMDFE = &damdfe;
     damdfe.Sistema = DadosSoftwareHouse.LinhaSistema;
-    margensA4(damdfe);
+    setA4Margins(damdfe);
     damdfe.TipoDAMDFe = orPortrait;
     const TEmpresa& dados = empresa();
     damdfe.Email = (dados.emailFaturamento.isEmpty() ? dados.Email : dados.emailFaturamento).toLower();
-    if (arquivoExiste(dados.pathImgLogo))
+    if (fileExists(dados.pathImgLogo))
         damdfe.Logo = dados.pathImgLogo;
     damdfe.ExpandeLogoMarca = false;
 
@@ -264,14 +264,14 @@ void TDmACBr::CfgNFSe() {
         ACBrNFSe->DANFSE = ACBrNFSeDANFSeFR.get();
     }
     TACBrNFSe& componente = *ACBrNFSe;
-    configurarSSL(*this, componente.SSL);
+    configureSsl(*this, componente.SSL);
 
     const bool acessoCompleto = !nfse->provedor_acesso.isEmpty() && !nfse->cnpjPrefeitura.isEmpty() &&
                                 !nfse->login.isEmpty() && !nfse->senha.isEmpty();
     if (!acessoCompleto || !QFileInfo(GetPastaIniCidades() + "Cidades.ini").isFile())
         return;
 
-    componente.WebServices.UF = ufEmpresa();
+    componente.WebServices.UF = companyState();
     componente.WebServices.Ambiente = ambiente(nfse->tipoAmbiente);
     componente.FormaEmissao = nfse->tipoEmissao;
     componente.WebServices.Salvar = nfse->tipoAmbiente == tasHomologacao;
@@ -311,8 +311,8 @@ void TDmACBr::CfgGNRe() {
     if (!ACBrGNRE)
         ACBrGNRE = std::make_unique<TACBrGNRE>();
     TACBrGNRE& componente = *ACBrGNRE;
-    configurarSSL(*this, componente.SSL);
-    componente.WebServices.UF = ufEmpresa();
+    configureSsl(*this, componente.SSL);
+    componente.WebServices.UF = companyState();
     componente.WebServices.Ambiente = ambiente(gnre->tipoAmbiente);
     componente.Arquivos.PathSchemas = pasta("Schemas/GNRE");
     componente.FormaEmissao = gnre->tipoEmissao;
@@ -328,8 +328,8 @@ void TDmACBr::CfgGTIN() {
     if (!ACBrGTIN)
         ACBrGTIN = std::make_unique<TACBrGTIN>();
     TACBrGTIN& componente = *ACBrGTIN;
-    configurarSSL(*this, componente.SSL);
-    componente.WebServices.UF = ufEmpresa();
+    configureSsl(*this, componente.SSL);
+    componente.WebServices.UF = companyState();
     componente.WebServices.Ambiente = taProducao;
     componente.Arquivos.PathSchemas = pasta("Schemas/GTIN");
     componente.FormaEmissao = teNormal;
@@ -346,8 +346,8 @@ void TDmACBr::CfgANe() {
     if (!ACBrANe)
         ACBrANe = std::make_unique<TACBrANe>();
     TACBrANe& componente = *ACBrANe;
-    configurarSSL(*this, componente.SSL);
-    componente.WebServices.UF = ufEmpresa();
+    configureSsl(*this, componente.SSL);
+    componente.WebServices.UF = companyState();
     componente.Usuario = ane->usuario;
     componente.Senha = ane->senha;
     componente.CodATM = ane->codATM;
@@ -364,8 +364,8 @@ void TDmACBr::CfgBlocoX() {
     if (!ACBrBlocoX)
         ACBrBlocoX = std::make_unique<TACBrBlocoX>();
     TACBrBlocoX& componente = *ACBrBlocoX;
-    configurarSSL(*this, componente.SSL);
-    componente.WebServices.UF = ufEmpresa();
+    configureSsl(*this, componente.SSL);
+    componente.WebServices.UF = companyState();
     componente.WebServices.Ambiente = ambiente(cf->tipoAmbienteBlocoX);
     componente.WebServices.TimeOut = 20000;
     componente.FormaEmissao = teNormal;
@@ -390,9 +390,9 @@ void TDmACBr::CfgPAFNFCe() {
         return;
     ACBrPAFNFCe = std::make_unique<TACBrPAFNFCe>();
     TACBrPAFNFCe& componente = *ACBrPAFNFCe;
-    configurarSSL(*this, componente.SSL);
+    configureSsl(*this, componente.SSL);
     componente.OnGerarLog = [this](const QString& linha, bool& tratado) { ACBrGerarLog(linha, tratado); };
-    componente.WebServices.UF = ufEmpresa();
+    componente.WebServices.UF = companyState();
     componente.WebServices.Ambiente = nfce->TipoAmbiente;
     componente.WebServices.TimeOut = 20000;
     componente.WebServices.AguardarConsultaRet = 0;

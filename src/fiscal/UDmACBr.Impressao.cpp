@@ -19,53 +19,53 @@ namespace novaprox {
 namespace {
 
 /// The POS-printer parameters of the terminal; null without terminal parameters.
-TClasseParamPosPrinter* parametrosPosPrinter() {
-    const auto& terminal = contextoFiscal().ParamTerm;
+TClasseParamPosPrinter* posPrinterParameters() {
+    const auto& terminal = fiscalContext().ParamTerm;
     return terminal ? terminal->GetParamPosPrinter() : nullptr;
 }
 
-TACBrNFe& componenteNFe(const std::unique_ptr<TACBrNFe>& nfe) {
+TACBrNFe& nfeComponent(const std::unique_ptr<TACBrNFe>& nfe) {
     if (!nfe)
         throw Exception("Componente ACBrNFe não inicializado!");
     return *nfe;
 }
 
-TClasseParamNFe& parametrosNFe() {
-    const auto& nfe = parametrosFiscais().paramNFe;
+TClasseParamNFe& nfeParameters() {
+    const auto& nfe = fiscalParameters().paramNFe;
     if (!nfe)
         throw Exception("Parâmetros de NF-e não configurados para esta empresa!");
     return *nfe;
 }
 
-bool arquivoExiste(const QString& caminho) {
+bool fileExists(const QString& caminho) {
     return !caminho.isEmpty() && QFileInfo(caminho).isFile();
 }
 
 /// "#,###,##0." followed by one "0" for each decimal.
-QString mascara(int casas) {
+QString decimalMask(int casas) {
     return "#,###,##0." + QString(qMax(casas, 0), u'0');
 }
 
-TCasasDecimais casasDecimais(int quantidade, int valor) {
-    return TCasasDecimais{.MaskqCom = mascara(quantidade), .MaskvUnCom = mascara(valor), .vUnCom = 7};
+TCasasDecimais decimalPlaces(int quantidade, int valor) {
+    return TCasasDecimais{.MaskqCom = decimalMask(quantidade), .MaskvUnCom = decimalMask(valor), .vUnCom = 7};
 }
 
 /// The NFC-e printouts take their decimals from the NFC-e section, or from its defaults when the company has none.
-TCasasDecimais casasDecimaisNFCe() {
-    const auto& nfce = parametrosFiscais().paramNFCe;
+TCasasDecimais nfceDecimalPlaces() {
+    const auto& nfce = fiscalParameters().paramNFCe;
     const TClassePARAM_NFCE padrao;
-    return casasDecimais(nfce ? nfce->decimaisQtdade : padrao.decimaisQtdade,
+    return decimalPlaces(nfce ? nfce->decimaisQtdade : padrao.decimaisQtdade,
                          nfce ? nfce->decimaisValor : padrao.decimaisValor);
 }
 
-QString emailEmpresa(const TEmpresa& empresa) {
+QString companyEmail(const TEmpresa& empresa) {
     return (empresa.emailFaturamento.isEmpty() ? empresa.Email : empresa.emailFaturamento).toLower();
 }
 
-const QSet<TDescricaoPagamento> kDescricaoPagamentos{dpTipo, dpBandeira, dpAutorizacao};
+const QSet<TDescricaoPagamento> kPaymentDescriptions{dpTipo, dpBandeira, dpAutorizacao};
 
 /// The template of a DANFE layout; the layouts of the tax reform cannot do without theirs.
-QString modeloDANFE(const QString& arquivo, bool obrigatorio) {
+QString danfeTemplate(const QString& arquivo, bool obrigatorio) {
     const QString caminho = GetArquivoRelatorio("NFe", arquivo);
     if (obrigatorio && !QFileInfo(caminho).isFile())
         throw Exception(QString("Relatorio DANFE RTC obrigatorio nao encontrado: %1").arg(caminho));
@@ -73,7 +73,7 @@ QString modeloDANFE(const QString& arquivo, bool obrigatorio) {
 }
 
 /// The invoice's access key: its id, trimmed and without the leading "NFe".
-QString chaveAcesso(const TNotaFiscal& nota) {
+QString accessKey(const TNotaFiscal& nota) {
     QString chave = nota.Id.trimmed();
     if (chave.startsWith("NFe"))
         chave.remove(0, 3);
@@ -81,7 +81,7 @@ QString chaveAcesso(const TNotaFiscal& nota) {
 }
 
 /// The issuer's site, user, e-mail and logo on an A4 DANFE; a received document shows none of them.
-void emitenteDANFeA4(TACBrNFeDANFEFR& danfe, const TEmpresa& empresa, TOrigemDocumento origem) {
+void setA4DanfeIssuer(TACBrNFeDANFEFR& danfe, const TEmpresa& empresa, TOrigemDocumento origem) {
     if (origem == odEntrada) {
         danfe.Site.clear();
         danfe.Usuario.clear();
@@ -89,39 +89,39 @@ void emitenteDANFeA4(TACBrNFeDANFEFR& danfe, const TEmpresa& empresa, TOrigemDoc
         danfe.Logo.clear();
     } else {
         danfe.Site = empresa.site.toLower();
-        danfe.Usuario = loginUsuarioFiscal();
-        danfe.Email = emailEmpresa(empresa);
-        if (arquivoExiste(empresa.pathImgLogo))
+        danfe.Usuario = loggedInUserLogin();
+        danfe.Email = companyEmail(empresa);
+        if (fileExists(empresa.pathImgLogo))
             danfe.Logo = empresa.pathImgLogo;
     }
 }
 
 /// The layout and template of the A4 DANFE that the NF-e parameters ask for; any other kind keeps the last ones.
-void layoutDANFeA4(TACBrNFeDANFEFR& danfe, TTipoImpressaoPagina tipoImpress, bool reforma) {
+void setA4DanfeLayout(TACBrNFeDANFEFR& danfe, TTipoImpressaoPagina tipoImpress, bool reforma) {
     switch (tipoImpress) {
         case tipRetrato:
             danfe.Layout = tdRetrato;
             danfe.TipoDANFE = tiRetrato;
-            danfe.FastFile = modeloDANFE(reforma ? "DANFeRetrato_RTC.fr3" : "DANFeRetrato.fr3", reforma);
+            danfe.FastFile = danfeTemplate(reforma ? "DANFeRetrato_RTC.fr3" : "DANFeRetrato.fr3", reforma);
             break;
         case tipPaisagem:
             danfe.Layout = tdPaisagem;
             danfe.TipoDANFE = tiPaisagem;
-            danfe.FastFile = modeloDANFE(reforma ? "DANFePaisagem_RTC.fr3" : "DANFePaisagem.fr3", reforma);
+            danfe.FastFile = danfeTemplate(reforma ? "DANFePaisagem_RTC.fr3" : "DANFePaisagem.fr3", reforma);
             break;
         case TipSimplificado:
             danfe.Layout = tdSimplificado;
             danfe.TipoDANFE = tiSimplificado;
-            danfe.FastFile = modeloDANFE("DANFE SIMPLIFICADO - ETIQUETA.fr3", false);
+            danfe.FastFile = danfeTemplate("DANFE SIMPLIFICADO - ETIQUETA.fr3", false);
             break;
         default: break;
     }
 }
 
 /// Under the tax reform the QR code of each loaded NF-e with an access key opens its full query on the portal.
-void consultaCompletaReforma(TACBrNFe& nfe) {
+void linkFullReformQuery(TACBrNFe& nfe) {
     for (TNotaFiscal& nota : nfe.NotasFiscais) {
-        const QString chave = chaveAcesso(nota);
+        const QString chave = accessKey(nota);
         if (nota.Modelo != 55 || chave.isEmpty())
             continue;
         nota.QRCode = "https://" + deployment::HostPortalNFe.required() +
@@ -130,8 +130,8 @@ void consultaCompletaReforma(TACBrNFe& nfe) {
 }
 
 /// The fixed settings of the NFC-e receipt on the POS printer, and those the terminal's parameters choose.
-void opcoesDANFeESCPOS(TACBrNFeDANFeESCPOS& danfe, const TClasseParamPosPrinter& posPrinter) {
-    danfe.CasasDecimais = casasDecimaisNFCe();
+void setEscPosDanfeOptions(TACBrNFeDANFeESCPOS& danfe, const TClasseParamPosPrinter& posPrinter) {
+    danfe.CasasDecimais = nfceDecimalPlaces();
     danfe.ImprimeDescAcrescItem = posPrinter.IMPRIMEDESCACRESCITEM;
     danfe.ImprimeLogoLateral = posPrinter.IMPRIMELOGOLATERAL;
     danfe.ImprimeQRCodeLateral = posPrinter.IMPRIMEQRCODELATERAL;
@@ -152,13 +152,13 @@ void opcoesDANFeESCPOS(TACBrNFeDANFeESCPOS& danfe, const TClasseParamPosPrinter&
     danfe.ExpandeLogoMarca = false;
     danfe.MostraStatus = true;
     danfe.NumCopias = 1;
-    danfe.DescricaoPagamentos = kDescricaoPagamentos;
+    danfe.DescricaoPagamentos = kPaymentDescriptions;
     danfe.SuportaCondensado = true;
     danfe.TipoDANFE = posPrinter.TIPO_DANFE;
 }
 
 /// The page and printer of the roll or A4 NFC-e printout, from the terminal's parameters.
-void opcoesDANFCeFortes(TACBrNFeDANFCeFortes& danfe, const TClasseParamPosPrinter& posPrinter, bool bobina) {
+void setFortesDanfceOptions(TACBrNFeDANFCeFortes& danfe, const TClasseParamPosPrinter& posPrinter, bool bobina) {
     applyPageSettings(danfe, posPrinter);
     danfe.ImprimeDescAcrescItem = posPrinter.IMPRIMEDESCACRESCITEM;
     danfe.ImprimeLogoLateral = posPrinter.IMPRIMELOGOLATERAL;
@@ -169,36 +169,36 @@ void opcoesDANFCeFortes(TACBrNFeDANFCeFortes& danfe, const TClasseParamPosPrinte
     }
     danfe.ImprimeTotalLiquido = true;
     danfe.TipoDANFE = posPrinter.TIPO_DANFE;
-    danfe.DescricaoPagamentos = kDescricaoPagamentos;
+    danfe.DescricaoPagamentos = kPaymentDescriptions;
 }
 
 /// The issuer's logo, site, user and e-mail and the system's line on an NFC-e printout; the POS printer takes the
 /// monochrome logo when there is one.
-void emitenteDANFCe(TACBrNFeDANFEClass& danfe, const TClasseParamPosPrinter& posPrinter, bool escPos,
-                    const QString& sistema) {
-    const TEmpresa& empresa = empresaFiscal();
-    if (arquivoExiste(empresa.pathImgLogo))
+void setDanfceIssuer(TACBrNFeDANFEClass& danfe, const TClasseParamPosPrinter& posPrinter, bool escPos,
+                     const QString& sistema) {
+    const TEmpresa& empresa = fiscalCompany();
+    if (fileExists(empresa.pathImgLogo))
         danfe.Logo = empresa.pathImgLogo;
-    if (escPos && arquivoExiste(empresa.pathImgLogoMono))
+    if (escPos && fileExists(empresa.pathImgLogoMono))
         danfe.Logo = empresa.pathImgLogoMono;
     danfe.TipoDANFE = posPrinter.TIPO_DANFE;
     danfe.Sistema = sistema;
     danfe.Site = empresa.site.toLower();
-    danfe.Usuario = loginUsuarioFiscal();
-    danfe.Email = emailEmpresa(empresa);
+    danfe.Usuario = loggedInUserLogin();
+    danfe.Email = companyEmail(empresa);
 }
 
 }  // namespace
 
 void TDmACBr::SetCfgDFe(TOrigemDocumento AOrigemDocumento, int AModelo) {
-    TACBrNFe& nfe = componenteNFe(ACBrNFe);
+    TACBrNFe& nfe = nfeComponent(ACBrNFe);
     nfe.NotasFiscais.clear();
     if (AOrigemDocumento == odSaida) {
         if (AModelo == 55) {
             SetConfigImpressao(tipRetrato, AOrigemDocumento);
             nfe.Arquivos.PathSalvar = GetPastaNFe();
         } else if (AModelo == 65) {
-            const TClasseParamPosPrinter* posPrinter = parametrosPosPrinter();
+            const TClasseParamPosPrinter* posPrinter = posPrinterParameters();
             TTipoImpressaoPagina layout = posPrinter ? posPrinter->TipoImpressDfe() : TipNI;
             // Issued NFC-e are saved and mailed as the roll printout, never on the POS printer.
             if (layout == TipCupomFiscalEscPos)
@@ -220,7 +220,7 @@ void TDmACBr::SetConfigImpressao(TTipoImpressaoPagina AModeloImpressao, TOrigemD
         case tipRetrato:
         case tipPaisagem: break;
         case TipSimplificado: {
-            const TClasseParamPosPrinter* posPrinter = parametrosPosPrinter();
+            const TClasseParamPosPrinter* posPrinter = posPrinterParameters();
             ConfigDANCFe(posPrinter && posPrinter->TipoImpressDfe() == TipCupomFiscalEscPos ? tciESCPOS
                                                                                             : tciFortesCupom);
             if (ACBrNFe && ACBrNFe->DANFE)
@@ -244,9 +244,9 @@ void TDmACBr::SetConfigImpressao(TTipoImpressaoPagina AModeloImpressao, TOrigemD
 }
 
 void TDmACBr::ConfigDANFeA4(TOrigemDocumento AOrigemDocumento) {
-    TACBrNFe& nfe = componenteNFe(ACBrNFe);
-    const TClasseParamNFe& parametros = parametrosNFe();
-    const TEmpresa& empresa = empresaFiscal();
+    TACBrNFe& nfe = nfeComponent(ACBrNFe);
+    const TClasseParamNFe& parametros = nfeParameters();
+    const TEmpresa& empresa = fiscalCompany();
     if (!ACBrNFeDANFEFR)
         ACBrNFeDANFEFR = std::make_unique<TACBrNFeDANFEFR>();
     TACBrNFeDANFEFR& danfe = *ACBrNFeDANFEFR;
@@ -257,10 +257,10 @@ void TDmACBr::ConfigDANFeA4(TOrigemDocumento AOrigemDocumento) {
     danfe.ExibeInforAdicProduto = infDescricao;
 
     danfe.PathPDF = GetPastaApp();
-    danfe.CasasDecimais = casasDecimais(parametros.decimaisQtdade, parametros.decimaisValor);
+    danfe.CasasDecimais = decimalPlaces(parametros.decimaisQtdade, parametros.decimaisValor);
     danfe.Sistema = DadosSoftwareHouse.LinhaSistema + " - vDfe 2.0";
 
-    emitenteDANFeA4(danfe, empresa, AOrigemDocumento);
+    setA4DanfeIssuer(danfe, empresa, AOrigemDocumento);
 
     danfe.ExibeCampoFatura = true;
     danfe.FastFileEvento = GetArquivoRelatorio("NFe", "EVENTOS.fr3");
@@ -279,13 +279,13 @@ void TDmACBr::ConfigDANFeA4(TOrigemDocumento AOrigemDocumento) {
     danfe.ExpandirDadosAdicionaisAuto = true;
 
     const bool reforma = empresa.AtivarReformatributaria();
-    layoutDANFeA4(danfe, parametros.tipoImpress, reforma);
+    setA4DanfeLayout(danfe, parametros.tipoImpress, reforma);
     if (reforma)
-        consultaCompletaReforma(nfe);
+        linkFullReformQuery(nfe);
 }
 
 void TDmACBr::ConfigDANCFe(TTipoCompImp tipoComp) {
-    TClasseParamPosPrinter* posPrinter = parametrosPosPrinter();
+    TClasseParamPosPrinter* posPrinter = posPrinterParameters();
     if (!posPrinter)
         throw Exception("Parâmetros fiscais não configurado neste terminal!");
     if (tipoComp == tciNI)
@@ -293,8 +293,8 @@ void TDmACBr::ConfigDANCFe(TTipoCompImp tipoComp) {
 
     if (!ACBrNFe)
         CfgNFe();
-    TACBrNFe& nfe = componenteNFe(ACBrNFe);
-    if (contextoFiscal().ParamTerm->ID_TERMINAL > 0)
+    TACBrNFe& nfe = nfeComponent(ACBrNFe);
+    if (fiscalContext().ParamTerm->ID_TERMINAL > 0)
         CarregaCfgPosPrinter_ByTerm();
 
     switch (tipoComp) {
@@ -302,7 +302,7 @@ void TDmACBr::ConfigDANCFe(TTipoCompImp tipoComp) {
             if (!ACBrNFeDANFeESCPOS)
                 ACBrNFeDANFeESCPOS = std::make_unique<TACBrNFeDANFeESCPOS>();
             TACBrNFeDANFeESCPOS& danfe = *ACBrNFeDANFeESCPOS;
-            opcoesDANFeESCPOS(danfe, *posPrinter);
+            setEscPosDanfeOptions(danfe, *posPrinter);
             nfe.DANFE = &danfe;
             danfe.PosPrinter = ACBrPosPrinter.get();
             break;
@@ -316,10 +316,10 @@ void TDmACBr::ConfigDANCFe(TTipoCompImp tipoComp) {
                 criado = (ACBrNFeDANFCeFortesA4 = std::make_unique<TACBrNFeDANFCeFortesA4>()).get();
             // Their decimals are set once, when they are made.
             if (criado)
-                criado->CasasDecimais = casasDecimaisNFCe();
+                criado->CasasDecimais = nfceDecimalPlaces();
             TACBrNFeDANFCeFortes& danfe = tipoComp == tciFortesCupom ? *ACBrNFeDANFCeFortes : *ACBrNFeDANFCeFortesA4;
             nfe.DANFE = &danfe;
-            opcoesDANFCeFortes(danfe, *posPrinter, tipoComp == tciFortesCupom);
+            setFortesDanfceOptions(danfe, *posPrinter, tipoComp == tciFortesCupom);
             break;
         }
         case tciFast:
@@ -327,7 +327,8 @@ void TDmACBr::ConfigDANCFe(TTipoCompImp tipoComp) {
     }
 
     if (nfe.DANFE)
-        emitenteDANFCe(*nfe.DANFE, *posPrinter, tipoComp == tciESCPOS, DadosSoftwareHouse.LinhaSistema + " - vDfe 2.0");
+        setDanfceIssuer(*nfe.DANFE, *posPrinter, tipoComp == tciESCPOS,
+                        DadosSoftwareHouse.LinhaSistema + " - vDfe 2.0");
 }
 
 }  // namespace novaprox

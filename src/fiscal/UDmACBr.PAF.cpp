@@ -17,13 +17,13 @@
 namespace novaprox {
 namespace {
 
-constexpr auto kArquivoAuxiliar = "ARQ_AUXILIAR_PAF.TXT";
-constexpr auto kLogArquivoAuxiliar = "ARQ_AUXILIAR_PAF.LOG";
+constexpr auto kAuxiliaryFileName = "ARQ_AUXILIAR_PAF.TXT";
+constexpr auto kAuxiliaryLogFileName = "ARQ_AUXILIAR_PAF.LOG";
 
 /// The auxiliary file is read and written in the PAF text folder, its log beside it.
-void apontaArquivoAuxiliar(TACBrAAC& aac) {
-    aac.NomeArquivoAux = GetPastaPAFTXT() + kArquivoAuxiliar;
-    aac.Log.ArqLOG = GetPastaPAFTXT() + kLogArquivoAuxiliar;
+void locateAuxiliaryFile(TACBrAAC& aac) {
+    aac.NomeArquivoAux = GetPastaPAFTXT() + kAuxiliaryFileName;
+    aac.Log.ArqLOG = GetPastaPAFTXT() + kAuxiliaryLogFileName;
 }
 
 }  // namespace
@@ -41,18 +41,18 @@ void TDmACBr::ACBrEADGetChavePublica(QByteArray& Chave) {
 }
 
 void TDmACBr::ACBrAACAntesAbrirArquivo(bool& Continua) {
-    apontaArquivoAuxiliar(*ACBrAAC);
+    locateAuxiliaryFile(*ACBrAAC);
     Continua = true;
 }
 
 void TDmACBr::ACBrAACAntesGravarArquivo(bool& Continua) {
-    apontaArquivoAuxiliar(*ACBrAAC);
+    locateAuxiliaryFile(*ACBrAAC);
     Continua = true;
 }
 
 void TDmACBr::ACBrPAFError(const QString& MsnError) {
     BloqueiaTecladoMouse(false);
-    if (contextoFiscal().TipoAmbientePAF == tapHomologacao)
+    if (fiscalContext().TipoAmbientePAF == tapHomologacao)
         throw Exception(MsnError);
     // In production the operation goes on, but what went wrong is kept.
     logException("ACBrPAF >>> " + MsnError);
@@ -86,7 +86,7 @@ void TDmACBr::CfgArqPAF(TLayoutPAF ALayout) {
                   DadosSoftwareHouse.NomeSoftwareHouse};
     paf.PAF_N2 = {DadosSoftwareHouse.LaudoPAF, DadosSoftwareHouse.NomeAplicacao,
                   SomenteNumeros(DadosSoftwareHouse.VersaoAplicacao)};
-    paf.PAF_N3 = {{contextoFiscal().ExeName(), MD5Executavel()}};
+    paf.PAF_N3 = {{fiscalContext().ExeName(), MD5Executavel()}};
     paf.SaveToFile_RegistrosN("ARQ_ANEXO_X.TXT");
 }
 
@@ -97,8 +97,8 @@ void TDmACBr::CfgVirtualNFCe() {
         CfgPosPrinter();
         ACBrECF->Desativar();
 
-        TClasseParamTerminal* term = contextoFiscal().ParamTerm.get();
-        const TEmpresa* empresa = &empresaFiscal();
+        TClasseParamTerminal* term = fiscalContext().ParamTerm.get();
+        const TEmpresa* empresa = &fiscalCompany();
         if (!term || !empresa)
             throw DeviceError("Parâmetros do terminal ou da empresa não carregados.");
         const TClasseParamPosPrinter& parametros = *term->GetParamPosPrinter();

@@ -23,24 +23,24 @@
 namespace novaprox {
 namespace {
 
-constexpr double kVersaoDadosEntPadrao = 0.07;
+constexpr double kDefaultInputDataVersion = 0.07;
 /// The return code of an operating-status query that the device answered.
-constexpr int kStatusConsultado = 10000;
+constexpr int kStatusQueried = 10000;
 
 /// The version of the input data as the terminal stores it, with a point or a comma.
-double versaoDadosEnt(const QString& texto) {
+double inputDataVersion(const QString& texto) {
     bool ok = false;
     const double versao = QString(texto).trimmed().replace(',', '.').toDouble(&ok);
-    return ok ? versao : kVersaoDadosEntPadrao;
+    return ok ? versao : kDefaultInputDataVersion;
 }
 
-QString mascara(int decimais) {
+QString decimalMask(int decimais) {
     return "#,###,##0." + QString(std::max(decimais, 0), '0');
 }
 
 /// The cash desk, environment, issuer and text encoding that the SAT declares in each receipt.
-void identificacaoSAT(TACBrSAT::TConfig& config, TClasseParamTerminal& term, const TClasseParamSAT& parametrosSAT,
-                      const TEmpresa* empresa, const TDadosSoftwareHouse& softwareHouse) {
+void setSatIdentification(TACBrSAT::TConfig& config, TClasseParamTerminal& term, const TClasseParamSAT& parametrosSAT,
+                          const TEmpresa* empresa, const TDadosSoftwareHouse& softwareHouse) {
     const QString cnpjEmpresa = empresa ? empresa->CNPJ : QString();
     config.ide_numeroCaixa = term.ID_TERMINAL;
     config.ide_tpAmb = term.GetParamPDV()->TIPO_AMBIENTE;
@@ -54,11 +54,11 @@ void identificacaoSAT(TACBrSAT::TConfig& config, TClasseParamTerminal& term, con
     // The system's ANSI code page.
     config.PaginaDeCodigo = 1252;
     config.EhUTF8 = false;
-    config.infCFe_versaoDadosEnt = versaoDadosEnt(parametrosSAT.VERSAO_DADOS_ENT);
+    config.infCFe_versaoDadosEnt = inputDataVersion(parametrosSAT.VERSAO_DADOS_ENT);
 }
 
 /// Sales, cancellations and submissions are all kept, each in its folder, by CNPJ, model and date.
-void arquivosSAT(TACBrSAT::TConfigArquivos& arquivos) {
+void setSatFiles(TACBrSAT::TConfigArquivos& arquivos) {
     arquivos.SalvarCFe = arquivos.SalvarCFeCanc = arquivos.SalvarEnvio = true;
     arquivos.SepararPorCNPJ = arquivos.SepararPorModelo = true;
     arquivos.SepararPorDia = arquivos.SepararPorMes = arquivos.SepararPorAno = true;
@@ -68,19 +68,19 @@ void arquivosSAT(TACBrSAT::TConfigArquivos& arquivos) {
 }
 
 /// The roll and printer of the receipt printed through the report engine.
-void paginaExtratoFortes(TACBrSATExtratoFortes& fortes, const TClasseParamPosPrinter& impressao) {
+void setFortesReceiptPage(TACBrSATExtratoFortes& fortes, const TClasseParamPosPrinter& impressao) {
     applyPageSettings(fortes, impressao);
     fortes.Filtro = false;
 }
 
 /// What either receipt prints: the decimals of the NFC-e section (or its defaults), the terminal's choices, the
 /// software house, the user and the logo, monochrome on the POS printer when there is one.
-void opcoesExtratoSAT(TACBrSATExtrato& extrato, const TClasseParamPosPrinter& impressao, const TEmpresa* empresa,
-                      const TDadosSoftwareHouse& softwareHouse, bool escPos) {
+void setSatReceiptOptions(TACBrSATExtrato& extrato, const TClasseParamPosPrinter& impressao, const TEmpresa* empresa,
+                          const TDadosSoftwareHouse& softwareHouse, bool escPos) {
     const TClassePARAM_NFCE* nfce = empresa && empresa->Parametros ? empresa->Parametros->paramNFCe.get() : nullptr;
     const TClassePARAM_NFCE padrao;
-    extrato.CasasDecimais.MaskqCom = mascara((nfce ? *nfce : padrao).decimaisQtdade);
-    extrato.CasasDecimais.MaskvUnCom = mascara((nfce ? *nfce : padrao).decimaisValor);
+    extrato.CasasDecimais.MaskqCom = decimalMask((nfce ? *nfce : padrao).decimaisQtdade);
+    extrato.CasasDecimais.MaskvUnCom = decimalMask((nfce ? *nfce : padrao).decimaisValor);
     extrato.CasasDecimais.vUnCom = 7;
     extrato.ImprimeLogoLateral = impressao.IMPRIMELOGOLATERAL;
     extrato.ImprimeQRCodeLateral = impressao.IMPRIMEQRCODELATERAL;
@@ -117,7 +117,7 @@ void TDmACBr::CriarComponentesSAT() {
 }
 
 void TDmACBr::ConfigurarSSLSAT() {
-    const TEmpresa* empresa = &empresaFiscal();
+    const TEmpresa* empresa = &fiscalCompany();
     TACBrSAT::TSSL& ssl = ACBrSAT->SSL;
     if (empresa) {
         ssl.SSLType = static_cast<TlsVersion>(empresa->CERT_SSLTYPE);
@@ -131,8 +131,8 @@ void TDmACBr::ConfigurarSSLSAT() {
 void TDmACBr::CarregaCfgSAT_ByTerm() {
     CriarComponentesSAT();
     ACBrSAT->DesInicializar();
-    TClasseParamTerminal* term = contextoFiscal().ParamTerm.get();
-    TSistema& sistema = contextoFiscal();
+    TClasseParamTerminal* term = fiscalContext().ParamTerm.get();
+    TSistema& sistema = fiscalContext();
     if (!term || term->TIPO_EMISSOR != tepdvSAT || sistema.Aplicativo != RorIzazu)
         return;
     sistema.SetMsgOperador("Carregando parâmetros do SAT.");
@@ -143,9 +143,9 @@ void TDmACBr::CarregaCfgSAT_ByTerm() {
     ACBrSAT->Log.ArqLOG = GetPastaLog() + "ACBrSAT.LOG";
     ACBrSAT->NomeDLL = parametrosSAT.NOME_DLL;
 
-    const TEmpresa* empresa = &empresaFiscal();
-    identificacaoSAT(ACBrSAT->Config, *term, parametrosSAT, empresa, DadosSoftwareHouse);
-    arquivosSAT(ACBrSAT->ConfigArquivos);
+    const TEmpresa* empresa = &fiscalCompany();
+    setSatIdentification(ACBrSAT->Config, *term, parametrosSAT, empresa, DadosSoftwareHouse);
+    setSatFiles(ACBrSAT->ConfigArquivos);
 
     const TClasseParamPosPrinter& impressao = *term->GetParamPosPrinter();
     TACBrSATExtrato* extrato = nullptr;
@@ -156,21 +156,21 @@ void TDmACBr::CarregaCfgSAT_ByTerm() {
         ACBrSATExtratoESCPOS->ImprimeChaveEmUmaLinha = impressao.IMPRIMECHAVEEMUMALINHA;
         extrato = ACBrSATExtratoESCPOS.get();
     } else if (impressao.TIPO_COMP_IMP == tciFortesCupom) {
-        paginaExtratoFortes(*ACBrSATExtratoFortes, impressao);
+        setFortesReceiptPage(*ACBrSATExtratoFortes, impressao);
         extrato = ACBrSATExtratoFortes.get();
     }
     ACBrSAT->Extrato = extrato;
     if (extrato) {
         extrato->SAT = ACBrSAT.get();
-        opcoesExtratoSAT(*extrato, impressao, empresa, DadosSoftwareHouse, extrato == ACBrSATExtratoESCPOS.get());
+        setSatReceiptOptions(*extrato, impressao, empresa, DadosSoftwareHouse, extrato == ACBrSATExtratoESCPOS.get());
     }
 
     InicializarSAT();
 }
 
 void TDmACBr::InicializarSAT() {
-    TClasseParamTerminal* term = contextoFiscal().ParamTerm.get();
-    TSistema& sistema = contextoFiscal();
+    TClasseParamTerminal* term = fiscalContext().ParamTerm.get();
+    TSistema& sistema = fiscalContext();
     if (!(term && term->TIPO_EMISSOR == tepdvSAT) && sistema.Aplicativo != RorIzazu)
         return;
     CriarComponentesSAT();
@@ -195,7 +195,7 @@ void TDmACBr::InicializarSAT() {
             const QString retorno = "Código de Retorno: " + QString::number(resposta.codigoDeRetorno) + "\r\n" +
                                     resposta.mensagemRetorno + "\r\n" + resposta.mensagemSEFAZ;
             // A refused query tells nothing of the state, so the device cannot pass for an unblocked one.
-            if (resposta.codigoDeRetorno != kStatusConsultado)
+            if (resposta.codigoDeRetorno != kStatusQueried)
                 detalhe = retorno;
             else if (ACBrSAT->Status.ESTADO_OPERACAO != opDESBLOQUEADO)
                 detalhe = retorno + "\r\n" + "Status: " + enumName(ACBrSAT->Status.ESTADO_OPERACAO);
@@ -219,7 +219,7 @@ void TDmACBr::ImprimeExtratoSAT(bool canc) {
         extrato.ImprimirExtratoCancelamento();
         return;
     }
-    TClasseParamTerminal* term = contextoFiscal().ParamTerm.get();
+    TClasseParamTerminal* term = fiscalContext().ParamTerm.get();
     const TModoImp modo = term ? term->GetParamPosPrinter()->MODO_IMP : miDetalhado;
     if (modo == miResumido)
         extrato.ImprimirExtratoResumido();
@@ -228,7 +228,7 @@ void TDmACBr::ImprimeExtratoSAT(bool canc) {
 }
 
 void TDmACBr::ACBrSATGravarLog(const QString& ALogLine, bool& Tratado) {
-    if (contextoFiscal().inDebug()) {
+    if (fiscalContext().inDebug()) {
         GravaLogArquivo(GetPastaLog() + "LOG_SAT.TXT", ALogLine);
         AdicionarLinhaLog(ALogLine);
     }
@@ -236,12 +236,12 @@ void TDmACBr::ACBrSATGravarLog(const QString& ALogLine, bool& Tratado) {
 }
 
 void TDmACBr::ACBrSATGetsignAC(QString& Chave) {
-    const TEmpresa* empresa = &empresaFiscal();
+    const TEmpresa* empresa = &fiscalCompany();
     Chave = empresa ? empresa->COD_VINCULACAO_SAT : QString();
 }
 
 void TDmACBr::ACBrSATGetcodigoDeAtivacao(QString& Chave) {
-    TClasseParamTerminal* term = contextoFiscal().ParamTerm.get();
+    TClasseParamTerminal* term = fiscalContext().ParamTerm.get();
     Chave = term ? term->GetParamSAT()->COD_ATIVACAO : QString();
 }
 

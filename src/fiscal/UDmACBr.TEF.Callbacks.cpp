@@ -21,21 +21,21 @@ namespace novaprox {
 namespace {
 
 TSistema& sistema() {
-    return contextoFiscal();
+    return fiscalContext();
 }
 
 /// Money in the log lines: two decimals, comma and point as the Brazilian formats write them.
-QString valorLog(double valor) {
+QString logAmount(double valor) {
     return formatFloat("#,##0.00", valor);
 }
 
 /// The result of a menu: its button, and the selected option.
-struct EscolhaMenu {
+struct MenuChoice {
     ModalResult resultado = ModalResult::Cancel;
     int item = -1;
 };
 
-EscolhaMenu mostraMenu(const QString& titulo, const QStringList& opcoes, int selecionado, bool atalhos, bool voltar) {
+MenuChoice showMenu(const QString& titulo, const QStringList& opcoes, int selecionado, bool atalhos, bool voltar) {
     TFormMenuTEF menu;
     menu.SetTitulo(titulo);
     menu.SetOpcoes(opcoes);
@@ -46,7 +46,7 @@ EscolhaMenu mostraMenu(const QString& titulo, const QStringList& opcoes, int sel
     return {resultado, menu.ItemSelecionado()};
 }
 
-bool comAtalhos(const QStringList& opcoes) {
+bool hasShortcuts(const QStringList& opcoes) {
     return !opcoes.isEmpty() && opcoes.first().startsWith("1 - ");
 }
 
@@ -63,12 +63,12 @@ struct Campo {
     bool voltar = false;
 };
 
-struct RespostaCampo {
+struct FieldAnswer {
     ModalResult resultado = ModalResult::Cancel;
     QString resposta;
 };
 
-RespostaCampo mostraCampo(const Campo& campo) {
+FieldAnswer showField(const Campo& campo) {
     TFObtemCampo dialogo;
     dialogo.SetTitulo(campo.titulo);
     dialogo.TamanhoMinimo = campo.tamanhoMinimo;
@@ -84,31 +84,31 @@ RespostaCampo mostraCampo(const Campo& campo) {
 }
 
 /// Money fields are told apart by their capture masks.
-bool mascaraMonetaria(const QString& mascara) {
+bool isCurrencyMask(const QString& mascara) {
     return mascara.contains("R$") || mascara.contains("@.@@@,@@") || mascara.contains("@@@@@@,@@");
 }
 
-TTipoCampo tipoNumerico(const QString& mascara) {
+TTipoCampo numericFieldType(const QString& mascara) {
     return mascara.contains("@,@@") ? tcoDecimal : tcoNumeric;
 }
 
 /// The field that a payment software's definition asks for. Both interfaces number the kinds of entry alike: read
 /// only, numeric, alphabetic, alphanumeric, and anything else for any text; a money mask overrides the kind.
-template <class Definicao>
-Campo campoDefinido(const QString& titulo, const Definicao& definicao, int tipoDeEntrada) {
+template <class Definition>
+Campo fieldFromDefinition(const QString& titulo, const Definition& definicao, int tipoDeEntrada) {
     Campo campo{.titulo = titulo,
                 .mascara = definicao.MascaraDeCaptura,
                 .valorInicial = definicao.ValorInicial,
                 .tamanhoMinimo = definicao.TamanhoMinimo,
                 .tamanhoMaximo = definicao.TamanhoMaximo,
                 .ocultar = definicao.OcultarDadosDigitados};
-    if (mascaraMonetaria(campo.mascara)) {
+    if (isCurrencyMask(campo.mascara)) {
         campo.tipo = tcoCurrency;
         return campo;
     }
     switch (tipoDeEntrada) {
         case tedApenasLeitura: campo.somenteLeitura = true; break;
-        case tedNumerico: campo.tipo = tipoNumerico(campo.mascara); break;
+        case tedNumerico: campo.tipo = numericFieldType(campo.mascara); break;
         case tedAlfabetico: campo.tipo = tcoAlfa; break;
         case tedAlfaNum: campo.tipo = tcoAlfaNum; break;
         default: campo.tipo = tcoString; break;
@@ -118,7 +118,7 @@ Campo campoDefinido(const QString& titulo, const Definicao& definicao, int tipoD
 
 /// Shows a message on the checkout's lines: the customer's for the customer or all screens, then the operator's for
 /// the operator or all screens. Each setting empties the other line.
-void mensagemNasLinhas(TDmACBr& dm, const QString& mensagem, bool cliente, bool operador) {
+void showMessageOnLines(TDmACBr& dm, const QString& mensagem, bool cliente, bool operador) {
     const QString texto = mensagem.isEmpty() ? QString(" ") : mensagem;
     if (cliente)
         dm.MensagemTEF("", texto);
@@ -127,17 +127,17 @@ void mensagemNasLinhas(TDmACBr& dm, const QString& mensagem, bool cliente, bool 
 }
 
 /// A message of the payment software: a notice that closes by itself when it comes with a time, else on the lines.
-void exibeMensagem(TDmACBr& dm, const QString& mensagem, int milissegundos, bool cliente, bool operador) {
+void showMessage(TDmACBr& dm, const QString& mensagem, int milissegundos, bool cliente, bool operador) {
     if (!mensagem.isEmpty() && milissegundos >= 0) {
         userInterface().showNotice("TEF", mensagem, milissegundos);
         return;
     }
-    mensagemNasLinhas(dm, mensagem, cliente, operador);
+    showMessageOnLines(dm, mensagem, cliente, operador);
 }
 
 /// Prints on the POS printer that stands in for a fiscal printer; false when the printer could not be switched on,
 /// which its own dialog has already reported.
-bool imprime(TDmACBr& dm, const QString& texto) {
+bool printText(TDmACBr& dm, const QString& texto) {
     if (!dm.AtivarPosPrinter())
         return false;
     dm.AdicionarLinhaImpressao(texto);
@@ -145,7 +145,7 @@ bool imprime(TDmACBr& dm, const QString& texto) {
 }
 
 /// Keeps the checkout screen responsive while the payment software waits.
-void processaEventos() {
+void pumpEvents() {
     QCoreApplication::processEvents();
 }
 
@@ -173,7 +173,7 @@ void TDmACBr::ACBrTEFExibeMsg(TACBrTEFDOperacaoMensagem Operacao, const QString&
             const DateTime fim = now().addSeconds(3);
             for (DateTime agora = now(); agora < fim; agora = now()) {
                 sistema().SetMsgOperador(Mensagem + " " + QString::number(secondsBetween(agora, fim)));
-                processaEventos();
+                pumpEvents();
                 sleepFor(std::chrono::milliseconds(200));
             }
             sistema().SetMsgOperador(anterior);
@@ -184,14 +184,14 @@ void TDmACBr::ACBrTEFExibeMsg(TACBrTEFDOperacaoMensagem Operacao, const QString&
 
 void TDmACBr::ACBrTEFAPIQuandoExibirMensagem(const QString& Mensagem, TACBrTEFAPITela Terminal,
                                              int MilissegundosExibicao) {
-    exibeMensagem(*this, Mensagem, MilissegundosExibicao, Terminal == telaCliente || Terminal == telaTodas,
-                  Terminal == telaOperador || Terminal == telaTodas);
+    showMessage(*this, Mensagem, MilissegundosExibicao, Terminal == telaCliente || Terminal == telaTodas,
+                Terminal == telaOperador || Terminal == telaTodas);
 }
 
 void TDmACBr::PayGoWebExibeMensagem(const QString& Mensagem, TACBrTEFPGWebAPITerminalMensagem Terminal,
                                     int MilissegundosExibicao) {
-    exibeMensagem(*this, Mensagem, MilissegundosExibicao, Terminal == tmCliente || Terminal == tmTodas,
-                  Terminal == tmOperador || Terminal == tmTodas);
+    showMessage(*this, Mensagem, MilissegundosExibicao, Terminal == tmCliente || Terminal == tmTodas,
+                Terminal == tmOperador || Terminal == tmTodas);
 }
 
 void TDmACBr::ACBrTEFAguardaResp(const QString& Arquivo, int SegundosTimeOut, bool& Interromper) {
@@ -221,7 +221,7 @@ void TDmACBr::ACBrTEFAguardaResp(const QString& Arquivo, int SegundosTimeOut, bo
 
 namespace {
 
-void aguardaOperacao(bool& cancelar) {
+void waitForOperation(bool& cancelar) {
     TSistema& contexto = sistema();
     if (contexto.CanceladoPeloOperador) {
         contexto.CanceladoPeloOperador = false;
@@ -230,19 +230,19 @@ void aguardaOperacao(bool& cancelar) {
         contexto.SetEstadoPDV(estPdvAguardandoTEF);
         contexto.CanceladoPeloOperador = false;
     }
-    processaEventos();
+    pumpEvents();
 }
 
 }  // namespace
 
 void TDmACBr::ACBrTEFAPIQuandoEsperarOperacao(TACBrTEFAPIOperacaoAPI OperacaoAPI, bool& Cancelar) {
     AdicionarLinhaLog("QuandoEsperarOperacao: " + enumName(OperacaoAPI));
-    aguardaOperacao(Cancelar);
+    waitForOperation(Cancelar);
 }
 
 void TDmACBr::PayGoWebAguardaPinPad(TACBrTEFPGWebAPIOperacaoPinPad OperacaoPinPad, bool& Cancelar) {
     AdicionarLinhaLog("PayGoWebAguardaPinPad: " + enumName(OperacaoPinPad));
-    aguardaOperacao(Cancelar);
+    waitForOperation(Cancelar);
 }
 
 void TDmACBr::ACBrTEFAPIQuandoPerguntarMenu(const QString& Titulo, const QStringList& Opcoes, int& ItemSelecionado) {
@@ -251,7 +251,7 @@ void TDmACBr::ACBrTEFAPIQuandoPerguntarMenu(const QString& Titulo, const QString
         ItemSelecionado = -1;
         return;
     }
-    const EscolhaMenu escolha = mostraMenu(Titulo, Opcoes, ItemSelecionado, comAtalhos(Opcoes), true);
+    const MenuChoice escolha = showMenu(Titulo, Opcoes, ItemSelecionado, hasShortcuts(Opcoes), true);
     if (escolha.resultado == ModalResult::Ok)
         ItemSelecionado = escolha.item;
     else
@@ -265,7 +265,7 @@ void TDmACBr::PayGoWebExibeMenu(const QString& Titulo, const QStringList& Opcoes
         Cancelado = true;
         return;
     }
-    const EscolhaMenu escolha = mostraMenu(Titulo, Opcoes, ItemSelecionado, comAtalhos(Opcoes), false);
+    const MenuChoice escolha = showMenu(Titulo, Opcoes, ItemSelecionado, hasShortcuts(Opcoes), false);
     Cancelado = escolha.resultado != ModalResult::Ok;
     if (!Cancelado)
         ItemSelecionado = escolha.item;
@@ -273,7 +273,7 @@ void TDmACBr::PayGoWebExibeMenu(const QString& Titulo, const QStringList& Opcoes
 
 void TDmACBr::ACBrTEFCliSiTefExibeMenu(const QString& Titulo, const QStringList& Opcoes, int& ItemSelecionado,
                                        bool& VoltarMenu) {
-    const EscolhaMenu escolha = mostraMenu(Titulo, Opcoes, ItemSelecionado, false, true);
+    const MenuChoice escolha = showMenu(Titulo, Opcoes, ItemSelecionado, false, true);
     VoltarMenu = escolha.resultado == ModalResult::Retry;
     if (escolha.resultado == ModalResult::Ok)
         ItemSelecionado = escolha.item;
@@ -282,8 +282,8 @@ void TDmACBr::ACBrTEFCliSiTefExibeMenu(const QString& Titulo, const QStringList&
 void TDmACBr::ACBrTEFAPIQuandoPerguntarCampo(const TACBrTEFAPIDefinicaoCampo& DefinicaoCampo, QString& Resposta,
                                              bool& Validado, bool& Cancelado) {
     AdicionarLinhaLog("QuandoPerguntarCampo: " + DefinicaoCampo.TituloPergunta);
-    const RespostaCampo resposta =
-        mostraCampo(campoDefinido(DefinicaoCampo.TituloPergunta, DefinicaoCampo, DefinicaoCampo.TipoDeEntrada));
+    const FieldAnswer resposta =
+        showField(fieldFromDefinition(DefinicaoCampo.TituloPergunta, DefinicaoCampo, DefinicaoCampo.TipoDeEntrada));
     Cancelado = resposta.resultado != ModalResult::Ok;
     Validado = false;
     Resposta = resposta.resposta;
@@ -292,8 +292,8 @@ void TDmACBr::ACBrTEFAPIQuandoPerguntarCampo(const TACBrTEFAPIDefinicaoCampo& De
 void TDmACBr::PayGoWebObtemCampo(const TACBrTEFPGWebAPIDefinicaoCampo& DefinicaoCampo, QString& Resposta,
                                  bool& /*Validado*/, bool& Cancelado) {
     AdicionarLinhaLog("PayGoWebObtemCampo: " + DefinicaoCampo.Titulo);
-    const Campo campo = campoDefinido(DefinicaoCampo.Titulo, DefinicaoCampo, DefinicaoCampo.TipoDeEntrada);
-    const RespostaCampo resposta = mostraCampo(campo);
+    const Campo campo = fieldFromDefinition(DefinicaoCampo.Titulo, DefinicaoCampo, DefinicaoCampo.TipoDeEntrada);
+    const FieldAnswer resposta = showField(campo);
     Cancelado = resposta.resultado != ModalResult::Ok;
     // The manager takes money as its cents.
     Resposta = campo.tipo == tcoCurrency ? QString(resposta.resposta).remove(u'.') : resposta.resposta;
@@ -314,7 +314,7 @@ void TDmACBr::ACBrTEFCliSiTefObtemCampo(const QString& Titulo, int TamanhoMinimo
         case tcStringMask: campo.ocultar = true; break;
         case tcString: break;
     }
-    const RespostaCampo resposta = mostraCampo(campo);
+    const FieldAnswer resposta = showField(campo);
     Digitado = resposta.resultado == ModalResult::Ok;
     VoltarMenu = resposta.resultado == ModalResult::Retry;
     if (Digitado)
@@ -327,14 +327,14 @@ void TDmACBr::ACBrTEFComandaECF(TACBrTEFDOperacaoECF Operacao, const TACBrTEFRes
         TSistema& contexto = sistema();
         bool impresso = true;
         switch (Operacao) {
-            case opeAbreGerencial: impresso = imprime(*this, "</zera>"); break;
+            case opeAbreGerencial: impresso = printText(*this, "</zera>"); break;
             case opeFechaGerencial:
             case opeFechaVinculado:
-                impresso = imprime(*this, "</pular_linhas>") && imprime(*this, "</corte>");
+                impresso = printText(*this, "</pular_linhas>") && printText(*this, "</corte>");
                 if (contexto.EstadoPDV() == estPdvOperacaoTEF)
                     contexto.SetEstadoPDV(estPdvFinalizada);
                 break;
-            case opePulaLinhas: impresso = imprime(*this, "</pular_linhas>") && imprime(*this, "</corte>"); break;
+            case opePulaLinhas: impresso = printText(*this, "</pular_linhas>") && printText(*this, "</corte>"); break;
             case opeSubTotalizaCupom:
                 if (contexto.EstadoPDV() == estPdvVenda)
                     contexto.SetEstadoPDV(estPdvPagamento);
@@ -353,24 +353,24 @@ void TDmACBr::ACBrTEFComandaECF(TACBrTEFDOperacaoECF Operacao, const TACBrTEFRes
 void TDmACBr::ACBrTEFComandaECFAbreVinculado(const QString& COO, const QString& IndiceECF, double Valor,
                                              int& RetornoECF) {
     AdicionarLinhaLog("ACBrTEFDComandaECFAbreVinculado, COO:" + COO + " IndiceECF: " + IndiceECF +
-                      " Valor: " + valorLog(Valor));
+                      " Valor: " + logAmount(Valor));
     // A receipt that was not printed is reported to the component as such.
-    RetornoECF = imprime(*this, "</zera>") && imprime(*this, "</linha_dupla>") ? 1 : 0;
+    RetornoECF = printText(*this, "</zera>") && printText(*this, "</linha_dupla>") ? 1 : 0;
 }
 
 void TDmACBr::ACBrTEFComandaECFImprimeVia(TACBrTEFDTipoRelatorio /*TipoRelatorio*/, int Via,
                                           const QStringList& ImagemComprovante, int& RetornoECF) {
     AdicionarLinhaLog("ACBrTEFDComandaECFImprimeVia: " + QString::number(Via));
-    RetornoECF = imprime(*this, ImagemComprovante.join('\n')) ? 1 : 0;
+    RetornoECF = printText(*this, ImagemComprovante.join('\n')) ? 1 : 0;
 }
 
 void TDmACBr::ACBrTEFComandaECFPagamento(const QString& IndiceECF, double Valor, int& RetornoECF) {
-    AdicionarLinhaLog("ACBrTEFDComandaECFPagamento, IndiceECF: " + IndiceECF + " Valor: " + valorLog(Valor));
+    AdicionarLinhaLog("ACBrTEFDComandaECFPagamento, IndiceECF: " + IndiceECF + " Valor: " + logAmount(Valor));
     RetornoECF = 1;
 }
 
 void TDmACBr::ACBrTEFDComandaECFSubtotaliza(double DescAcre, int& /*RetornoECF*/) {
-    AdicionarLinhaLog("ACBrTEFDComandaECFSubtotaliza: DescAcre: " + valorLog(DescAcre));
+    AdicionarLinhaLog("ACBrTEFDComandaECFSubtotaliza: DescAcre: " + logAmount(DescAcre));
     if (sistema().EstadoPDV() == estPdvVenda)
         sistema().SetEstadoPDV(estPdvPagamento);
 }

@@ -19,7 +19,7 @@ namespace novaprox {
 
 namespace {
 
-bool temTexto(const QStringList& linhas) {
+bool hasText(const QStringList& linhas) {
     for (const QString& linha : linhas) {
         if (!linha.trimmed().isEmpty())
             return true;
@@ -28,13 +28,13 @@ bool temTexto(const QStringList& linhas) {
 }
 
 /// The PayGo Web code that confirms a pending transaction (PWCNF_CNF_MANU_AUT).
-constexpr quint32 kConfirmarPendente = 12833;
+constexpr quint32 kConfirmPending = 12833;
 
 }  // namespace
 
 void TDmACBr::PayGoWebAvaliarTransacaoPendente(quint32& Status, const QString& /*Mensagem*/,
                                                const TACBrTEFResp& /*Resp*/) {
-    Status = kConfirmarPendente;
+    Status = kConfirmPending;
 }
 
 void TDmACBr::ACBrTEFDepoisConfirmarTransacoes(const TACBrTEFRespostas& RespostasPendentes) {
@@ -65,15 +65,15 @@ void TDmACBr::ACBrTEFDepoisConfirmarTransacoes(const TACBrTEFRespostas& Resposta
 }
 
 void TDmACBr::ACBrTEFAPIQuandoFinalizarTransacao(const TACBrTEFResp& RespostaTEF, TACBrTEFStatusTransacao AStatus) {
-    static const QMap<QString, QString> kStatusPorCabecalho{
+    static const QMap<QString, QString> kStatusByHeader{
         {"CRT", "PAGAMENTO"}, {"CNC", "CANCELAMENTO"}, {"ADM", "ADMINISTRATIVA"}};
-    if (kStatusPorCabecalho.contains(RespostaTEF.Header)) {
+    if (kStatusByHeader.contains(RespostaTEF.Header)) {
         MensagemTEF(RespostaTEF.TextoEspecialOperador, RespostaTEF.TextoEspecialCliente);
         TACBrTEFResp registro = RespostaTEF;
         if (registro.DocumentoVinculado.isEmpty() && Venda && Venda->CupomFiscal)
             registro.DocumentoVinculado = Venda->CupomFiscal->DocumentoVinculado();
         if (registro.StatusTransacao.isEmpty())
-            registro.StatusTransacao = kStatusPorCabecalho.value(registro.Header);
+            registro.StatusTransacao = kStatusByHeader.value(registro.Header);
         TClasseTransacaoTEF::RegistraRespTEF(registro);
     }
     if (RespostaTEF.Header == "CRT" && (AStatus == tefstsSucessoAutomatico || AStatus == tefstsSucessoManual))
@@ -190,11 +190,11 @@ void TDmACBr::ACBrTEFAPIQuandoFinalizarOperacao(const TACBrTEFResp* RespostaTEF)
         }
     }
     if (!texto.isEmpty())
-        contextoFiscal().SetMsgOperador(texto);
+        fiscalContext().SetMsgOperador(texto);
 }
 
 void TDmACBr::ACBrTEFAPIQuandoExibirQRCode(const QString& DadosQRCode) {
-    TSistema& contexto = contextoFiscal();
+    TSistema& contexto = fiscalContext();
     if (contexto.EstadoPDV() != estPdvOperacaoTEF && contexto.EstadoPDV() != estPdvAguardandoTEF)
         contexto.SetEstadoPDV(estPdvAguardandoTEF);
     const auto& terminal = contexto.ParamTerm;
@@ -213,9 +213,9 @@ void TDmACBr::ImprimirRelatorio(const QString& ATexto) {
 void TDmACBr::ImprimirComprovantes(const TACBrTEFResp* ATEFResp) {
     if (!ATEFResp)
         return;
-    if (temTexto(ATEFResp->ImagemComprovante2aVia))
+    if (hasText(ATEFResp->ImagemComprovante2aVia))
         ImprimirRelatorio(ATEFResp->ImagemComprovante2aVia.join('\n'));
-    if (temTexto(ATEFResp->ImagemComprovante1aVia) && ImprimirViaCliente())
+    if (hasText(ATEFResp->ImagemComprovante1aVia) && ImprimirViaCliente())
         ImprimirRelatorio(ATEFResp->ImagemComprovante1aVia.join('\n'));
 }
 
@@ -229,7 +229,7 @@ void TDmACBr::ImprimirTodosComprovantesTEF() {
 }
 
 bool TDmACBr::ImprimirViaCliente() {
-    const auto& terminal = contextoFiscal().ParamTerm;
+    const auto& terminal = fiscalContext().ParamTerm;
     const TClasseParamTefApi* parametros = terminal ? terminal->GetParamTEF_Api() : nullptr;
     if (!parametros || parametros->IMPRESSAOVIACLIENTE == 0)
         return true;

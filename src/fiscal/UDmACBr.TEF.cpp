@@ -20,42 +20,42 @@ namespace novaprox {
 namespace {
 
 TSistema& sistema() {
-    return contextoFiscal();
+    return fiscalContext();
 }
 
 TClasseParamTerminal* terminal() {
     return sistema().ParamTerm.get();
 }
 
-bool ehAplicacaoCaixa() {
+bool isCashierApplication() {
     return sistema().Aplicativo == RorIzazu;
 }
 
-TTipoIntegracaoTEF tipoTEF() {
+TTipoIntegracaoTEF tefIntegration() {
     return terminal() ? terminal()->POSSUI_TEF : tiTEF_NI;
 }
 
 /// Clears the operator's cancel request and the wait time, as every TEF operation starts.
-void reiniciaEspera() {
+void resetWait() {
     sistema().CanceladoPeloOperador = false;
     sistema().SetTempoDeEspera(DateTime());
 }
 
 /// A step that the operator waits on: logged by its name, with the wait and the operator's cancel reset, and its
 /// operator line shown until the step ends.
-class EtapaTEF {
+class TefStep {
 public:
-    EtapaTEF(const char* nome, const QString& mensagem) {
+    TefStep(const char* nome, const QString& mensagem) {
         sistema().SetMsgLog(QString("- ") + nome);
-        reiniciaEspera();
+        resetWait();
         sistema().SetMsgOperador(mensagem);
     }
-    ~EtapaTEF() { sistema().SetMsgOperador(""); }
-    EtapaTEF(const EtapaTEF&) = delete;
-    EtapaTEF& operator=(const EtapaTEF&) = delete;
+    ~TefStep() { sistema().SetMsgOperador(""); }
+    TefStep(const TefStep&) = delete;
+    TefStep& operator=(const TefStep&) = delete;
 };
 
-TACBrTEFPGWebAPIExibicaoQRCode exibicaoQRCodeDial(int modo) {
+TACBrTEFPGWebAPIExibicaoQRCode dialQrCodeDisplay(int modo) {
     switch (modo) {
         case 0: return qrNaoSuportado;
         case 2: return qrExibirNoPinPad;
@@ -65,7 +65,7 @@ TACBrTEFPGWebAPIExibicaoQRCode exibicaoQRCodeDial(int modo) {
     }
 }
 
-TACBrTEFAPIExibicaoQRCode exibicaoQRCodeApi(int modo) {
+TACBrTEFAPIExibicaoQRCode apiQrCodeDisplay(int modo) {
     switch (modo) {
         case 0: return qrapiNaoSuportado;
         case 2: return qrapiExibirPinPad;
@@ -141,7 +141,7 @@ void TDmACBr::CarregaCfgTEF_Dial_ByTerm() {
     if (!ACBrTEFD)
         return;
     ACBrTEFD->DesInicializar(gpNenhum);
-    if (tipoTEF() != tiACBrTEF_DIAL || !ehAplicacaoCaixa())
+    if (tefIntegration() != tiACBrTEF_DIAL || !isCashierApplication())
         return;
     try {
         sistema().SetMsgOperador("Carregando parâmetros do TEF.");
@@ -158,11 +158,11 @@ void TDmACBr::CarregaCfgTEF_Dial_ByTerm() {
 
         tef.Identificacao.NomeAplicacao = DadosSoftwareHouse.NomeAplicacao;
         tef.Identificacao.VersaoAplicacao = DadosSoftwareHouse.VersaoAplicacao;
-        tef.Identificacao.RazaoSocial = empresaFiscal().NomeRazao;
+        tef.Identificacao.RazaoSocial = fiscalCompany().NomeRazao;
         tef.Identificacao.SoftwareHouse = DadosSoftwareHouse.NomeSoftwareHouse;
         tef.Identificacao.RegistroCertificacao.clear();
 
-        tef.TEFPayGoWeb.ExibicaoQRCode = exibicaoQRCodeDial(parametros.MODO_QRCODE);
+        tef.TEFPayGoWeb.ExibicaoQRCode = dialQrCodeDisplay(parametros.MODO_QRCODE);
         tef.TEFPayGo.SuportaReajusteValor = parametros.HAB_REAJUSTE_VALOR;
         tef.TEFPayGo.SuportaNSUEstendido = true;
         tef.TEFPayGo.SuportaViasDiferenciadas = true;
@@ -180,7 +180,7 @@ void TDmACBr::CarregaCfgTEF_API_ByTerm() {
     if (!ACBrTEFAPI)
         return;
     DesInicializarTEF_API();
-    if (tipoTEF() != tiACBrTEF_API || !ehAplicacaoCaixa())
+    if (tefIntegration() != tiACBrTEF_API || !isCashierApplication())
         return;
     try {
         sistema().SetMsgOperador("Carregando parâmetros do TEF.");
@@ -200,14 +200,14 @@ void TDmACBr::CarregaCfgTEF_API_ByTerm() {
         tef.DadosAutomacao.CNPJSoftwareHouse = DadosSoftwareHouse.CNPJSoftwareHouse;
         tef.DadosAutomacao.NomeAplicacao = DadosSoftwareHouse.NomeAplicacao;
         tef.DadosAutomacao.VersaoAplicacao = DadosSoftwareHouse.VersaoAplicacao;
-        tef.DadosEstabelecimento.RazaoSocial = empresaFiscal().NomeRazao;
-        tef.DadosEstabelecimento.CNPJ = SomenteNumeros(empresaFiscal().CNPJ);
+        tef.DadosEstabelecimento.RazaoSocial = fiscalCompany().NomeRazao;
+        tef.DadosEstabelecimento.CNPJ = SomenteNumeros(fiscalCompany().CNPJ);
 
         tef.LimparRespostasQuandoNovoIdentificador = true;
         // The payment library keeps its own terminal settings.
         tef.DadosTerminal = {};
 
-        tef.ExibicaoQRCode = exibicaoQRCodeApi(parametros.QRCODE);
+        tef.ExibicaoQRCode = apiQrCodeDisplay(parametros.QRCODE);
         InicializarTEF_API();
     } catch (const std::exception& error) {
         userInterface().showException("CarregaCfgTEF_API_ByTerm >>> Erro ao inicializar TEF!", error);
@@ -235,7 +235,7 @@ void TDmACBr::InicializarTEF_API() {
         sistema().SetEstadoPDV(estPdvFinalizada);
         sistema().SetMsgOperador("");
     });
-    reiniciaEspera();
+    resetWait();
     if (!ACBrTEFAPI)
         return;
     TACBrTEFAPI& tef = *ACBrTEFAPI;
@@ -257,7 +257,7 @@ void TDmACBr::DesInicializarTEF_API() {
 }
 
 void TDmACBr::AdmTEF_API() {
-    const EtapaTEF etapa("AdmTEF_API", "Operação Administrativa TEF");
+    const TefStep etapa("AdmTEF_API", "Operação Administrativa TEF");
     if (!ACBrTEFAPI || !ACBrTEFAPI->Inicializado())
         return;
     IniciarOperacaoTEF();
@@ -277,50 +277,50 @@ void TDmACBr::AdmTEF_DIAL() {
 }
 
 void TDmACBr::IniciarOperacaoTEF() {
-    const EtapaTEF etapa("IniciarOperacaoTEF", "Iniciando operação TEF");
-    if (tipoTEF() == tiACBrTEF_API && ACBrTEFAPI && ACBrTEFAPI->Inicializado())
+    const TefStep etapa("IniciarOperacaoTEF", "Iniciando operação TEF");
+    if (tefIntegration() == tiACBrTEF_API && ACBrTEFAPI && ACBrTEFAPI->Inicializado())
         ACBrTEFAPI->LimparRespostasTEF();
 }
 
 void TDmACBr::ConfirmarTransacoesPendentesTEF() {
-    const EtapaTEF etapa("ConfirmarTransacoesPendentesTEF", "Confirmando transações pendente");
-    if (tipoTEF() == tiACBrTEF_DIAL) {
+    const TefStep etapa("ConfirmarTransacoesPendentesTEF", "Confirmando transações pendente");
+    if (tefIntegration() == tiACBrTEF_DIAL) {
         if (ACBrTEFD && ACBrTEFD->Inicializado() && !ACBrTEFD->RespostasPendentes.isEmpty()) {
             ACBrTEFD->ImprimirTransacoesPendentes();
             ACBrTEFD->ConfirmarTransacoesPendentes();
         }
-    } else if (tipoTEF() == tiACBrTEF_API && ACBrTEFAPI && ACBrTEFAPI->Inicializado()) {
+    } else if (tefIntegration() == tiACBrTEF_API && ACBrTEFAPI && ACBrTEFAPI->Inicializado()) {
         if (!ACBrTEFAPI->ConfirmarTransacaoAutomaticamente)
             ACBrTEFAPI->ConfirmarTransacoesPendentes();
         ImprimirTodosComprovantesTEF();
         ACBrTEFAPI->LimparRespostasTEF();
-        reiniciaEspera();
+        resetWait();
     }
 }
 
 void TDmACBr::CancelarTransacoesPendentesTEF() {
-    const EtapaTEF etapa("CancelarTransacoesPendentesTEF", "Cancelando transações pendentes");
-    if (tipoTEF() == tiACBrTEF_DIAL && ACBrTEFD) {
+    const TefStep etapa("CancelarTransacoesPendentesTEF", "Cancelando transações pendentes");
+    if (tefIntegration() == tiACBrTEF_DIAL && ACBrTEFD) {
         ACBrTEFD->CancelarTransacoesPendentes();
-    } else if (tipoTEF() == tiACBrTEF_API && ACBrTEFAPI) {
+    } else if (tefIntegration() == tiACBrTEF_API && ACBrTEFAPI) {
         ACBrTEFAPI->EstornarTransacoesPendentes();
         ACBrTEFAPI->CancelarOuEstornarTransacoesDiretorioTrabalho();
     }
 }
 
 void TDmACBr::ExibirMensagemPinPad(const QString& ATexto) {
-    if (tipoTEF() == tiACBrTEF_DIAL) {
+    if (tefIntegration() == tiACBrTEF_DIAL) {
         if (ACBrTEFD && terminal()->GetParamTEF_Dial()->GERENCIADOR_PADRAO == gpPayGoWeb)
             ACBrTEFD->ExibirMensagemPinPad(ATexto);
-    } else if (tipoTEF() == tiACBrTEF_API && ACBrTEFAPI) {
+    } else if (tefIntegration() == tiACBrTEF_API && ACBrTEFAPI) {
         ACBrTEFAPI->ExibirMensagemPinPad(ATexto);
     }
 }
 
 QString TDmACBr::ObterCPFPinPad() {
-    if (tipoTEF() == tiACBrTEF_DIAL && ACBrTEFD)
+    if (tefIntegration() == tiACBrTEF_DIAL && ACBrTEFD)
         return ACBrTEFD->CDP("CDP", "F");
-    if (tipoTEF() == tiACBrTEF_API && ACBrTEFAPI)
+    if (tefIntegration() == tiACBrTEF_API && ACBrTEFAPI)
         return ACBrTEFAPI->ObterDadoPinPad(dpCPF, 30000);
     return {};
 }

@@ -16,7 +16,7 @@ std::unique_ptr<TDmACBr> DmACBr;
 namespace {
 
 TSistema& sistema() {
-    return contextoFiscal();
+    return fiscalContext();
 }
 
 template <typename T>
@@ -142,7 +142,7 @@ void TDmACBr::CriarComponentes() {
 }
 
 void TDmACBr::CompletaEmpresa() {
-    empresaFiscal();
+    fiscalCompany();
 }
 
 void TDmACBr::DesativarComponentes() {
@@ -210,7 +210,7 @@ void TDmACBr::ACBrGerarLog(const QString& ALogLine, bool& Tratado) {
 namespace {
 
 /// Shows the operator text of a document component's status; a status past the list leaves the line as it is.
-void mostraStatus(int status, std::initializer_list<const char*> textos) {
+void showStatus(int status, std::initializer_list<const char*> textos) {
     if (status >= 0 && status < static_cast<int>(textos.size()))
         sistema().SetMsgOperador(textos.begin()[status]);
 }
@@ -218,30 +218,28 @@ void mostraStatus(int status, std::initializer_list<const char*> textos) {
 }  // namespace
 
 void TDmACBr::ACBrNFeStatusChange(int status) {
-    mostraStatus(status,
-                 {"", "Verificando Status do serviço...", "Enviando dados da NFe...", "Recebendo dados da NFe...",
-                  "Consultando NFe...", "Enviando cancelamento de NFe...", "Enviando pedido de Inutilização...",
-                  "Consultando Recibo de Lote...", "Consultando Cadastro...", "Enviando Email...",
-                  "Enviando Carta de Correção...", "Enviando Evento..."});
+    showStatus(status, {"", "Verificando Status do serviço...", "Enviando dados da NFe...", "Recebendo dados da NFe...",
+                        "Consultando NFe...", "Enviando cancelamento de NFe...", "Enviando pedido de Inutilização...",
+                        "Consultando Recibo de Lote...", "Consultando Cadastro...", "Enviando Email...",
+                        "Enviando Carta de Correção...", "Enviando Evento..."});
 }
 
 void TDmACBr::ACBrCTeStatusChange(int status) {
-    mostraStatus(status,
-                 {"", "Verificando Status do serviço...", "Enviando dados da CTe...", "Recebendo dados da CTe...",
-                  "Consultando CTe...", "Enviando cancelamento de CTe...", "Enviando pedido de Inutilização...",
-                  "Consultando Recibo de Lote...", "Consultando Cadastro...", "Enviando Email...",
-                  "Enviando Carta de Correção...", "Enviando Evento..."});
+    showStatus(status, {"", "Verificando Status do serviço...", "Enviando dados da CTe...", "Recebendo dados da CTe...",
+                        "Consultando CTe...", "Enviando cancelamento de CTe...", "Enviando pedido de Inutilização...",
+                        "Consultando Recibo de Lote...", "Consultando Cadastro...", "Enviando Email...",
+                        "Enviando Carta de Correção...", "Enviando Evento..."});
 }
 
 void TDmACBr::ACBrMDFeStatusChange(int status) {
-    mostraStatus(status,
-                 {"", "Verificando Status do serviço...", "Enviando dados da MDFe...", "Recebendo dados da MDFe...",
-                  "Consultando MDFe...", "Consultando Recibo de Lote...", "Enviando Email...", "Enviando Evento..."});
+    showStatus(status,
+               {"", "Verificando Status do serviço...", "Enviando dados da MDFe...", "Recebendo dados da MDFe...",
+                "Consultando MDFe...", "Consultando Recibo de Lote...", "Enviando Email...", "Enviando Evento..."});
 }
 
 namespace {
 
-void gravaLogDFe(const QString& linha) {
+void writeDfeLog(const QString& linha) {
     GravaLogArquivo(GetPastaLog() + GetNomeLogDFe(), linha);
 }
 
@@ -249,7 +247,7 @@ void gravaLogDFe(const QString& linha) {
 
 void TDmACBr::ACBrNFeGerarLog(const QString& ALogLine, bool& Tratado) {
     if (sistema().inDebug()) {
-        gravaLogDFe(ALogLine);
+        writeDfeLog(ALogLine);
         AdicionarLinhaLog(ALogLine);
     }
     Tratado = false;
@@ -257,16 +255,16 @@ void TDmACBr::ACBrNFeGerarLog(const QString& ALogLine, bool& Tratado) {
 
 void TDmACBr::ACBrCTeGerarLog(const QString& ALogLine, bool&) {
     if (sistema().inDebug())
-        gravaLogDFe(ALogLine);
+        writeDfeLog(ALogLine);
 }
 
 void TDmACBr::ACBrMDFeGerarLog(const QString& ALogLine, bool&) {
     if (sistema().inDebug())
-        gravaLogDFe(ALogLine);
+        writeDfeLog(ALogLine);
 }
 
 void TDmACBr::ConfigurarBibliotecasDFe(TDFeSSL& ssl) {
-    const TEmpresa& empresa = empresaFiscal();
+    const TEmpresa& empresa = fiscalCompany();
     ssl.SSLLib = static_cast<SslLibrary>(empresa.CERT_SSLLIB);
     ssl.SSLCryptLib = static_cast<CryptLibrary>(empresa.CERT_CRYPTLIB);
     ssl.SSLHttpLib = static_cast<HttpLibrary>(empresa.CERT_HTTPLIB);

@@ -18,27 +18,27 @@
 namespace novaprox {
 namespace {
 
-constexpr QSize kTamanho(657, 391);
-constexpr QSize kTamanhoMinimo(420, 170);
-constexpr QSize kBotao(150, 65);
-constexpr auto kPrefixoMoeda = "R$ ";
+constexpr QSize kFormSize(657, 391);
+constexpr QSize kMinimumFormSize(420, 170);
+constexpr QSize kButtonSize(150, 65);
+constexpr auto kCurrencyPrefix = "R$ ";
 /// More digits than this cannot be cents of a 64-bit number.
-constexpr int kMaximoDigitos = 18;
+constexpr int kMaximumDigits = 18;
 
-bool ehDigito(QChar c) {
+bool isAsciiDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
-bool ehLetra(QChar c) {
+bool isAsciiLetter(QChar c) {
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
 }
 
-QChar maiuscula(QChar c) {
+QChar toAsciiUpper(QChar c) {
     return c >= u'a' && c <= u'z' ? QChar(c.unicode() - u'a' + u'A') : c;
 }
 
 /// Keys that no field kind filters: moving on, going back a character, answering and giving up.
-bool sempreAceita(QChar c) {
+bool alwaysAccepted(QChar c) {
     return c == u'\b' || c == u'\r' || c == u'\x1b' || c == u'\t';
 }
 
@@ -56,8 +56,8 @@ TFObtemCampo::TFObtemCampo()
       btCancel(new Button("btCancel", "Cancelar", Panel1)) {
     position = Position::MainFormCenter;
     setFontPoints(this, 21);
-    resize(kTamanho);
-    setMinimumSize(kTamanhoMinimo);
+    resize(kFormSize);
+    setMinimumSize(kMinimumFormSize);
     // This bar's close picture does nothing: only the buttons answer.
     PnlCaption->imgClose->onClick = nullptr;
     PnlCaption->imgClose->setCursor(Qt::ArrowCursor);
@@ -76,7 +76,7 @@ TFObtemCampo::TFObtemCampo()
     campo->addWidget(edtResposta);
 
     Panel1->setFixedHeight(81);
-    layTouchButtons(*this, Panel1, kBotao, btVoltar, btOk, btCancel);
+    layTouchButtons(*this, Panel1, kButtonSize, btVoltar, btOk, btCancel);
 
     auto* coluna = new QVBoxLayout(this);
     coluna->setContentsMargins({});
@@ -96,11 +96,11 @@ TFObtemCampo::TFObtemCampo()
 }
 
 QString TFObtemCampo::Titulo() const {
-    return titulo_;
+    return title_;
 }
 
 void TFObtemCampo::SetTitulo(const QString& titulo) {
-    titulo_ = titulo;
+    title_ = titulo;
     QString linhas = titulo;
     linhas.replace("\r\n", "\n").replace(u'\r', u'\n');
     lTitulo->setText(linhas);
@@ -126,28 +126,28 @@ void TFObtemCampo::SetResposta(const QString& resposta) {
 }
 
 QString TFObtemCampo::Resposta() const {
-    if (ehValor()) {
-        const qint64 valor = centavos();
+    if (isAmount()) {
+        const qint64 valor = amountInCents();
         return QString("%1.%2").arg(valor / 100).arg(valor % 100, 2, 10, QChar(u'0'));
     }
     if (!fMascara.isEmpty())
-        return semMascara();
+        return unmaskedText();
     return edtResposta->text();
 }
 
-qint64 TFObtemCampo::centavos() const {
+qint64 TFObtemCampo::amountInCents() const {
     QString digitos;
     for (const QChar c : edtResposta->text()) {
-        if (ehDigito(c))
+        if (isAsciiDigit(c))
             digitos += c;
     }
     // Leading zeros carry no value, and a pasted run of digits longer than any amount keeps its last ones.
     while (digitos.startsWith(u'0'))
         digitos.remove(0, 1);
-    return digitos.right(kMaximoDigitos).toLongLong();
+    return digitos.right(kMaximumDigits).toLongLong();
 }
 
-QString TFObtemCampo::semMascara() const {
+QString TFObtemCampo::unmaskedText() const {
     const QString texto = edtResposta->text().trimmed();
     QString digitados;
     for (qsizetype posicao = 0; posicao < std::min(texto.size(), fMascara.size()); ++posicao) {
@@ -157,13 +157,13 @@ QString TFObtemCampo::semMascara() const {
     return digitados;
 }
 
-void TFObtemCampo::caretAoFim() {
+void TFObtemCampo::moveCaretToEnd() {
     edtResposta->setCursorPosition(int(edtResposta->text().size()));
 }
 
 void TFObtemCampo::FormShow() {
-    if (ehValor()) {
-        edtResposta->setText(TipoCampo == tcoCurrency ? QString(kPrefixoMoeda) + "0,00" : QString("0,00"));
+    if (isAmount()) {
+        edtResposta->setText(TipoCampo == tcoCurrency ? QString(kCurrencyPrefix) + "0,00" : QString("0,00"));
         if (TamanhoMaximo > 0)
             ++TamanhoMaximo;
     } else if (!fMascara.isEmpty()) {
@@ -174,26 +174,26 @@ void TFObtemCampo::FormShow() {
             TamanhoMinimo = posicoes;
     }
     edtResposta->setFocus();
-    caretAoFim();
+    moveCaretToEnd();
 }
 
 void TFObtemCampo::edtRespostaKeyPress(QChar& key) {
     // Enter in the field cannot answer before the minimum is typed.
     if (key == u'\r' && TamanhoMinimo > 0 && Resposta().size() < TamanhoMinimo)
         key = QChar();
-    if (sempreAceita(key) || key.isNull())
+    if (alwaysAccepted(key) || key.isNull())
         return;
     switch (TipoCampo) {
         case tcoNumeric:
         case tcoCurrency:
         case tcoDecimal:
-            if (!ehDigito(key))
+            if (!isAsciiDigit(key))
                 key = QChar();
             break;
-        case tcoAlfa: key = ehLetra(key) ? maiuscula(key) : QChar(); break;
+        case tcoAlfa: key = isAsciiLetter(key) ? toAsciiUpper(key) : QChar(); break;
         case tcoAlfaNum:
-            if (!ehDigito(key))
-                key = ehLetra(key) ? maiuscula(key) : QChar();
+            if (!isAsciiDigit(key))
+                key = isAsciiLetter(key) ? toAsciiUpper(key) : QChar();
             break;
         case tcoString: break;
     }
@@ -202,15 +202,15 @@ void TFObtemCampo::edtRespostaKeyPress(QChar& key) {
 }
 
 void TFObtemCampo::edtRespostaChange() {
-    if (formatando_)
+    if (formatting_)
         return;
     QString texto;
-    if (ehValor()) {
-        const double valor = double(centavos()) / 100;
-        texto = TipoCampo == tcoCurrency ? kPrefixoMoeda + formatFloat(",0.00", valor, FormatSettings::brazilian())
+    if (isAmount()) {
+        const double valor = double(amountInCents()) / 100;
+        texto = TipoCampo == tcoCurrency ? kCurrencyPrefix + formatFloat(",0.00", valor, FormatSettings::brazilian())
                                          : formatFloat("0.00", valor, FormatSettings::brazilian());
     } else if (!fMascara.isEmpty()) {
-        const QString digitados = semMascara();
+        const QString digitados = unmaskedText();
         qsizetype proximo = 0;
         for (const QChar posicao : fMascara) {
             if (proximo >= digitados.size())
@@ -220,10 +220,10 @@ void TFObtemCampo::edtRespostaChange() {
     } else {
         return;
     }
-    formatando_ = true;
+    formatting_ = true;
     edtResposta->setText(texto);
-    formatando_ = false;
-    caretAoFim();
+    formatting_ = false;
+    moveCaretToEnd();
 }
 
 bool TFObtemCampo::FormCloseQuery() {

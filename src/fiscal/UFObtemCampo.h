@@ -52,17 +52,17 @@ private:
     void edtRespostaKeyPress(QChar& key);
     void edtRespostaChange();
     bool FormCloseQuery();
-    bool ehValor() const { return TipoCampo == tcoCurrency || TipoCampo == tcoDecimal; }
+    bool isAmount() const { return TipoCampo == tcoCurrency || TipoCampo == tcoDecimal; }
     /// The digits of the text, read as cents.
-    qint64 centavos() const;
+    qint64 amountInCents() const;
     /// The typed characters of the text, without the mask's own.
-    QString semMascara() const;
-    void caretAoFim();
+    QString unmaskedText() const;
+    void moveCaretToEnd();
 
-    QString titulo_;
+    QString title_;
     QString fMascara;
     /// The change handler is writing the text back.
-    bool formatando_ = false;
+    bool formatting_ = false;
 };
 
 }  // namespace novaprox

@@ -15,8 +15,8 @@
 namespace novaprox {
 namespace {
 
-constexpr QSize kTamanho(858, 635);
-constexpr QSize kBotao(150, 91);
+constexpr QSize kFormSize(858, 635);
+constexpr QSize kButtonSize(150, 91);
 
 }  // namespace
 
@@ -31,21 +31,21 @@ TFormMenuTEF::TFormMenuTEF()
       btVoltar(new Button("btVoltar", "Voltar", Panel2)),
       btOK(new Button("btOK", "&OK", Panel2)),
       btCancel(new Button("btCancel", "Cancelar", Panel2)),
-      titulo_(new Label("lblTitulo", {}, pTitulo)) {
+      title_(new Label("lblTitulo", {}, pTitulo)) {
     position = Position::MainFormCenter;
     setColor(theme::kCaptionBar);
     setAutoFillBackground(true);
     setFontPoints(this, 24, QFont::Bold);
-    resize(kTamanho);
+    resize(kFormSize);
 
-    setTextColor(titulo_, Qt::white);
-    setFontPoints(titulo_, 27, QFont::Bold);
-    titulo_->setAlignment(Qt::AlignCenter);
-    titulo_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setTextColor(title_, Qt::white);
+    setFontPoints(title_, 27, QFont::Bold);
+    title_->setAlignment(Qt::AlignCenter);
+    title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     pTitulo->setFixedHeight(50);
     auto* linhaTitulo = new QHBoxLayout(pTitulo);
     linhaTitulo->setContentsMargins(8, 0, 8, 0);
-    linhaTitulo->addWidget(titulo_);
+    linhaTitulo->addWidget(title_);
 
     setFontPoints(lbOpcoes, 35, QFont::Bold);
     lbOpcoes->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -70,7 +70,7 @@ TFormMenuTEF::TFormMenuTEF()
     Panel2->setFixedHeight(107);
     for (Button* botao : {btVoltar, btOK, btCancel})
         botao->setFocusPolicy(Qt::TabFocus);
-    layTouchButtons(*this, Panel2, kBotao, btVoltar, btOK, btCancel);
+    layTouchButtons(*this, Panel2, kButtonSize, btVoltar, btOK, btCancel);
 
     auto* coluna = new QVBoxLayout(this);
     coluna->setContentsMargins({});
@@ -86,11 +86,11 @@ TFormMenuTEF::TFormMenuTEF()
 }
 
 QString TFormMenuTEF::Titulo() const {
-    return titulo_->text();
+    return title_->text();
 }
 
 void TFormMenuTEF::SetTitulo(const QString& titulo) {
-    titulo_->setText(titulo);
+    title_->setText(titulo);
 }
 
 QStringList TFormMenuTEF::Opcoes() const {

@@ -49,7 +49,7 @@ private:
     void lbOpcoesClick();
 
     /// Shows the title on `pTitulo`.
-    Label* const titulo_;
+    Label* const title_;
     /// The last character typed in the list was a digit.
     bool FNumeroPressionado = false;
 };
