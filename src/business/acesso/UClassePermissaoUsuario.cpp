@@ -44,7 +44,7 @@ QString TPermissaoUsuario::GetNomeSubArea(int index) const {
     return itemAt(subAreas_, index)->nomeSubArea;
 }
 
-TSubArea* TPermissaoUsuario::exata(const QString& nomeSubArea) const {
+TSubArea* TPermissaoUsuario::exactSubArea(const QString& nomeSubArea) const {
     for (const auto& subArea : subAreas_) {
         if (subArea->nomeSubArea == nomeSubArea)
             return subArea.get();
@@ -63,11 +63,11 @@ TSubArea* TPermissaoUsuario::GetSubArea(const QString& nomeSubArea) const {
 }
 
 bool TPermissaoUsuario::TemPermissaoSubArea(const QString& nomeSubArea) const {
-    return exata(nomeSubArea) != nullptr;
+    return exactSubArea(nomeSubArea) != nullptr;
 }
 
 bool TPermissaoUsuario::TemPermissaoSubAreaAcao(const QString& nomeSubArea, const QString& nomeAcao) const {
-    const TSubArea* subArea = exata(nomeSubArea);
+    const TSubArea* subArea = exactSubArea(nomeSubArea);
     return subArea && subArea->Acoes.TemPermissao(nomeAcao);
 }
 

@@ -61,7 +61,7 @@ public:
     bool CustoVisivel = false;
 
 private:
-    TSubArea* exata(const QString& nomeSubArea) const;
+    TSubArea* exactSubArea(const QString& nomeSubArea) const;
 
     std::vector<std::unique_ptr<TSubArea>> subAreas_;
 };

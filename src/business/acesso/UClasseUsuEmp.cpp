@@ -26,7 +26,7 @@ std::shared_ptr<TClassePadraoDAO> TClasseUsuEmp::GetInstanceDAO() {
     return std::make_shared<TClasseUsuEmpDAO>();
 }
 
-void TClasseUsuEmp::autenticar(const QString& login, const QString& senha, int idEmpresa) {
+void TClasseUsuEmp::authenticate(const QString& login, const QString& senha, int idEmpresa) {
     ClasseEmp = std::make_unique<TClasseEmpresasGrupoEmpresarial>(idEmpresa);
     if (ClasseEmp->NomeRazao.isEmpty())
         throw Exception("Empresa não localizada!");
@@ -51,12 +51,12 @@ void TClasseUsuEmp::autenticar(const QString& login, const QString& senha, int i
 }
 
 bool TClasseUsuEmp::Autenticar(const QString& login, const QString& senha, int idEmpresa) {
-    autenticar(login, senha, idEmpresa);
+    authenticate(login, senha, idEmpresa);
     return true;
 }
 
 int TClasseUsuEmp::AutenticarApp(const QString& login, const QString& senha, int idEmpresa) {
-    autenticar(login, senha, idEmpresa);
+    authenticate(login, senha, idEmpresa);
     std::unique_ptr<Query> query =
         systemQuery("SELECT ID_ENTIDADE FROM TUSUARIOS WHERE ID = " + QString::number(ClasseUsu->ID));
     if (!query)
@@ -67,7 +67,7 @@ int TClasseUsuEmp::AutenticarApp(const QString& login, const QString& senha, int
 
 std::unique_ptr<TClasseUsuEmp> TClasseUsuEmp::DoAutenticar(const QString& login, const QString& senha, int idEmpresa) {
     auto link = std::make_unique<TClasseUsuEmp>();
-    link->autenticar(login, senha, idEmpresa);
+    link->authenticate(login, senha, idEmpresa);
     return link;
 }
 

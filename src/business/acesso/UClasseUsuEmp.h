@@ -45,7 +45,7 @@ public:
     std::unique_ptr<TClasseUsuario> ClasseUsu;
 
 private:
-    void autenticar(const QString& login, const QString& senha, int idEmpresa);
+    void authenticate(const QString& login, const QString& senha, int idEmpresa);
 
     std::unique_ptr<TListaPadrao<TClasseUsuario>> usuarios_;
     std::unique_ptr<TListaPadrao<TClasseEmpresasGrupoEmpresarial>> empresas_;

@@ -21,7 +21,7 @@ namespace novaprox {
 
 namespace {
 
-QStringList colunaEmpresasAtivas(const QString& coluna) {
+QStringList activeCompaniesColumn(const QString& coluna) {
     QStringList valores;
     std::unique_ptr<Query> query = openSystemQuery(
         "SELECT ID, NOME_FANTASIA AS NOME, CNPJ FROM TEMPRESAS_GRUPO_EMPRESARIAL WHERE COALESCE(SITUACAO, 1) = 1");
@@ -33,12 +33,12 @@ QStringList colunaEmpresasAtivas(const QString& coluna) {
 }
 
 /// A list whose choices are not settled offers a single placeholder.
-std::vector<TOpcaoComboBox> opcaoTeste() {
+std::vector<TOpcaoComboBox> testOption() {
     return {{"Teste", "0"}};
 }
 
 /// The names in the order of their ordinals, each stored as its ordinal.
-std::vector<TOpcaoComboBox> porOrdinal(const QStringList& nomes) {
+std::vector<TOpcaoComboBox> byOrdinal(const QStringList& nomes) {
     std::vector<TOpcaoComboBox> opcoes;
     for (qsizetype ordinal = 0; ordinal < nomes.size(); ++ordinal)
         opcoes.push_back({nomes[ordinal], QString::number(ordinal)});
@@ -148,11 +148,11 @@ std::unique_ptr<Query> TClasseEmpresasGrupoEmpresarial::GetDataSet() {
 }
 
 QStringList TClasseEmpresasGrupoEmpresarial::getEmpCNPJs() {
-    return colunaEmpresasAtivas("CNPJ");
+    return activeCompaniesColumn("CNPJ");
 }
 
 QStringList TClasseEmpresasGrupoEmpresarial::getEmpNOMEs() {
-    return colunaEmpresasAtivas("NOME");
+    return activeCompaniesColumn("NOME");
 }
 
 QString TClasseEmpresasGrupoEmpresarial::getIdsEmp(bool flag) {
@@ -174,15 +174,15 @@ std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListCRT() {
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListCryptLib() {
-    return porOrdinal({"cryNone", "cryOpenSSL", "cryCapicom", "cryWinCrypt", "cryCNGCrypt"});
+    return byOrdinal({"cryNone", "cryOpenSSL", "cryCapicom", "cryWinCrypt", "cryCNGCrypt"});
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListGrupoTensao() {
-    return opcaoTeste();
+    return testOption();
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListHttpLib() {
-    return porOrdinal({"httpNone", "httpWinINet", "httpWinHttp", "httpOpenSSL", "httpIndy"});
+    return byOrdinal({"httpNone", "httpWinINet", "httpWinHttp", "httpOpenSSL", "httpIndy"});
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListIndicadorTipoAtividade() {
@@ -199,7 +199,7 @@ std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListPerfil() {
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListRegimeTributacao() {
-    return opcaoTeste();
+    return testOption();
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListSituacao() {
@@ -207,28 +207,28 @@ std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListSituacao() {
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListSSLLib() {
-    return porOrdinal({"libNone", "libOpenSSL", "libCapicom", "libCapicomSoap", "libWinCrypt", "libCustom"});
+    return byOrdinal({"libNone", "libOpenSSL", "libCapicom", "libCapicomSoap", "libWinCrypt", "libCustom"});
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListSSLType() {
-    return porOrdinal(
+    return byOrdinal(
         {"LT_all", "LT_SSLv2", "LT_SSLv3", "LT_TLSv1", "LT_TLSv1_1", "LT_TLSv1_2", "LT_TLSv1_3", "LT_SSHv2"});
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListSubTipoAtividade() {
-    return opcaoTeste();
+    return testOption();
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListTipo() {
-    return porOrdinal({"Matriz", "Filial"});
+    return byOrdinal({"Matriz", "Filial"});
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListTipoLigacao() {
-    return opcaoTeste();
+    return testOption();
 }
 
 std::vector<TOpcaoComboBox> TClasseEmpresasGrupoEmpresarial::GetListXmlSign() {
-    return porOrdinal({"xsNone", "xsXmlSec", "xsMsXml", "xsMsXmlCapicom", "xsLibXml2"});
+    return byOrdinal({"xsNone", "xsXmlSec", "xsMsXml", "xsMsXmlCapicom", "xsLibXml2"});
 }
 
 const ClassInfo& TEmpresaIE::Info() {
@@ -383,7 +383,7 @@ QString TEmpresa::GetPerfilReformaTributaria() const {
 namespace {
 
 /// The NF-e parameter of these parameters; tlNao while they or their NF-e section are not loaded.
-TLogico parametroNFe(const TParametros* parametros, TLogico TClasseParamNFe::*campo) {
+TLogico nfeSwitch(const TParametros* parametros, TLogico TClasseParamNFe::*campo) {
     return parametros && parametros->paramNFe ? (*parametros->paramNFe).*campo : tlNao;
 }
 
@@ -396,7 +396,7 @@ TParametros* loggedInCompanyParameters() {
 
 bool TEmpresa::AtivarReformatributaria() const {
     // The switch is the logged-in company's, as the fiscal integration sets it for the whole process.
-    if (parametroNFe(loggedInCompanyParameters(), &TClasseParamNFe::ATIVAR_REFORMA_TRIBUTARIA) == tlSim)
+    if (nfeSwitch(loggedInCompanyParameters(), &TClasseParamNFe::ATIVAR_REFORMA_TRIBUTARIA) == tlSim)
         return true;
     const int ano = now().date().year();
     return (IsRegimeNormal() && ano >= 2026) || IsSimplesHibrido() || (IsSimplesPuro() && ano >= 2027);
@@ -405,7 +405,7 @@ bool TEmpresa::AtivarReformatributaria() const {
 bool TEmpresa::TributarIPI() const {
     if (IsRegimeNormal() || indAtividade == TpAtiv_Industrialouequiparado)
         return true;
-    return parametroNFe(Parametros.get(), &TClasseParamNFe::habilitartagIPI) == tlSim ||
+    return nfeSwitch(Parametros.get(), &TClasseParamNFe::habilitartagIPI) == tlSim ||
            TemRegraCliente(regra_cliente::IPI_SEM_TAG);
 }
 

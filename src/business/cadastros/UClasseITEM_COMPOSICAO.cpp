@@ -14,7 +14,7 @@ namespace novaprox {
 namespace {
 
 /// The columns that a copy takes over unchanged, in the order of both halves of its statement.
-constexpr const char* kColunasCopiadas =
+constexpr const char* kCopiedColumns =
     "ID_PRODUTO, CODIGO_PRODUTO, DESC_PRODUTO, UNIDADE, QTDADE, VLR_UNIT, VLR_TOTAL, LARGURA, COMPRIMENTO, "
     "ESPESSURA, PROFUNDIDADE, ALTURA, ID_ACABAMENTO, ID_TIPO_ACABAMENTO, ID_BORDA_ACABAMENTO, NIVEL, RAIZ, "
     "DESC_LINHA, DESC_GRUPO, DESC_COR, ACAB, TIPO_ACAB, BORDA_ACAB, ID_AGREGADO, CONDICAO, TEXTO, COD_ACAB, "
@@ -22,35 +22,35 @@ constexpr const char* kColunasCopiadas =
     "QTD_FT, FLAG_DEL, SITUACAO, QTD_PECAS, TIPO, SUB_TIPO";
 
 /// Where a copy goes: the line column, the document column and the table of the lines.
-struct DestinoCopia {
+struct CopyTarget {
     const char* colunaItem;
-    const char* colunaDocumento;
+    const char* documentColumn;
     const char* tabelaItens;
 };
 
-constexpr DestinoCopia kItemEmissaoNF{"ID_EMISSAO_NFI", "ID_EMISSAO_NF", "TEMISSAO_NFI"};
-constexpr DestinoCopia kItemPED{"ID_PEDI", "ID_PED", "TPEDI"};
+constexpr CopyTarget kItemEmissaoNF{"ID_EMISSAO_NFI", "ID_EMISSAO_NF", "TEMISSAO_NFI"};
+constexpr CopyTarget kItemPED{"ID_PEDI", "ID_PED", "TPEDI"};
 
-QString sqlExclusao(const char* colunaItem) {
+QString deleteSql(const char* colunaItem) {
     return QString("DELETE FROM TITEM_COMPOSICAO WHERE %1 = :ID_ITEM").arg(colunaItem);
 }
 
 /// The login travels as a parameter, so that no login can change what the statement does.
-QString sqlCopia(const DestinoCopia& destino) {
+QString copySql(const CopyTarget& destino) {
     return QString(
                "INSERT INTO TITEM_COMPOSICAO (ID, ID_EMPRESA, %1, %4, DT_HR_ATUALIZACAO, OPERADOR, UUID, %2) "
                "SELECT GEN_ID(GEN_ITEM_COMPOSICAO, 1), ID_EMPRESA, CAST(:ID_ITEM AS INTEGER), %4, CURRENT_TIMESTAMP, "
                "CAST(:OPERADOR AS VARCHAR(255)), UUID, "
                "(SELECT %2 FROM %3 WHERE ID = CAST(:ID_ITEM_DOCUMENTO AS INTEGER)) "
                "FROM TITEM_COMPOSICAO WHERE ID_DAV_PRE_VENDAI = :ID_ITEM_ORIGEM")
-        .arg(destino.colunaItem, destino.colunaDocumento, destino.tabelaItens, kColunasCopiadas);
+        .arg(destino.colunaItem, destino.documentColumn, destino.tabelaItens, kCopiedColumns);
 }
 
-using Comando = std::pair<QString, std::vector<std::pair<QString, QVariant>>>;
+using SqlStatement = std::pair<QString, std::vector<std::pair<QString, QVariant>>>;
 
 /// Runs the statements in the transaction that is open, or else in one of their own that ends with them. Nothing
 /// is run without a valid connection.
-void executar(const std::vector<Comando>& comandos) {
+void executar(const std::vector<SqlStatement>& comandos) {
     TDbUtil* util = connectedDbUtil();
     if (!util)
         return;
@@ -85,14 +85,14 @@ void executar(const std::vector<Comando>& comandos) {
 
 void excluir(const char* colunaItem, int idItem) {
     if (idItem > 0)
-        executar({{sqlExclusao(colunaItem), {{"ID_ITEM", idItem}}}});
+        executar({{deleteSql(colunaItem), {{"ID_ITEM", idItem}}}});
 }
 
-void clonar(const DestinoCopia& destino, int idItemPreVenda, int idItemDestino) {
+void copyToTarget(const CopyTarget& destino, int idItemPreVenda, int idItemDestino) {
     if (idItemPreVenda <= 0 || idItemDestino <= 0)
         return;
-    executar({{sqlExclusao(destino.colunaItem), {{"ID_ITEM", idItemDestino}}},
-              {sqlCopia(destino),
+    executar({{deleteSql(destino.colunaItem), {{"ID_ITEM", idItemDestino}}},
+              {copySql(destino),
                {{"ID_ITEM", idItemDestino},
                 {"OPERADOR", loggedInLogin()},
                 {"ID_ITEM_DOCUMENTO", idItemDestino},
@@ -202,11 +202,11 @@ void TClasseITEM_COMPOSICAO::DeleteFromItemEmissaoNF(int idItemEmissaoNF) {
 }
 
 void TClasseITEM_COMPOSICAO::ClonarItemDAVParaItemEmissaoNF(int idItemPreVenda, int idItemEmissaoNF) {
-    clonar(kItemEmissaoNF, idItemPreVenda, idItemEmissaoNF);
+    copyToTarget(kItemEmissaoNF, idItemPreVenda, idItemEmissaoNF);
 }
 
 void TClasseITEM_COMPOSICAO::ClonarItemDAVParaItemPED(int idItemPreVenda, int idItemPEDI) {
-    clonar(kItemPED, idItemPreVenda, idItemPEDI);
+    copyToTarget(kItemPED, idItemPreVenda, idItemPEDI);
 }
 
 }  // namespace novaprox

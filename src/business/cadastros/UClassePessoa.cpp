@@ -31,7 +31,7 @@ struct TEmpresaPessoa {
 };
 
 /// Nothing before a login; a section that is not loaded reads as unset.
-std::optional<TEmpresaPessoa> empresaLogada() {
+std::optional<TEmpresaPessoa> loggedInCompany() {
     const TEmpresa* empresa = Sistema ? Sistema->Empresa().get() : nullptr;
     if (!empresa)
         return std::nullopt;
@@ -50,7 +50,7 @@ std::optional<TEmpresaPessoa> empresaLogada() {
 
 /// Whether a lookup carries the credit and default sums: with the credit limit on, for anyone but the final consumer;
 /// under the customer rule, always.
-bool comFinanceiro(const std::optional<TEmpresaPessoa>& empresa, int codigo) {
+bool carriesFinancialSums(const std::optional<TEmpresaPessoa>& empresa, int codigo) {
     bool financeiro = false;
     if (empresa) {
         if (empresa->HAB_LIMITE_CRED_INAD == tlSim)
@@ -61,23 +61,23 @@ bool comFinanceiro(const std::optional<TEmpresaPessoa>& empresa, int codigo) {
     return financeiro;
 }
 
-TLogico logico(const Field& field) {
+TLogico logicalValue(const Field& field) {
     return field.asInt() == 1 ? tlSim : tlNao;
 }
 
-QString emailDe(const Query& query) {
+QString emailOf(const Query& query) {
     return query.field("EMAIL").asString().toLower().trimmed();
 }
 
-bool enderecoUtil(TENTIDADE_ENDERECO* endereco) {
+bool isUsableAddress(TENTIDADE_ENDERECO* endereco) {
     return endereco && !endereco->IsEmpty && endereco->IsEnderecoValido();
 }
 
 /// Main-address follow-ups: interstate against the company's municipality, and the address's text.
-void aplicaEnderecoPrincipal(TPessoa& pessoa) {
+void applyMainAddress(TPessoa& pessoa) {
     if (!pessoa.EnderecoPrincipal)
         return;
-    const std::optional<TEmpresaPessoa> empresa = empresaLogada();
+    const std::optional<TEmpresaPessoa> empresa = loggedInCompany();
     // An address without a state (none registered, or no city) says nothing of where the person is: counting it as
     // another state would give the person's documents interstate operations and rates.
     const QString uf = pessoa.EnderecoPrincipal->UF();
@@ -87,7 +87,7 @@ void aplicaEnderecoPrincipal(TPessoa& pessoa) {
 }
 
 /// The tax classification from the tax number, the rural producer registration and FORMA_TRIBUTACAO.
-void classificaTributacao(TPessoa& pessoa, int formaTributacao) {
+void classifyTaxation(TPessoa& pessoa, int formaTributacao) {
     const auto forma = static_cast<TipoTributacaoEntidade>(formaTributacao);
     if (RemoveCaracteresEspeciais(pessoa.CPFCNPJ).length() > 11) {
         pessoa.TipoPessoa = tpJuridica;
@@ -105,7 +105,7 @@ void classificaTributacao(TPessoa& pessoa, int formaTributacao) {
 }
 
 /// The entity's own columns of a lookup's row, and the tax classification that they give.
-void leCadastro(TPessoa& pessoa, const Query& row) {
+void readRegistration(TPessoa& pessoa, const Query& row) {
     pessoa.Codigo = row.field("ID").asInt();
     pessoa.DtCadastro = row.field("DATACADASTRO").asDateTime();
     pessoa.DtAtualizacao = row.field("DATA_ATUALIZACAO").asDateTime();
@@ -127,13 +127,13 @@ void leCadastro(TPessoa& pessoa, const Query& row) {
     pessoa.OBS_Fatuamento = row.field("OBS_FATURAMENTO").asString();
     pessoa.PercComissaoServico = row.field("PERC_COMISSAO_SERVICO").asFloat();
     pessoa.PcCargaMediaICMSST = row.field("PC_CARGA_MEDIA_ICMSST").asFloat();
-    pessoa.RetencaoINSS = logico(row.field("RETENCAO_INSS"));
-    pessoa.RetencaoPIS = logico(row.field("RETENCAO_PIS"));
-    pessoa.RetencaoCOFINS = logico(row.field("RETENCAO_COFINS"));
-    pessoa.RetencaoCSLL = logico(row.field("RETENCAO_CSLL"));
-    pessoa.RetencaoIR = logico(row.field("RETENCAO_IR"));
-    pessoa.TEM_DESONERACAO_ICMS = logico(row.field("TEM_DESONERACAO_ICMS"));
-    pessoa.TEM_SUSPENSAO_IPI = logico(row.field("TEM_SUSPENSAO_IPI"));
+    pessoa.RetencaoINSS = logicalValue(row.field("RETENCAO_INSS"));
+    pessoa.RetencaoPIS = logicalValue(row.field("RETENCAO_PIS"));
+    pessoa.RetencaoCOFINS = logicalValue(row.field("RETENCAO_COFINS"));
+    pessoa.RetencaoCSLL = logicalValue(row.field("RETENCAO_CSLL"));
+    pessoa.RetencaoIR = logicalValue(row.field("RETENCAO_IR"));
+    pessoa.TEM_DESONERACAO_ICMS = logicalValue(row.field("TEM_DESONERACAO_ICMS"));
+    pessoa.TEM_SUSPENSAO_IPI = logicalValue(row.field("TEM_SUSPENSAO_IPI"));
     pessoa.COD_MOTIVO_DESONERACAO_ICMS = row.field("COD_MOTIVO_DESONERACAO_ICMS").asInt();
     pessoa.CODIGO_BENEFICIO_IPI = row.field("CODIGO_BENEFICIO_IPI").asString();
     pessoa.ID_TranspRedespacho = row.field("ID_TRANSPORTADORA_REDESPACHO").asInt();
@@ -141,17 +141,17 @@ void leCadastro(TPessoa& pessoa, const Query& row) {
     pessoa.TemEnderecoEconomico = row.field("TEM_ENDERECO_ECONOMICO").asInt() == 1;
     pessoa.ConfirmaEmbalagem = row.field("CONFIRMA_EMALAGEM").asInt() == 1;
     pessoa.ehOrgaoPublico = row.field("EH_ORGAO_PUBLICO").asInt() == 1;
-    classificaTributacao(pessoa, row.field("FORMA_TRIBUTACAO").asInt());
+    classifyTaxation(pessoa, row.field("FORMA_TRIBUTACAO").asInt());
 }
 
 /// The code as an integer above 0, or 0.
-int codigoValido(const QVariant& codigo) {
+int validCode(const QVariant& codigo) {
     bool ok = false;
     const int valor = variantToText(codigo).trimmed().toInt(&ok);
     return ok && valor > 0 ? valor : 0;
 }
 
-void carregaEnderecos(TPessoa& pessoa, int idEntidade) {
+void loadAddresses(TPessoa& pessoa, int idEntidade) {
     std::unique_ptr<TENTIDADE_ENDERECO> TPessoa::*destinos[] = {&TPessoa::EnderecoPrincipal, &TPessoa::EnderecoEntrega,
                                                                 &TPessoa::EnderecoCobranca};
     for (int tipo = 0; tipo < 3; ++tipo) {
@@ -166,10 +166,10 @@ void carregaEnderecos(TPessoa& pessoa, int idEntidade) {
         pessoa.*destinos[tipo] = query->isEmpty() ? std::make_unique<TENTIDADE_ENDERECO>()
                                                   : std::make_unique<TENTIDADE_ENDERECO>(query->field("ID").asInt());
     }
-    aplicaEnderecoPrincipal(pessoa);
+    applyMainAddress(pessoa);
 }
 
-void carregaContatos(TPessoa& pessoa, int idEntidade) {
+void loadContacts(TPessoa& pessoa, int idEntidade) {
     std::unique_ptr<TClasseContato> TPessoa::*destinos[] = {&TPessoa::ContatoTelefone, &TPessoa::ContatoFax,
                                                             &TPessoa::ContatoOutros, &TPessoa::ContatoCelular,
                                                             &TPessoa::ContatoTrabalho};
@@ -183,7 +183,7 @@ void carregaContatos(TPessoa& pessoa, int idEntidade) {
         query->open();
         if (tipo == conEmail) {
             if (!query->isEmpty())
-                pessoa.Email = emailDe(*query);
+                pessoa.Email = emailOf(*query);
         } else {
             pessoa.*destinos[tipo] = query->isEmpty() ? std::make_unique<TClasseContato>()
                                                       : std::make_unique<TClasseContato>(query->field("ID").asInt());
@@ -196,10 +196,10 @@ void carregaContatos(TPessoa& pessoa, int idEntidade) {
     cobranca->setParam("PE_ID_ENT", idEntidade);
     cobranca->open();
     if (!cobranca->isEmpty())
-        pessoa.Email_Cobranca = emailDe(*cobranca);
+        pessoa.Email_Cobranca = emailOf(*cobranca);
 }
 
-void carregaAdicional(TPessoa& pessoa, int idEntidade) {
+void loadAdditionalData(TPessoa& pessoa, int idEntidade) {
     std::unique_ptr<Query> query = systemQuery("SELECT * FROM TENTIDADE_ADICIONAL WHERE ID_ENTIDADE = :PE_ID_ENT");
     if (!query)
         return;
@@ -212,7 +212,7 @@ void carregaAdicional(TPessoa& pessoa, int idEntidade) {
     pessoa.PED_COMPRA_NF = query->field("INFORMAR_PED_COMPRA_NF").asInt() == 1;
 }
 
-void carregaPadroesComerciais(TPessoa& pessoa, const Query& row) {
+void loadCommercialDefaults(TPessoa& pessoa, const Query& row) {
     pessoa.ID_Vendedor = row.field("ID_REPRESENTANTE").asInt();
     pessoa.ID_CondPagamento = row.field("ID_CONDICAO_PGTO").asInt();
     pessoa.ID_TipoPagamento = row.field("ID_TIPO_PAGAMENTO").asInt();
@@ -232,12 +232,12 @@ void carregaPadroesComerciais(TPessoa& pessoa, const Query& row) {
     pessoa.PercDescontoPrefPedidoVenda = row.field("PC_DESCONTO_PADRAO_PEDIDO_VENDA").asFloat();
 }
 
-const QString kSomaReceber =
+const QString kReceivableSumsSql =
     "    COALESCE((SELECT SUM(CR.VLR_PARCELA) FROM TCONTAS_RECEBER CR"
     " INNER JOIN TTIPO_PAGAMENTO TPPAGTO ON (TPPAGTO.ID = CR.ID_TIPO_DOCUMENTO)";
 
 /// Opens a query that takes either the CNPJ or CPF (`PE_CNPJ_ENT`) or the id (`PE_CODIGO`).
-void abrePorCnpjOuCodigo(Query& query, bool porCnpj, const QString& cnpj, int codigo) {
+void openByCnpjOrCode(Query& query, bool porCnpj, const QString& cnpj, int codigo) {
     if (porCnpj)
         query.setParam("PE_CNPJ_ENT", cnpj);
     else
@@ -247,7 +247,7 @@ void abrePorCnpjOuCodigo(Query& query, bool porCnpj, const QString& cnpj, int co
 
 /// The id of the entity registered with the CNPJ or CPF; none for a blank one, without a connection, or when no entity
 /// has it.
-std::optional<int> idPorDocumento(const QString& cnpj) {
+std::optional<int> idByDocument(const QString& cnpj) {
     if (cnpj.trimmed().isEmpty())
         return std::nullopt;
     std::unique_ptr<Query> query = systemQuery("SELECT ID FROM TENTIDADE WHERE TENTIDADE.CNPJ_CPF = :CNPJ");
@@ -407,11 +407,11 @@ QString TPessoa::ListaEmail() const {
 }
 
 bool TPessoa::EnderecoValido() const {
-    return enderecoUtil(EnderecoPrincipal.get());
+    return isUsableAddress(EnderecoPrincipal.get());
 }
 
 bool TPessoa::EnderecoCobrancaValido() const {
-    return enderecoUtil(EnderecoCobranca.get());
+    return isUsableAddress(EnderecoCobranca.get());
 }
 
 QString TPessoa::StrEndereco() const {
@@ -510,16 +510,16 @@ std::unique_ptr<TClassePessoa> TClassePessoa::Clone() {
 }
 
 bool TClassePessoa::PessoaExiste(const QString& cnpj) {
-    return idPorDocumento(cnpj).has_value();
+    return idByDocument(cnpj).has_value();
 }
 
 std::shared_ptr<TPessoa> TClassePessoa::GetPessoaCNPJ(const QString& cnpj) {
-    const std::optional<int> id = idPorDocumento(cnpj);
+    const std::optional<int> id = idByDocument(cnpj);
     return id ? GetPessoa(*id, false) : nullptr;
 }
 
 std::shared_ptr<TPessoa> TClassePessoa::GetPessoa(int aCodigo, bool aResumido) {
-    const std::optional<TEmpresaPessoa> empresa = empresaLogada();
+    const std::optional<TEmpresaPessoa> empresa = loggedInCompany();
     // An unset final consumer (0) is no entity: code 0 then stays "no person".
     if (!empresa || empresa->idConsFinal <= 0 || aCodigo != empresa->idConsFinal)
         return GetPessoa(QVariant(aCodigo), QString(), aResumido);
@@ -548,12 +548,12 @@ std::shared_ptr<TPessoa> TClassePessoa::GetPessoa(int aCodigo, bool aResumido) {
 }
 
 std::shared_ptr<TPessoa> TClassePessoa::GetPessoa(const QVariant& aCodigo, const QString& aCNPJ, bool aResumido) {
-    const int codigo = codigoValido(aCodigo);
+    const int codigo = validCode(aCodigo);
     const bool porCnpj = !aCNPJ.trimmed().isEmpty();
     if (codigo == 0 && !porCnpj)
         return nullptr;
 
-    const bool financeiro = comFinanceiro(empresaLogada(), codigo);
+    const bool financeiro = carriesFinancialSums(loggedInCompany(), codigo);
 
     auto pessoa = std::make_shared<TPessoa>();
     std::unique_ptr<Query> query =
@@ -561,20 +561,20 @@ std::shared_ptr<TPessoa> TClassePessoa::GetPessoa(const QVariant& aCodigo, const
                             : MontaSQL("WHERE ENT.ID = :PE_CODIGO", financeiro));
     if (!query)
         return pessoa;
-    abrePorCnpjOuCodigo(*query, porCnpj, aCNPJ, codigo);
+    openByCnpjOrCode(*query, porCnpj, aCNPJ, codigo);
     if (query->isEmpty()) {
         pessoa->Codigo = 0;
         return pessoa;
     }
 
     const Query& row = *query;
-    leCadastro(*pessoa, row);
+    readRegistration(*pessoa, row);
 
     if (!aResumido) {
-        carregaEnderecos(*pessoa, pessoa->Codigo);
-        carregaContatos(*pessoa, pessoa->Codigo);
-        carregaAdicional(*pessoa, pessoa->Codigo);
-        carregaPadroesComerciais(*pessoa, row);
+        loadAddresses(*pessoa, pessoa->Codigo);
+        loadContacts(*pessoa, pessoa->Codigo);
+        loadAdditionalData(*pessoa, pessoa->Codigo);
+        loadCommercialDefaults(*pessoa, row);
     }
     return pessoa;
 }
@@ -600,12 +600,13 @@ QString TClassePessoa::MontaSQL(const QString& condicao, bool aDadosFinanceiro) 
                     "    ENT.EH_ORGAO_PUBLICO,"};
     if (aDadosFinanceiro) {
         const QString aberta = " WHERE CR.ID_CLIENTE = ENT.ID AND CR.STATUS = 0";
-        sql << kSomaReceber + aberta + " AND TPPAGTO.CONTROLA_LIM_CRED = 1), 0) AS VLR_DEBITO,"
-            << kSomaReceber + " INNER JOIN TPARAM_FINANCEIRO PARAM ON (PARAM.ID_EMPRESA = CR.ID_EMPRESA)" + aberta +
+        sql << kReceivableSumsSql + aberta + " AND TPPAGTO.CONTROLA_LIM_CRED = 1), 0) AS VLR_DEBITO,"
+            << kReceivableSumsSql + " INNER JOIN TPARAM_FINANCEIRO PARAM ON (PARAM.ID_EMPRESA = CR.ID_EMPRESA)" +
+                   aberta +
                    " AND TPPAGTO.CONTROLA_INADIMPLENTE = 1"
                    " AND ((CAST(CR.DATA_VENCIMENTO AS DATE)+PARAM.DIAS_INADIMPLENCIA) < (CURRENT_DATE))), 0)"
                    " AS VLR_TOTAL_INADIMPLENCIA,"
-            << kSomaReceber + aberta + "), 0) AS VLR_ABERTO,";
+            << kReceivableSumsSql + aberta + "), 0) AS VLR_ABERTO,";
     } else {
         sql << "    0.0 AS VLR_DEBITO,"
             << "    0.0 AS VLR_TOTAL_INADIMPLENCIA,"
@@ -658,7 +659,7 @@ QString TClassePessoa::MontaSQL(const QString& condicao, bool aDadosFinanceiro) 
 }
 
 std::shared_ptr<TPessoa> TClassePessoa::GetLeads_Pessoa(const QVariant& aCodigo, const QString& aCNPJ) {
-    const int codigo = codigoValido(aCodigo);
+    const int codigo = validCode(aCodigo);
     const bool porCnpj = !aCNPJ.trimmed().isEmpty();
     if (codigo == 0 && !porCnpj)
         return nullptr;
@@ -668,7 +669,7 @@ std::shared_ptr<TPessoa> TClassePessoa::GetLeads_Pessoa(const QVariant& aCodigo,
                     QString(porCnpj ? "WHERE ENT.CPF_CNPJ = :PE_CNPJ_ENT" : "WHERE ENT.ID = :PE_CODIGO"));
     if (!query)
         return pessoa;
-    abrePorCnpjOuCodigo(*query, porCnpj, aCNPJ, codigo);
+    openByCnpjOrCode(*query, porCnpj, aCNPJ, codigo);
     if (query->isEmpty())
         return pessoa;
 
@@ -679,7 +680,7 @@ std::shared_ptr<TPessoa> TClassePessoa::GetLeads_Pessoa(const QVariant& aCodigo,
     pessoa->NomeFant = pessoa->Nome;
     pessoa->CPFCNPJ = row.field("CPF_CNPJ").asString();
     pessoa->OBS = row.field("OBS").asString() + row.field("OBSERVACOES").asString();
-    classificaTributacao(*pessoa, 0);
+    classifyTaxation(*pessoa, 0);
 
     auto endereco = std::make_unique<TENTIDADE_ENDERECO>();
     endereco->TipoEndereco = tepPrincipal;
@@ -690,7 +691,7 @@ std::shared_ptr<TPessoa> TClassePessoa::GetLeads_Pessoa(const QVariant& aCodigo,
     endereco->Bairro = row.field("BAIRRO").asString();
     endereco->IdCidade = row.field("ID_CIDADE").asInt();
     pessoa->EnderecoPrincipal = std::move(endereco);
-    aplicaEnderecoPrincipal(*pessoa);
+    applyMainAddress(*pessoa);
 
     pessoa->ContatoTelefone = std::make_unique<TClasseContato>();
     pessoa->ContatoTelefone->TipoFone = conPrincipal;

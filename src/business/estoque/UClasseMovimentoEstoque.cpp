@@ -10,7 +10,7 @@ namespace novaprox {
 namespace {
 
 /// The code stored for a kind; none for the kinds that leave the code as it is.
-std::optional<int> codigoDoTipo(TTipoMovEstoque tipo) {
+std::optional<int> typeCode(TTipoMovEstoque tipo) {
     switch (tipo) {
         case ME_SAIDA:
         case ME_NULO:
@@ -26,7 +26,7 @@ std::optional<int> codigoDoTipo(TTipoMovEstoque tipo) {
     }
 }
 
-TTipoMovEstoque tipoDoCodigo(int codigo) {
+TTipoMovEstoque typeFromCode(int codigo) {
     switch (codigo) {
         case 0: return ME_SAIDA;
         case 1: return ME_ENTRADA;
@@ -41,7 +41,7 @@ TTipoMovEstoque tipoDoCodigo(int codigo) {
 }
 
 /// The kind that undoes a movement; the kinds without an opposite are undone by an exit.
-TTipoMovEstoque tipoOposto(TTipoMovEstoque tipo) {
+TTipoMovEstoque oppositeType(TTipoMovEstoque tipo) {
     switch (tipo) {
         case ME_SAIDA: return ME_ENTRADA;
         case ME_ENTRADA: return ME_SAIDA;
@@ -55,7 +55,7 @@ TTipoMovEstoque tipoOposto(TTipoMovEstoque tipo) {
     }
 }
 
-QString parteDoTipo(TTipoMovEstoque tipo) {
+QString typePart(TTipoMovEstoque tipo) {
     switch (tipo) {
         case ME_SAIDA: return "Saída de mercadoria. / ";
         case ME_ENTRADA: return "Entrada de mercadoria. / ";
@@ -71,19 +71,19 @@ QString parteDoTipo(TTipoMovEstoque tipo) {
 }
 
 /// The reference to the document, by origin, for a reservation's entry and for its exit.
-struct ReferenciaReserva {
+struct ReservationReference {
     TOrigemEstoque origem;
     const char* entrada;
     const char* saida;
 };
 
-constexpr ReferenciaReserva referenciasReserva[] = {
+constexpr ReservationReference referenciasReserva[] = {
     {OE_PV_RESERVA, "Ref. à Pedido de Venda: ", "Ref. à Faturamento/Cancelamento de Pedido de Venda: "},
     {OE_ROM_RESERVA, "Ref. à Romaneio de Entrega: ", "Ref. à Faturamento/Cancelamento de Romaneio de Entrega: "},
     {OE_ORDEM_PRODUCAO_CONSUMO_MP, "Ref. à Confirmação de Consumo da OP: ", "Ref. à Baixa de Consumo da OP: "},
 };
 
-QString parteDaOrigem(TOrigemEstoque origem, TTipoMovEstoque tipo) {
+QString originPart(TOrigemEstoque origem, TTipoMovEstoque tipo) {
     if (origem == OE_REQUISICAO) {
         if (tipo == ME_SAIDA)
             return "Saída por requisição de estoque ";
@@ -93,7 +93,7 @@ QString parteDaOrigem(TOrigemEstoque origem, TTipoMovEstoque tipo) {
     }
     if (origem == OE_ORDEM_PRODUCAO)
         return "Ref. à OP: ";
-    for (const ReferenciaReserva& referencia : referenciasReserva) {
+    for (const ReservationReference& referencia : referenciasReserva) {
         if (referencia.origem != origem)
             continue;
         if (tipo == ME_ENTRADA_RESERVA)
@@ -105,7 +105,7 @@ QString parteDaOrigem(TOrigemEstoque origem, TTipoMovEstoque tipo) {
 }
 
 /// Ties a new reservation to its document line, by the kind of document.
-void vinculaReserva(TClasseMovimentoEstoque& movimento, TTipoDocumento tipoDoc, int idDoc) {
+void linkReservation(TClasseMovimentoEstoque& movimento, TTipoDocumento tipoDoc, int idDoc) {
     switch (tipoDoc) {
         case docPV:
             movimento.SetOrigem(OE_PV_RESERVA);
@@ -129,7 +129,7 @@ void vinculaReserva(TClasseMovimentoEstoque& movimento, TTipoDocumento tipoDoc, 
 }
 
 /// Puts the goods, their values and today on a movement, as a reservation's entry.
-void preencheReserva(TClasseMovimentoEstoque& movimento, int idProduto, double custo, double preco, double qtdade) {
+void fillReservation(TClasseMovimentoEstoque& movimento, int idProduto, double custo, double preco, double qtdade) {
     movimento.Data = now();
     movimento.IdProduto = idProduto;
     movimento.Quantidade = qtdade;
@@ -139,14 +139,14 @@ void preencheReserva(TClasseMovimentoEstoque& movimento, int idProduto, double c
 }
 
 /// The latest movement of a document line; production lines are not looked up, and give an empty movement.
-std::unique_ptr<TClasseMovimentoEstoque> ultimoDoDocumento(TTipoDocumento tipoDoc, int idDoc) {
+std::unique_ptr<TClasseMovimentoEstoque> lastOfDocument(TTipoDocumento tipoDoc, int idDoc) {
     auto movimento = std::make_unique<TClasseMovimentoEstoque>();
     if (tipoDoc != docProducao && tipoDoc != DocReservaMP_OP)
         movimento->Buscar(0, tipoDoc, idDoc, ME_NULO);
     return movimento;
 }
 
-bool isReserva(TTipoMovEstoque tipo) {
+bool isReservation(TTipoMovEstoque tipo) {
     return tipo == ME_ENTRADA_RESERVA || tipo == ME_SAIDA_RESERVA;
 }
 
@@ -227,13 +227,13 @@ TDAOMovimentoEstoque& TClasseMovimentoEstoque::DAO() {
 
 void TClasseMovimentoEstoque::SetTipoMovimento(TTipoMovEstoque tipo) {
     tipoMovimento_ = tipo;
-    if (const std::optional<int> codigo = codigoDoTipo(tipo))
+    if (const std::optional<int> codigo = typeCode(tipo))
         codTipoMovimento_ = *codigo;
 }
 
 void TClasseMovimentoEstoque::SetCodTipoMovimento(int codigo) {
     codTipoMovimento_ = codigo;
-    tipoMovimento_ = tipoDoCodigo(codigo);
+    tipoMovimento_ = typeFromCode(codigo);
 }
 
 void TClasseMovimentoEstoque::SetOrigem(TOrigemEstoque origem) {
@@ -288,8 +288,8 @@ QString TClasseMovimentoEstoque::GetNrDocumento() {
 }
 
 QString TClasseMovimentoEstoque::MontaObservacao(const QString& nrDoc) const {
-    QString observacao = parteDoTipo(tipoMovimento_);
-    const QString origem = parteDaOrigem(origem_, tipoMovimento_);
+    QString observacao = typePart(tipoMovimento_);
+    const QString origem = originPart(origem_, tipoMovimento_);
     if (!origem.isEmpty())
         observacao += origem + nrDoc;
     return observacao;
@@ -329,17 +329,17 @@ bool TClasseMovimentoEstoque::Excluir(DataSet*) {
 }
 
 int TClasseMovimentoEstoque::Estornar(double qtdade, bool exclusao) {
-    return estornar(qtdade, exclusao, true);
+    return reverseMovement(qtdade, exclusao, true);
 }
 
-int TClasseMovimentoEstoque::estornar(double qtdade, bool exclusao, bool desfazOrigem) {
+int TClasseMovimentoEstoque::reverseMovement(double qtdade, bool exclusao, bool desfazOrigem) {
     if (Id < 1)
         return 0;
     TClasseMovimentoEstoque estorno;
     estorno.Data = now();
     estorno.IdProduto = IdProduto;
     estorno.Quantidade = (qtdade == 0 || exclusao) ? -Quantidade : -qtdade;
-    estorno.SetTipoMovimento(tipoOposto(tipoMovimento_));
+    estorno.SetTipoMovimento(oppositeType(tipoMovimento_));
     estorno.Custo = Custo;
     estorno.Preco = Preco;
 
@@ -378,7 +378,7 @@ int TClasseMovimentoEstoque::estornar(double qtdade, bool exclusao, bool desfazO
 
 bool TClasseMovimentoEstoque::GeraReserva(const QString& nrDoc, TTipoDocumento tipoDoc, int idDoc, int idProduto,
                                           double custo, double preco, double qtdade, int idMovOrigem) {
-    std::unique_ptr<TClasseMovimentoEstoque> movimento = ultimoDoDocumento(tipoDoc, idDoc);
+    std::unique_ptr<TClasseMovimentoEstoque> movimento = lastOfDocument(tipoDoc, idDoc);
     if (movimento->Id > 0 && movimento->TipoMovimento() == ME_ENTRADA_RESERVA) {
         movimento->Quantidade = qtdade;
         movimento->Custo = custo;
@@ -387,8 +387,8 @@ bool TClasseMovimentoEstoque::GeraReserva(const QString& nrDoc, TTipoDocumento t
     }
     // Whatever else the line's latest movement is, it stays as it was.
     movimento = std::make_unique<TClasseMovimentoEstoque>();
-    preencheReserva(*movimento, idProduto, custo, preco, qtdade);
-    vinculaReserva(*movimento, tipoDoc, idDoc);
+    fillReservation(*movimento, idProduto, custo, preco, qtdade);
+    linkReservation(*movimento, tipoDoc, idDoc);
     movimento->IdMovimentoOrigem = idMovOrigem;
     movimento->Obs = movimento->MontaObservacao(nrDoc);
     return movimento->Salvar();
@@ -419,7 +419,7 @@ TClasseMovimentoEstoque::Reversal TClasseMovimentoEstoque::reverseReservation(in
         movimento.Buscar(idMovimento, docNenhum, 0, ME_NULO);
     else
         movimento.Buscar(0, tipoDoc, idDoc, ME_NULO);
-    if (movimento.Id <= 0 || !isReserva(movimento.TipoMovimento()))
+    if (movimento.Id <= 0 || !isReservation(movimento.TipoMovimento()))
         return Reversal::NotDue;
     *id = movimento.Estornar(0, exclusao);
     return *id > 0 ? Reversal::Done : Reversal::Failed;
@@ -454,7 +454,7 @@ bool TClasseMovimentoEstoque::TransfereReserva(const QString&, const QString& nr
     if (reserva.Id > 0) {
         // A source whose reservation was itself transferred to it passes the goods on: giving them back to the line
         // they came from as well would reserve them twice.
-        idEstorno = reserva.estornar(qtdade, false, false);
+        idEstorno = reserva.reverseMovement(qtdade, false, false);
         // Reserving for the destination while the source keeps its reservation would reserve the goods twice.
         if (idEstorno <= 0)
             return false;
@@ -465,14 +465,14 @@ bool TClasseMovimentoEstoque::TransfereReserva(const QString&, const QString& nr
 bool TClasseMovimentoEstoque::GeraPrevisao(const QString& nrDoc, TTipoDocumento tipoDoc, int idDoc, int idProduto,
                                            double custo, double preco, double qtdade, TTipoMovEstoque,
                                            int idMovOrigem) {
-    std::unique_ptr<TClasseMovimentoEstoque> movimento = ultimoDoDocumento(tipoDoc, idDoc);
+    std::unique_ptr<TClasseMovimentoEstoque> movimento = lastOfDocument(tipoDoc, idDoc);
     const TTipoMovEstoque anterior = movimento->TipoMovimento();
     // Only a reservation or a forecast is rewritten in place; a real movement of the line stays as it was.
     if (movimento->Id <= 0 || (anterior != ME_ENTRADA_RESERVA && anterior != ME_ENTRADA_PREVISAO)) {
         movimento = std::make_unique<TClasseMovimentoEstoque>();
-        vinculaReserva(*movimento, tipoDoc, idDoc);
+        linkReservation(*movimento, tipoDoc, idDoc);
     }
-    preencheReserva(*movimento, idProduto, custo, preco, qtdade);
+    fillReservation(*movimento, idProduto, custo, preco, qtdade);
     if (tipoDoc == docProducao || tipoDoc == DocPrevisao_ProdOP) {
         movimento->SetOrigem(OE_ORDEM_PRODUCAO);
         movimento->IdOP_ItemPedido = idDoc;

@@ -145,7 +145,7 @@ public:
 
 private:
     /// Estornar; `desfazOrigem` false keeps the movement this one came from as it is.
-    int estornar(double qtdade, bool exclusao, bool desfazOrigem);
+    int reverseMovement(double qtdade, bool exclusao, bool desfazOrigem);
     /// Whether a reservation movement of a document line had to be reversed, and whether that worked.
     enum class Reversal { NotDue, Done, Failed };
     static Reversal reverseReservation(int idMovimento, TTipoDocumento tipoDoc, int idDoc, bool exclusao, int* id);

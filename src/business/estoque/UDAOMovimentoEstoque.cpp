@@ -12,36 +12,36 @@ namespace {
 using M = TClasseMovimentoEstoque;
 
 /// One stored column: how the movement's value is written into it and read back from it.
-struct Coluna {
+struct MovementColumn {
     const char* nome;
     std::function<void(M&, Field&)> gravar;
     std::function<void(M&, const Field&)> ler;
 };
 
-Coluna valor(const char* nome, int M::*membro) {
+MovementColumn valor(const char* nome, int M::*membro) {
     return {nome, [membro](M& m, Field& f) { f.setValue(m.*membro); },
             [membro](M& m, const Field& f) { m.*membro = f.asInt(); }};
 }
 
 /// A link to another row: NULL unless it is above 0.
-Coluna vinculo(const char* nome, int M::*membro) {
+MovementColumn linkColumn(const char* nome, int M::*membro) {
     return {nome, [membro](M& m, Field& f) { TClassePadraoDAO::SetValidInteger(f, m.*membro); },
             [membro](M& m, const Field& f) { m.*membro = f.asInt(); }};
 }
 
-Coluna valor(const char* nome, double M::*membro) {
+MovementColumn valor(const char* nome, double M::*membro) {
     return {nome, [membro](M& m, Field& f) { f.setValue(m.*membro); },
             [membro](M& m, const Field& f) { m.*membro = f.asFloat(); }};
 }
 
-Coluna valor(const char* nome, QString M::*membro) {
+MovementColumn valor(const char* nome, QString M::*membro) {
     return {nome, [membro](M& m, Field& f) { f.setValue(m.*membro); },
             [membro](M& m, const Field& f) { m.*membro = f.asString(); }};
 }
 
 /// The columns that a save writes and a load reads, the key apart.
-const std::vector<Coluna>& colunas() {
-    static const std::vector<Coluna> lista = {
+const std::vector<MovementColumn>& colunas() {
+    static const std::vector<MovementColumn> lista = {
         {"DATA",
          [](M& m, Field& f) {
              if (m.Data.isEmpty())
@@ -60,21 +60,21 @@ const std::vector<Coluna>& colunas() {
         {"ORIGEM", [](M& m, Field& f) { f.setValue(m.CodOrigem()); },
          [](M& m, const Field& f) { m.SetCodOrigem(f.asInt()); }},
         valor("OBSERVACAO", &M::Obs),
-        vinculo("ID_ENTRADA_NFI", &M::IdEntradaNotaI),
-        vinculo("ID_DAV_PRE_VENDAI", &M::IdPreVendaI),
-        vinculo("ID_ROMANEIOI", &M::IdRomaneioI),
-        vinculo("ID_OPITENS_PRODUCAO", &M::IdOP_ItemProduzido),
-        vinculo("ID_OP_ITEM_PEDIDO", &M::IdOP_ItemPedido),
-        vinculo("ID_OP_SIMPLIFICADA", &M::IdOrdemProducaoSimplesI),
-        vinculo("ID_ITEMCONSUMOMP", &M::IdConsumoMateriaPrimaI),
-        vinculo("ID_APME", &M::IdArquivoEstoque),
-        vinculo("ID_MOVIMENTO_ORIGEM", &M::IdMovimentoOrigem),
-        vinculo("ID_FT_PROCESSOS_MP", &M::IdFT_ProcessoMP),
-        vinculo("ID_OP", &M::ID_OP),
+        linkColumn("ID_ENTRADA_NFI", &M::IdEntradaNotaI),
+        linkColumn("ID_DAV_PRE_VENDAI", &M::IdPreVendaI),
+        linkColumn("ID_ROMANEIOI", &M::IdRomaneioI),
+        linkColumn("ID_OPITENS_PRODUCAO", &M::IdOP_ItemProduzido),
+        linkColumn("ID_OP_ITEM_PEDIDO", &M::IdOP_ItemPedido),
+        linkColumn("ID_OP_SIMPLIFICADA", &M::IdOrdemProducaoSimplesI),
+        linkColumn("ID_ITEMCONSUMOMP", &M::IdConsumoMateriaPrimaI),
+        linkColumn("ID_APME", &M::IdArquivoEstoque),
+        linkColumn("ID_MOVIMENTO_ORIGEM", &M::IdMovimentoOrigem),
+        linkColumn("ID_FT_PROCESSOS_MP", &M::IdFT_ProcessoMP),
+        linkColumn("ID_OP", &M::ID_OP),
         valor("OPERADOR", &M::Operador),
-        vinculo("ID_MAGA_ZORD", &M::ID_MAGA_ZORD),
+        linkColumn("ID_MAGA_ZORD", &M::ID_MAGA_ZORD),
         // NULL, as a movement not yet sent is stored, reads as 0.
-        vinculo("SINC_MAGAZORD", &M::SINC_MAGAZORD),
+        linkColumn("SINC_MAGAZORD", &M::SINC_MAGAZORD),
     };
     return lista;
 }
@@ -87,7 +87,7 @@ Field& campo(DataSet& query, const char* nome) {
 }
 
 /// The column that links a movement to a line of that kind of document; empty for kinds without one.
-QString colunaDocumento(TTipoDocumento tipoDoc) {
+QString documentColumn(TTipoDocumento tipoDoc) {
     switch (tipoDoc) {
         case docPV: return "ID_DAV_PRE_VENDAI";
         case docEntradaNF: return "ID_ENTRADA_NFI";
@@ -101,7 +101,7 @@ QString colunaDocumento(TTipoDocumento tipoDoc) {
 }
 
 /// The stored code that BuscarUltimo looks for; none for the kinds that it does not tell apart.
-std::optional<int> codigoProcurado(TTipoMovEstoque tipoMov) {
+std::optional<int> searchedCode(TTipoMovEstoque tipoMov) {
     switch (tipoMov) {
         case ME_SAIDA: return 0;
         case ME_ENTRADA: return 1;
@@ -114,7 +114,7 @@ std::optional<int> codigoProcurado(TTipoMovEstoque tipoMov) {
 }
 
 /// The first column of the first row; Null when there is no row or no connection.
-QVariant primeiroValor(const QString& sql) {
+QVariant scalarValue(const QString& sql) {
     TDbUtil* util = systemDbUtil();
     return util ? util->firstValue(sql).value_or(QVariant()) : QVariant();
 }
@@ -144,7 +144,7 @@ bool TDAOMovimentoEstoque::Salvar(TClasseMovimentoEstoque& movimento) {
             movimento.Id = gerado + 1;
             campo(*query, "ID").setValue(movimento.Id);
         }
-        for (const Coluna& coluna : colunas())
+        for (const MovementColumn& coluna : colunas())
             coluna.gravar(movimento, campo(*query, coluna.nome));
         query->post();
     } catch (const std::exception& error) {
@@ -163,7 +163,7 @@ void TDAOMovimentoEstoque::Buscar(TClasseMovimentoEstoque& movimento, const QVar
     if (!query || query->isEmpty())
         return;
     movimento.Id = campo(*query, "ID").asInt();
-    for (const Coluna& coluna : colunas())
+    for (const MovementColumn& coluna : colunas())
         coluna.ler(movimento, campo(*query, coluna.nome));
     movimento.IsEmpty = false;
 }
@@ -181,13 +181,13 @@ void TDAOMovimentoEstoque::Buscar(const QVariantList& valores, TClassePadrao& mo
 void TDAOMovimentoEstoque::Excluir(TClasseMovimentoEstoque&) {}
 
 int TDAOMovimentoEstoque::BuscarUltimo(TTipoDocumento tipoDoc, int idDoc, TTipoMovEstoque tipoMov) {
-    const QString coluna = colunaDocumento(tipoDoc);
+    const QString coluna = documentColumn(tipoDoc);
     QString sql = "SELECT FIRST 1 ID FROM TMOVIMENTO_ESTOQUE ";
     sql += coluna.isEmpty() ? QString("WHERE ID = 0") : "WHERE " + coluna + " = " + QString::number(idDoc);
-    if (const std::optional<int> codigo = codigoProcurado(tipoMov))
+    if (const std::optional<int> codigo = searchedCode(tipoMov))
         sql += " AND TIPO_MOVIMENTO = " + QString::number(*codigo);
     sql += " ORDER BY ID DESC";
-    return primeiroValor(sql).toInt();
+    return scalarValue(sql).toInt();
 }
 
 QString TDAOMovimentoEstoque::BuscarNrDocumento(TTipoDocumento tipoDoc, int idDoc) {
@@ -210,13 +210,13 @@ QString TDAOMovimentoEstoque::BuscarNrDocumento(TTipoDocumento tipoDoc, int idDo
             "SELECT R.NR_ROMANEIO FROM TDAV_PRE_VENDA_ROMANEIOI RI LEFT JOIN TDAV_PRE_VENDA_ROMANEIO R "
             "ON R.ID = RI.ID_ROMANEIO WHERE RI.ID = " +
             QString::number(idDoc);
-        return primeiroValor(sql).toString();
+        return scalarValue(sql).toString();
     }
     return {};
 }
 
 int TDAOMovimentoEstoque::BuscarID_MovimentoMaga(int idMaga) {
-    return primeiroValor("SELECT FIRST 1 ID FROM TMOVIMENTO_ESTOQUE WHERE ID_MAGA_ZORD = " + QString::number(idMaga))
+    return scalarValue("SELECT FIRST 1 ID FROM TMOVIMENTO_ESTOQUE WHERE ID_MAGA_ZORD = " + QString::number(idMaga))
         .toInt();
 }
 

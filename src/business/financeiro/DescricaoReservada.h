@@ -7,9 +7,9 @@
 namespace novaprox {
 
 /// The reserved descriptions of the internal payment types and payment terms, which the system creates on first use.
-inline constexpr const char* kDescricaoMultiPagto = "MULTI-PAGTO";
-inline constexpr const char* kDescricaoNI = "NI";
-inline constexpr const char* kDescricaoSemPagamento = "SEM PAGAMENTO";
+inline constexpr const char* kMultiPaymentDescription = "MULTI-PAGTO";
+inline constexpr const char* kNotInformedDescription = "NI";
+inline constexpr const char* kNoPaymentDescription = "SEM PAGAMENTO";
 
 /// The row of T with that reserved description; when there is none, a new internal row of that description and use,
 /// saved under a new key.

@@ -16,8 +16,8 @@ namespace novaprox {
 
 namespace {
 
-const QString kCorrecaoDuplicado = "AUTO_CORRECAO_DUPLICADO";
-const QString kEncerramentoNovaAbertura = "AUTO_ENCERRAMENTO_NOVA_ABERTURA";
+const QString kDuplicateCorrection = "AUTO_CORRECAO_DUPLICADO";
+const QString kClosedByNewOpening = "AUTO_ENCERRAMENTO_NOVA_ABERTURA";
 
 }  // namespace
 
@@ -170,7 +170,7 @@ void TClasseCaixa::LimpaCaixasDuplicadosTerm(int aIdEmpresa, int aIdTerminal, in
         encerra->setParam("PE_DTHR", QVariant::fromValue(duplicados->field("DTHR_ABERTURA").asDateTime()));
         encerra->setParam("PE_USU", duplicados->field("ID_USU_ABERTURA").asInt());
         encerra->setParam("PE_SALDO", duplicados->field("SALDO_INICIAL").asFloat());
-        encerra->setParam("PE_OP", kCorrecaoDuplicado);
+        encerra->setParam("PE_OP", kDuplicateCorrection);
         encerra->setParam("PE_ID", duplicados->field("ID").asInt());
         encerra->execute();
     }
@@ -197,19 +197,19 @@ bool TClasseCaixa::AbreCaixa() {
         for (int id : abertos) {
             TClasseCaixa anterior(id);
             if (anterior.ID > 0 && anterior.SITUACAO == ecAberto)
-                encerraPorNovaAbertura(anterior);
+                closeForNewOpening(anterior);
         }
     }
     SITUACAO = ecAberto;
     return Salvar();
 }
 
-void TClasseCaixa::encerraPorNovaAbertura(TClasseCaixa& anterior) const {
+void TClasseCaixa::closeForNewOpening(TClasseCaixa& anterior) const {
     anterior.DTHR_FECHAMENTO = now();
     if (anterior.ID_USU_FECHAMENTO <= 0)
         anterior.ID_USU_FECHAMENTO = ID_USU_ABERTURA;
     anterior.SALDO_FECHAMENTO = anterior.SALDO_INICIAL;
-    anterior.OPERADOR = kEncerramentoNovaAbertura;
+    anterior.OPERADOR = kClosedByNewOpening;
     anterior.encerramentoAutomatico_ = true;
     anterior.FechaCaixa();
 }

@@ -86,7 +86,7 @@ public:
 
 private:
     /// Closes an open period that this opening supersedes.
-    void encerraPorNovaAbertura(TClasseCaixa& anterior) const;
+    void closeForNewOpening(TClasseCaixa& anterior) const;
 
     std::unique_ptr<TClasseConta> contaDiaria_;
     /// While set, a save keeps OPERADOR as it is.

@@ -141,15 +141,15 @@ std::unique_ptr<TClasseCondicaoPagamento> TClasseCondicaoPagamento::CreatebyParc
 }
 
 std::unique_ptr<TClasseCondicaoPagamento> TClasseCondicaoPagamento::CreateMultiPagto() {
-    return loadOrCreateReserved<TClasseCondicaoPagamento>(kDescricaoMultiPagto, tucpAmbos);
+    return loadOrCreateReserved<TClasseCondicaoPagamento>(kMultiPaymentDescription, tucpAmbos);
 }
 
 std::unique_ptr<TClasseCondicaoPagamento> TClasseCondicaoPagamento::CreateNI() {
-    return loadOrCreateReserved<TClasseCondicaoPagamento>(kDescricaoNI, tucpAmbos);
+    return loadOrCreateReserved<TClasseCondicaoPagamento>(kNotInformedDescription, tucpAmbos);
 }
 
 std::unique_ptr<TClasseCondicaoPagamento> TClasseCondicaoPagamento::CreateSemPagamento() {
-    return loadOrCreateReserved<TClasseCondicaoPagamento>(kDescricaoSemPagamento, tucpAmbos);
+    return loadOrCreateReserved<TClasseCondicaoPagamento>(kNoPaymentDescription, tucpAmbos);
 }
 
 std::shared_ptr<TClassePadraoDAO> TClasseCondicaoPagamento::GetInstanceDAO() {

@@ -86,7 +86,7 @@ namespace {
 
 /// The texts under which a bank's code may be stored: its number as typed, then the three digits of the national
 /// bank code ("001" for bank 1).
-QStringList formasDoCodigoBanco(int bankId) {
+QStringList bankCodeForms(int bankId) {
     QStringList formas{QString::number(bankId)};
     if (bankId >= 0 && bankId < 100)
         formas << ZerosEsquerda(formas.first(), 3);
@@ -96,7 +96,7 @@ QStringList formasDoCodigoBanco(int bankId) {
 }  // namespace
 
 TClasseConta::TClasseConta(int bankId, const QString& agencia, const QString& nrConta) : TClasseConta() {
-    for (const QString& codigo : formasDoCodigoBanco(bankId)) {
+    for (const QString& codigo : bankCodeForms(bankId)) {
         GetDAO().Buscar(QVariantList{codigo, agencia, nrConta}, *this,
                         QStringList{"COD_BANCO", "AGENCIA", "NUMERO_CONTA"}, nullptr, false);
         if (Id != 0)
@@ -105,7 +105,7 @@ TClasseConta::TClasseConta(int bankId, const QString& agencia, const QString& nr
 }
 
 TClasseConta::TClasseConta(int bankId, const QString& nrConta) : TClasseConta() {
-    for (const QString& codigo : formasDoCodigoBanco(bankId)) {
+    for (const QString& codigo : bankCodeForms(bankId)) {
         GetDAO().Buscar(QVariantList{codigo, nrConta}, *this, QStringList{"COD_BANCO", "NUMERO_CONTA"}, nullptr, false);
         if (Id != 0)
             break;

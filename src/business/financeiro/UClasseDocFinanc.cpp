@@ -22,23 +22,23 @@
 namespace novaprox {
 namespace {
 
-double centavos(double valor) {
+double roundToCents(double valor) {
     return Arredonda(valor, -2);
 }
 
 /// Two decimals, an exact half going to the even neighbour.
-double duasCasasPar(double valor) {
+double roundHalfEvenToCents(double valor) {
     return std::nearbyint(toFifteenDigits(valor * 100)) / 100;
 }
 
 /// The same moment on that day of its month, or on the month's last day when the month is shorter.
-DateTime comDia(DateTime data, int dia) {
+DateTime withDay(DateTime data, int dia) {
     const QDate dataSemHora = data.date();
     const int ultimo = dataSemHora.daysInMonth();
     return DateTime(QDate(dataSemHora.year(), dataSemHora.month(), std::min(dia, ultimo)), data.time());
 }
 
-void removeCredenciais(Json& conta) {
+void removeCredentials(Json& conta) {
     if (!conta.is_object())
         return;
     for (const QString& nome : TClasseConta::Credenciais()) {
@@ -47,24 +47,24 @@ void removeCredenciais(Json& conta) {
     }
 }
 
-void removeCredenciaisDaParcela(Json& parcela) {
+void removeInstalmentCredentials(Json& parcela) {
     if (parcela.is_object() && parcela.contains("conta"))
-        removeCredenciais(parcela["conta"]);
+        removeCredentials(parcela["conta"]);
 }
 
-void escreve(DataSet& dataSet, const char* campo, const QVariant& valor) {
+void writeColumn(DataSet& dataSet, const char* campo, const QVariant& valor) {
     if (Field* field = dataSet.findField(campo))
         field->setValue(valor);
 }
 
-Field* campoBandeira(const DataSet& dataSet) {
+Field* cardBrandField(const DataSet& dataSet) {
     Field* field = dataSet.findField("ID_BANDEIRA");
     return field ? field : dataSet.findField("COD_BAND");
 }
 
-bool ehDescricaoReservada(const QString& descricao) {
+bool isReservedDescription(const QString& descricao) {
     const QString texto = descricao.trimmed().toUpper();
-    return texto == kDescricaoMultiPagto || texto == kDescricaoNI || texto == kDescricaoSemPagamento;
+    return texto == kMultiPaymentDescription || texto == kNotInformedDescription || texto == kNoPaymentDescription;
 }
 
 }  // namespace
@@ -140,7 +140,7 @@ const ClassInfo& TDocumento::Info() {
 
 QString TDocumento::ToJsonString() {
     Json json = toFieldJson(*this, Info());
-    removeCredenciaisDaParcela(json);
+    removeInstalmentCredentials(json);
     return jsonToText(json);
 }
 
@@ -330,15 +330,15 @@ void TDocumentos::InsereDataSet(const TDocumento& doc) {
     dataSet.field("VENCIMENTO").setValue(doc.DataVencimento);
     dataSet.field("VALOR").setValue(doc.valor);
     if (doc.TipoPagto && doc.TipoPagto->Id > 0) {
-        escreve(dataSet, "COD_PAGTO", doc.TipoPagto->Id);
-        escreve(dataSet, "DESC_PAGTO", doc.TipoPagto->Descricao);
+        writeColumn(dataSet, "COD_PAGTO", doc.TipoPagto->Id);
+        writeColumn(dataSet, "DESC_PAGTO", doc.TipoPagto->Descricao);
     }
-    escreve(dataSet, "BANDEIRA", doc.Bandeira);
-    escreve(dataSet, "AUTORIZACAO", doc.CodigoAutorizacaoTransacao);
-    escreve(dataSet, "NSU", doc.NSU);
-    if (Field* bandeira = campoBandeira(dataSet))
+    writeColumn(dataSet, "BANDEIRA", doc.Bandeira);
+    writeColumn(dataSet, "AUTORIZACAO", doc.CodigoAutorizacaoTransacao);
+    writeColumn(dataSet, "NSU", doc.NSU);
+    if (Field* bandeira = cardBrandField(dataSet))
         bandeira->setValue(doc.IdBandeira);
-    escreve(dataSet, "ID_TRANSACAO_PGTO", doc.IdTransacaoPgto);
+    writeColumn(dataSet, "ID_TRANSACAO_PGTO", doc.IdTransacaoPgto);
     dataSet.post();
 }
 
@@ -360,7 +360,7 @@ void TDocumentos::SincronizaDatasetParcelas() {
     const Field* bandeira = dataSet.findField("BANDEIRA");
     const Field* autorizacao = dataSet.findField("AUTORIZACAO");
     const Field* nsu = dataSet.findField("NSU");
-    const Field* idBandeira = campoBandeira(dataSet);
+    const Field* idBandeira = cardBrandField(dataSet);
     const Field* idTransacao = dataSet.findField("ID_TRANSACAO_PGTO");
     const auto valorDe = [&](int linha, const Field* field) { return dataSet.valueAt(linha, field->index()); };
 
@@ -400,12 +400,12 @@ void TDocumentos::atualizaLinha(const TDocumento& doc, bool completa) {
     if (completa) {
         dataSet.field("VENCIMENTO").setValue(doc.DataVencimento);
         if (doc.TipoPagto && doc.TipoPagto->Id > 0) {
-            escreve(dataSet, "COD_PAGTO", doc.TipoPagto->Id);
-            escreve(dataSet, "DESC_PAGTO", doc.TipoPagto->Descricao);
+            writeColumn(dataSet, "COD_PAGTO", doc.TipoPagto->Id);
+            writeColumn(dataSet, "DESC_PAGTO", doc.TipoPagto->Descricao);
         }
-        escreve(dataSet, "BANDEIRA", doc.Bandeira);
-        escreve(dataSet, "AUTORIZACAO", doc.CodigoAutorizacaoTransacao);
-        escreve(dataSet, "NSU", doc.NSU);
+        writeColumn(dataSet, "BANDEIRA", doc.Bandeira);
+        writeColumn(dataSet, "AUTORIZACAO", doc.CodigoAutorizacaoTransacao);
+        writeColumn(dataSet, "NSU", doc.NSU);
     }
     dataSet.post();
 }
@@ -504,10 +504,10 @@ double TDocumentos::calcula(TClassePARAM_FINANCEIRO* paramFinanceiro, int diaVen
 
     settleRoundingDifference(divisao);
     chargeTaxOnFirst(divisao);
-    divisao.soma = centavos(divisao.soma);
+    divisao.soma = roundToCents(divisao.soma);
     // The plan's interest; the tax collected with the first instalment is none.
     if (divisao.tipoCalcJuros == juroComposto)
-        VlrAcrescimo = centavos(divisao.soma - (divisao.cobraST ? Vlr_IcmsST : 0) - VlrDocumento);
+        VlrAcrescimo = roundToCents(divisao.soma - (divisao.cobraST ? Vlr_IcmsST : 0) - VlrDocumento);
     Dataset->first();
     return divisao.soma;
 }
@@ -537,13 +537,13 @@ bool TDocumentos::prepareSplit(InstalmentSplit& divisao, const TParcCondPgto& pr
     // A plan that starts at zero days takes its first share as the down payment.
     if (primeira.NrDias == 0 && VlrEntrada == 0 && divisao.nrParcelas >= 2) {
         divisao.entrada = true;
-        VlrEntrada = centavos(primeira.PerParcela * VlrDocumento / 100);
+        VlrEntrada = roundToCents(primeira.PerParcela * VlrDocumento / 100);
     }
     double restante = VlrDocumento - VlrEntrada;
     // Simple interest is charged on that, once.
     if (divisao.tipoCalcJuros == juroSimples && PerAcrescimo > 0) {
         if (VlrAcrescimo == 0)
-            VlrAcrescimo = centavos(restante * PerAcrescimo / 100);
+            VlrAcrescimo = roundToCents(restante * PerAcrescimo / 100);
         restante += VlrAcrescimo;
         VlrDocumento += VlrAcrescimo;
     }
@@ -576,7 +576,7 @@ std::unique_ptr<TDocumento> TDocumentos::newInstalment(const InstalmentSplit& di
     d->CodAdmCartao = CodAdmCartao;
     d->Parcela = p.Parcela;
     d->IdGrupoTEF = divisao.grupo;
-    if (CondPagto->CodCondicao >= 1 && !ehDescricaoReservada(CondPagto->DESCRICAO))
+    if (CondPagto->CodCondicao >= 1 && !isReservedDescription(CondPagto->DESCRICAO))
         d->CodCondPagto = CondPagto->CodCondicao;
     return d;
 }
@@ -588,12 +588,12 @@ DateTime TDocumentos::dueDate(const InstalmentSplit& divisao, const TParcCondPgt
     if (diaVenctoPadrao < 1 || p.Parcela < 2 || divisao.entrada) {
         // After the plan's days, on the standard day when there is one.
         if (diaVenctoPadrao >= 1)
-            vencimento = comDia(vencimento, diaVenctoPadrao);
+            vencimento = withDay(vencimento, diaVenctoPadrao);
     } else {
         // A later instalment on the standard day falls after the issue day.
-        vencimento = comDia(vencimento, diaVenctoPadrao);
+        vencimento = withDay(vencimento, diaVenctoPadrao);
         if (vencimento.date() <= diaEmissao)
-            vencimento = comDia(vencimento.addMonths(1), diaVenctoPadrao);
+            vencimento = withDay(vencimento.addMonths(1), diaVenctoPadrao);
     }
     // Never before the issue day: a down payment falls due today, anything else a month later.
     if (vencimento.date() < diaEmissao) {
@@ -635,7 +635,7 @@ void TDocumentos::setInstalmentValue(InstalmentSplit& divisao, const TParcCondPg
                 d.TipoPagto = divisao.dinheiro;
             }
         } else if (divisao.tipoCalcJuros == juroSimples) {
-            d.valor = centavos(restante / divisao.outras);
+            d.valor = roundToCents(restante / divisao.outras);
         } else if (PerAcrescimo > 0) {
             // Rounded to the cent like the plans without a down payment: a fraction of a cent cannot be paid.
             d.valor = ArredondaABNT(restante / ((1 - std::pow(1 + taxa, -std::max(n - 1, 1))) / taxa), 2);
@@ -643,7 +643,7 @@ void TDocumentos::setInstalmentValue(InstalmentSplit& divisao, const TParcCondPg
             d.valor = ArredondaABNT(restante / std::max(n - 1, 1), 2);
         }
     } else if (divisao.tipoCalcJuros == juroSimples) {
-        d.valor = centavos(restante * p.PerParcela / 100);
+        d.valor = roundToCents(restante * p.PerParcela / 100);
     } else if (PerAcrescimo > 0) {
         d.valor = ArredondaABNT(restante / ((1 - std::pow(1 + taxa, -n)) / taxa), 2);
     } else {
@@ -668,14 +668,14 @@ void TDocumentos::settleRoundingDifference(InstalmentSplit& divisao) {
     const bool composto = divisao.tipoCalcJuros == juroComposto || divisao.tipoCalcJuros == juroSAC;
     if ((composto && PerAcrescimo != 0) || Parcelas.empty())
         return;
-    const double diferenca = centavos(divisao.soma - VlrDocumento);
+    const double diferenca = roundToCents(divisao.soma - VlrDocumento);
     TDocumento& alvo = *Parcelas[divisao.entrada && Parcelas.size() >= 2 ? 1 : 0];
     if (diferenca < 0) {
-        alvo.valor = centavos(alvo.valor - diferenca);
+        alvo.valor = roundToCents(alvo.valor - diferenca);
         divisao.soma -= diferenca;
         atualizaLinha(alvo, false);
     } else if (diferenca > 0 && diferenca < alvo.valor) {
-        alvo.valor = centavos(alvo.valor - diferenca);
+        alvo.valor = roundToCents(alvo.valor - diferenca);
         divisao.soma -= diferenca;
         atualizaLinha(alvo, true);
     } else if (diferenca > 0) {
@@ -691,10 +691,10 @@ void TDocumentos::chargeTaxOnFirst(InstalmentSplit& divisao) {
     if (!Dataset->isEmpty()) {
         Dataset->edit();
         Field& valorLinha = Dataset->field("VALOR");
-        valorLinha.setValue(centavos(valorLinha.asFloat() + Vlr_IcmsST));
+        valorLinha.setValue(roundToCents(valorLinha.asFloat() + Vlr_IcmsST));
         Dataset->post();
     }
-    Parcelas.front()->valor = centavos(Parcelas.front()->valor + Vlr_IcmsST);
+    Parcelas.front()->valor = roundToCents(Parcelas.front()->valor + Vlr_IcmsST);
     divisao.soma += Vlr_IcmsST;
 }
 
@@ -709,24 +709,24 @@ void TDocumentos::espalhaExcesso(double excesso) {
     std::vector<double> partes(quantas);
     double repartido = 0;
     for (size_t index = 0; index + 1 < quantas; ++index) {
-        partes[index] = duasCasasPar(Parcelas[index]->valor * excesso / total);
+        partes[index] = roundHalfEvenToCents(Parcelas[index]->valor * excesso / total);
         repartido += partes[index];
     }
-    partes[quantas - 1] = centavos(excesso - repartido);
+    partes[quantas - 1] = roundToCents(excesso - repartido);
     // A share larger than its instalment would leave it below zero: what it cannot give comes from the instalments
     // before it, the last first.
     double falta = 0;
     for (size_t index = quantas; index-- > 0;) {
-        partes[index] = centavos(partes[index] + falta);
+        partes[index] = roundToCents(partes[index] + falta);
         falta = 0;
         if (partes[index] > Parcelas[index]->valor) {
-            falta = centavos(partes[index] - Parcelas[index]->valor);
+            falta = roundToCents(partes[index] - Parcelas[index]->valor);
             partes[index] = Parcelas[index]->valor;
         }
     }
     for (size_t index = 0; index < quantas; ++index) {
         TDocumento& parcela = *Parcelas[index];
-        parcela.valor = centavos(parcela.valor - partes[index]);
+        parcela.valor = roundToCents(parcela.valor - partes[index]);
         atualizaLinha(parcela, false);
     }
 }
@@ -786,7 +786,7 @@ Json TDocumentos::toJson() {
     Json json = toFieldJson(*this, Info());
     if (json.contains("parcelas")) {
         for (Json& parcela : json["parcelas"])
-            removeCredenciaisDaParcela(parcela);
+            removeInstalmentCredentials(parcela);
     }
     return json;
 }

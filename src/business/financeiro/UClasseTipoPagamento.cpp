@@ -86,15 +86,15 @@ std::unique_ptr<TClasseTipoPagamento> TClasseTipoPagamento::CreateByCodigoEComme
 }
 
 std::unique_ptr<TClasseTipoPagamento> TClasseTipoPagamento::CreateMultiPagto() {
-    return loadOrCreateReserved<TClasseTipoPagamento>(kDescricaoMultiPagto, tupAmbos);
+    return loadOrCreateReserved<TClasseTipoPagamento>(kMultiPaymentDescription, tupAmbos);
 }
 
 std::unique_ptr<TClasseTipoPagamento> TClasseTipoPagamento::CreateNI() {
-    return loadOrCreateReserved<TClasseTipoPagamento>(kDescricaoNI, tupAmbos);
+    return loadOrCreateReserved<TClasseTipoPagamento>(kNotInformedDescription, tupAmbos);
 }
 
 std::unique_ptr<TClasseTipoPagamento> TClasseTipoPagamento::CreateSemPagamento() {
-    return loadOrCreateReserved<TClasseTipoPagamento>(kDescricaoSemPagamento, tupAmbos);
+    return loadOrCreateReserved<TClasseTipoPagamento>(kNoPaymentDescription, tupAmbos);
 }
 
 std::shared_ptr<TClassePadraoDAO> TClasseTipoPagamento::GetInstanceDAO() {

@@ -16,9 +16,9 @@ namespace novaprox {
 
 namespace {
 
-const QString kEventoCaixa = "OnDadosCaixaChange";
+const QString kCashEvent = "OnDadosCaixaChange";
 
-bool empresaControlaCaixa(const TSistema& sistema) {
+bool companyControlsCash(const TSistema& sistema) {
     const std::shared_ptr<TEmpresa>& empresa = sistema.Empresa();
     return empresa && empresa->Parametros && empresa->Parametros->paramFinanceiro &&
            empresa->Parametros->paramFinanceiro->controlaCaixa == tlSim;
@@ -67,10 +67,10 @@ void TSistema::ConfigEventosDB() {
     if (DBUtil)
         DBUtil->ConexaoValida();
     AdicionarDBEventlistener(
-        std::make_unique<TFirebirdEventListener>(DBUtil ? DBUtil->Conexao : nullptr, kEventoCaixa, QString(),
+        std::make_unique<TFirebirdEventListener>(DBUtil ? DBUtil->Conexao : nullptr, kCashEvent, QString(),
                                                  QStringList(), [this](const QString&, const QVariant&) {
-                                                     GravaLogArquivo(GetPastaLog() + GetNomeLogDB(), kEventoCaixa);
-                                                     if (_INIT && empresaControlaCaixa(*this))
+                                                     GravaLogArquivo(GetPastaLog() + GetNomeLogDB(), kCashEvent);
+                                                     if (_INIT && companyControlsCash(*this))
                                                          AtualizaCaixa(true);
                                                  }));
 }

@@ -19,20 +19,20 @@ namespace {
 
 /// A column of a section's table and how its value lands in the section's field.
 template <typename S>
-struct Coluna {
+struct SectionColumn {
     const char* nome;
     std::function<void(S&, const QVariant&)> copia;
 };
 
 /// The column copied as it is into the field; Null gives the field's empty value.
 template <typename S, typename M>
-Coluna<S> de(const char* nome, M S::*campo) {
+SectionColumn<S> de(const char* nome, M S::*campo) {
     return {nome, [campo](S& secao, const QVariant& valor) { secao.*campo = reflection::fromVariant<M>(valor); }};
 }
 
-const std::vector<Coluna<TParamGeral>>& colunasGeral() {
+const std::vector<SectionColumn<TParamGeral>>& generalColumns() {
     using S = TParamGeral;
-    static const std::vector<Coluna<S>> colunas{
+    static const std::vector<SectionColumn<S>> colunas{
         de("HAB_REGISTRO_ESTATISTICO_ACESSO", &S::habRegistroEstatisticoAcesso),
         de("MODO_COMPOSICAO_ITEM_VENDA", &S::modoComposicaoItemVenda),
         de("UTILIZA_PRECO_POR_GRADE", &S::utilizaPrecoPorGrade),
@@ -103,9 +103,9 @@ const std::vector<Coluna<TParamGeral>>& colunasGeral() {
     return colunas;
 }
 
-const std::vector<Coluna<TParamOS>>& colunasOS() {
+const std::vector<SectionColumn<TParamOS>>& osColumns() {
     using S = TParamOS;
-    static const std::vector<Coluna<S>> colunas{
+    static const std::vector<SectionColumn<S>> colunas{
         de("ID_CONTA", &S::idConta),
         de("ID_HISTORICO", &S::idHistorico),
         de("ID_TIPO_PAGTO", &S::idTipoPagto),
@@ -120,9 +120,9 @@ const std::vector<Coluna<TParamOS>>& colunasOS() {
     return colunas;
 }
 
-const std::vector<Coluna<TParamCC>>& colunasCC() {
+const std::vector<SectionColumn<TParamCC>>& ccColumns() {
     using S = TParamCC;
-    static const std::vector<Coluna<S>> colunas{
+    static const std::vector<SectionColumn<S>> colunas{
         de("ID_HISTORICO", &S::idHistorico),
         de("ID_CONTA", &S::idConta),
         de("ID_TIPO_PAGTO", &S::idTipoPagto),
@@ -157,9 +157,9 @@ const std::vector<Coluna<TParamCC>>& colunasCC() {
     return colunas;
 }
 
-const std::vector<Coluna<TParamCTe>>& colunasCTe() {
+const std::vector<SectionColumn<TParamCTe>>& cteColumns() {
     using S = TParamCTe;
-    static const std::vector<Coluna<S>> colunas{
+    static const std::vector<SectionColumn<S>> colunas{
         de("ID_CONTA", &S::idConta),
         de("ID_HISTORICO", &S::idHistorico),
         de("ID_TIPO_PAGTO", &S::idTipoPagto),
@@ -208,9 +208,9 @@ const std::vector<Coluna<TParamCTe>>& colunasCTe() {
     return colunas;
 }
 
-const std::vector<Coluna<TParamMDFe>>& colunasMDFe() {
+const std::vector<SectionColumn<TParamMDFe>>& mdfeColumns() {
     using S = TParamMDFe;
-    static const std::vector<Coluna<S>> colunas{
+    static const std::vector<SectionColumn<S>> colunas{
         de("SERIE", &S::serie),
         de("TIPO_AMBIENTE", &S::tipoAmbiente),
         de("TIPO_EMISSAO", &S::tipoEmissao),
@@ -225,9 +225,9 @@ const std::vector<Coluna<TParamMDFe>>& colunasMDFe() {
     return colunas;
 }
 
-const std::vector<Coluna<TParamNFSe>>& colunasNFSe() {
+const std::vector<SectionColumn<TParamNFSe>>& nfseColumns() {
     using S = TParamNFSe;
-    static const std::vector<Coluna<S>> colunas{
+    static const std::vector<SectionColumn<S>> colunas{
         de("TIPO_AMBIENTE", &S::tipoAmbiente),
         de("TIPO_EMISSAO", &S::tipoEmissao),
         de("ID_CONTA", &S::idConta),
@@ -256,9 +256,9 @@ const std::vector<Coluna<TParamNFSe>>& colunasNFSe() {
     return colunas;
 }
 
-const std::vector<Coluna<TParamCF>>& colunasCF() {
+const std::vector<SectionColumn<TParamCF>>& cfColumns() {
     using S = TParamCF;
-    static const std::vector<Coluna<S>> colunas{
+    static const std::vector<SectionColumn<S>> colunas{
         de("ID_CONTA", &S::idConta),
         de("ID_HIST_AVISTA", &S::idHistAVista),
         de("ID_HIST_APRAZO", &S::idHistAPrazo),
@@ -313,9 +313,9 @@ const std::vector<Coluna<TParamCF>>& colunasCF() {
     return colunas;
 }
 
-const std::vector<Coluna<TParamProjeto>>& colunasProjeto() {
+const std::vector<SectionColumn<TParamProjeto>>& projectColumns() {
     using S = TParamProjeto;
-    static const std::vector<Coluna<S>> colunas{
+    static const std::vector<SectionColumn<S>> colunas{
         de("ID_PROD_PROJETO_FTNF", &S::idProdProjetoPadrao),
         de("ATUALIZA_ESTQ_FINALIZAR_PROJETO", &S::atualizaEstoqueAoFinalizarProjeto),
         de("CTRL_PROJ_ENT_PROD_FAB_PROPRIA", &S::ctrlProjEntProdFabPropria),
@@ -326,9 +326,9 @@ const std::vector<Coluna<TParamProjeto>>& colunasProjeto() {
     return colunas;
 }
 
-const std::vector<Coluna<TParamOC>>& colunasOC() {
+const std::vector<SectionColumn<TParamOC>>& ocColumns() {
     using S = TParamOC;
-    static const std::vector<Coluna<S>> colunas{
+    static const std::vector<SectionColumn<S>> colunas{
         de("ID_TIPO_PAGTO", &S::idTipoPagto),
         de("ID_COND_PAGTO", &S::idCondPagto),
         de("TIPO_IMPRESSAO", &S::tipoImpressao),
@@ -337,9 +337,9 @@ const std::vector<Coluna<TParamOC>>& colunasOC() {
     return colunas;
 }
 
-const std::vector<Coluna<TParamEnvSMS>>& colunasEnvSMS() {
+const std::vector<SectionColumn<TParamEnvSMS>>& smsColumns() {
     using S = TParamEnvSMS;
-    static const std::vector<Coluna<S>> colunas{
+    static const std::vector<SectionColumn<S>> colunas{
         de("USUARIO", &S::usuario),
         de("SENHA", &S::senha),
         de("CHAVE", &S::chave),
@@ -348,18 +348,18 @@ const std::vector<Coluna<TParamEnvSMS>>& colunasEnvSMS() {
     return colunas;
 }
 
-const std::vector<Coluna<TParamImpostoNF>>& colunasImpostoNF() {
+const std::vector<SectionColumn<TParamImpostoNF>>& nfTaxColumns() {
     using S = TParamImpostoNF;
-    static const std::vector<Coluna<S>> colunas{
+    static const std::vector<SectionColumn<S>> colunas{
         de("FONTE", &S::fonte),          de("CHAVE", &S::chave),    de("VERSAO", &S::versao),
         de("VIG_INICIO", &S::vigInicio), de("VIG_FIM", &S::vigFim),
     };
     return colunas;
 }
 
-const std::vector<Coluna<TParamSPED>>& colunasSPED() {
+const std::vector<SectionColumn<TParamSPED>>& spedColumns() {
     using S = TParamSPED;
-    static const std::vector<Coluna<S>> colunas{
+    static const std::vector<SectionColumn<S>> colunas{
         de("PERIODICIDADE_INVENTARIO", &S::PeriodicidadeInventario),
         de("CST_ICMS_PROD_SEM_CREDITO", &S::CstIcmsProdSemCred),
         de("CST_ICMS_PROD_TRIB_SIMPLES", &S::CstIcmsProdTribSimpl),
@@ -371,9 +371,9 @@ const std::vector<Coluna<TParamSPED>>& colunasSPED() {
     return colunas;
 }
 
-const std::vector<Coluna<TParamProdutos>>& colunasProdutos() {
+const std::vector<SectionColumn<TParamProdutos>>& productColumns() {
     using S = TParamProdutos;
-    static const std::vector<Coluna<S>> colunas{
+    static const std::vector<SectionColumn<S>> colunas{
         de("HABCONSQUEBRAAGRUPAMENTO", &S::habConsQuebraAgrupamento),
         de("HABCADINFTENSAOELETRICA", &S::habCadInfTensaoEletrica),
         de("HABCADINFFARMA", &S::habCadInfFarma),
@@ -393,9 +393,9 @@ const std::vector<Coluna<TParamProdutos>>& colunasProdutos() {
     return colunas;
 }
 
-const std::vector<Coluna<TParamGNRE>>& colunasGNRE() {
+const std::vector<SectionColumn<TParamGNRE>>& gnreColumns() {
     using S = TParamGNRE;
-    static const std::vector<Coluna<S>> colunas{
+    static const std::vector<SectionColumn<S>> colunas{
         de("TIPO_AMBIENTE", &S::tipoAmbiente),
         de("TIPO_EMISSAO", &S::tipoEmissao),
         de("COD_RECEITA", &S::codReceita),
@@ -403,9 +403,9 @@ const std::vector<Coluna<TParamGNRE>>& colunasGNRE() {
     return colunas;
 }
 
-const std::vector<Coluna<TParamANe>>& colunasANe() {
+const std::vector<SectionColumn<TParamANe>>& aneColumns() {
     using S = TParamANe;
-    static const std::vector<Coluna<S>> colunas{
+    static const std::vector<SectionColumn<S>> colunas{
         de("USUARIO", &S::usuario),          de("SENHA", &S::senha),
         de("COD_ATM", &S::codATM),           de("TIPO_AMBIENTE", &S::tipoAmbiente),
         de("TIPO_EMISSAO", &S::tipoEmissao),
@@ -413,17 +413,17 @@ const std::vector<Coluna<TParamANe>>& colunasANe() {
     return colunas;
 }
 
-const std::vector<Coluna<TParamAgenda>>& colunasAgenda() {
+const std::vector<SectionColumn<TParamAgenda>>& agendaColumns() {
     using S = TParamAgenda;
-    static const std::vector<Coluna<S>> colunas{
+    static const std::vector<SectionColumn<S>> colunas{
         de("HAB_SYNC_EXT", &S::habSyncExt),
     };
     return colunas;
 }
 
-const std::vector<Coluna<TParamSendRelEmail>>& colunasSendRelEmail() {
+const std::vector<SectionColumn<TParamSendRelEmail>>& reportEmailColumns() {
     using S = TParamSendRelEmail;
-    static const std::vector<Coluna<S>> colunas{
+    static const std::vector<SectionColumn<S>> colunas{
         de("EMAIL_REF", &S::email_ref),
         de("SPEDIDOS", &S::spedidos),
         de("SPEDIDOS_PVEND", &S::spedidos_pvend),
@@ -442,7 +442,7 @@ const std::vector<Coluna<TParamSendRelEmail>>& colunasSendRelEmail() {
     return colunas;
 }
 /// The company's row of the table, found by the key column; the query is empty when there is none.
-std::unique_ptr<Query> linhaDaEmpresa(const char* tabela, const char* chave, int idEmpresa) {
+std::unique_ptr<Query> companyRow(const char* tabela, const char* chave, int idEmpresa) {
     std::unique_ptr<Query> query = systemQuery({});
     if (!query)
         throw Exception("Não há conexão com o banco de dados.");
@@ -457,11 +457,11 @@ std::unique_ptr<Query> linhaDaEmpresa(const char* tabela, const char* chave, int
 /// copied, also from an empty query, so that a company without a row never keeps another company's values. The copy
 /// is made aside and taken over whole, so that a failing column leaves the section as it was.
 template <typename S>
-S& preencher(std::unique_ptr<S>& secao, const char* tabela, int idEmpresa, const std::vector<Coluna<S>>& colunas,
-             const char* chave = "ID_EMPRESA") {
-    const std::unique_ptr<Query> query = linhaDaEmpresa(tabela, chave, idEmpresa);
+S& fillSection(std::unique_ptr<S>& secao, const char* tabela, int idEmpresa,
+               const std::vector<SectionColumn<S>>& colunas, const char* chave = "ID_EMPRESA") {
+    const std::unique_ptr<Query> query = companyRow(tabela, chave, idEmpresa);
     S copia = secao ? *secao : S();
-    for (const Coluna<S>& coluna : colunas)
+    for (const SectionColumn<S>& coluna : colunas)
         coluna.copia(copia, query->field(QString::fromLatin1(coluna.nome)).value());
     if (secao)
         *secao = std::move(copia);
@@ -472,21 +472,21 @@ S& preencher(std::unique_ptr<S>& secao, const char* tabela, int idEmpresa, const
 
 /// The display masks of the section's numbers of decimals.
 template <typename S>
-void calculaMascaras(S& secao) {
+void computeMasks(S& secao) {
     secao.maskQtdade = GetMascaraDecimais(secao.decimaisQtdade);
     secao.maskValor = GetMascaraDecimais(secao.decimaisValor);
 }
 
-void carregaGeral(TParametros& parametros, const TOrigemParametros& origem) {
-    TParamGeral& geral = preencher(parametros.paramGeral, "TPARAM_GERAL", origem.idEmpresa, colunasGeral());
-    calculaMascaras(geral);
+void loadGeneralSection(TParametros& parametros, const TOrigemParametros& origem) {
+    TParamGeral& geral = fillSection(parametros.paramGeral, "TPARAM_GERAL", origem.idEmpresa, generalColumns());
+    computeMasks(geral);
     geral.habConsRefProduto = TClasseConfigEmpresa::ExisteProdReferencia();
     geral.habValidacaoTagProduto = origem.validacaoTagProduto ? tlSim : tlNao;
 }
 
 /// The user's own e-mail settings take the company's place when they can send by themselves: a server, an account
 /// and a password, or else a message-sender number.
-void carregaEmail(TParametros& parametros, const TOrigemParametros& origem) {
+void loadEmailSection(TParametros& parametros, const TOrigemParametros& origem) {
     parametros.paramEmail = std::make_unique<TClasseParamEmail>(origem.idEmpresa);
     if (!origem.idUsuario)
         return;
@@ -504,7 +504,7 @@ void CarregaParametrosEmpresa(TParametros& parametros, const TOrigemParametros& 
     const int id = origem.idEmpresa;
 
     try {
-        carregaGeral(parametros, origem);
+        loadGeneralSection(parametros, origem);
     } catch (const std::exception& error) {
         throw Exception("Erro ao carregar parametros gerais do sistema \r\n" + messageOf(error));
     }
@@ -516,37 +516,37 @@ void CarregaParametrosEmpresa(TParametros& parametros, const TOrigemParametros& 
     parametros.paramOV = std::make_unique<TClassePARAM_OV>(id);
     parametros.paramDAV = std::make_unique<TClassePARAM_DAV>(id);
 
-    preencher(parametros.paramOS, "TPARAM_OS", id, colunasOS());
-    preencher(parametros.paramCC, "TPARAM_CC", id, colunasCC()).utilizaImpDepto = tlSim;
-    calculaMascaras(preencher(parametros.paramCTe, "TPARAM_CTE", id, colunasCTe()));
-    preencher(parametros.paramMDFe, "TPARAM_MDFE", id, colunasMDFe());
+    fillSection(parametros.paramOS, "TPARAM_OS", id, osColumns());
+    fillSection(parametros.paramCC, "TPARAM_CC", id, ccColumns()).utilizaImpDepto = tlSim;
+    computeMasks(fillSection(parametros.paramCTe, "TPARAM_CTE", id, cteColumns()));
+    fillSection(parametros.paramMDFe, "TPARAM_MDFE", id, mdfeColumns());
 
     parametros.paramNFe = std::make_unique<TClasseParamNFe>(id);
 
-    calculaMascaras(preencher(parametros.paramNFSe, "TPARAM_NFSE", id, colunasNFSe()));
-    calculaMascaras(preencher(parametros.paramCF, "TPARAM_CF", id, colunasCF()));
+    computeMasks(fillSection(parametros.paramNFSe, "TPARAM_NFSE", id, nfseColumns()));
+    computeMasks(fillSection(parametros.paramCF, "TPARAM_CF", id, cfColumns()));
 
-    carregaEmail(parametros, origem);
+    loadEmailSection(parametros, origem);
 
-    TParamProjeto& projeto = preencher(parametros.paramProjeto, "TPARAM_PROJETO", id, colunasProjeto());
+    TParamProjeto& projeto = fillSection(parametros.paramProjeto, "TPARAM_PROJETO", id, projectColumns());
     projeto.maskDim = GetMascaraDecimais(projeto.decimaisDim);
-    preencher(parametros.paramOC, "TPARAM_OC", id, colunasOC());
+    fillSection(parametros.paramOC, "TPARAM_OC", id, ocColumns());
 
     parametros.paramCtrlSup = std::make_unique<TClasseParamCtrlSup>(id);
     parametros.paramPCP = std::make_unique<TClasseParamPCP>(id);
     parametros.paramAPI = std::make_unique<TClasseParamApiKavrin>(id);
 
-    preencher(parametros.paramEnvSMS, "TPARAM_ENVSMS", id, colunasEnvSMS());
-    preencher(parametros.paramImpostoNF, "TPARAM_IMPOSTO_NF", id, colunasImpostoNF(), "ID");
-    preencher(parametros.paramSPED, "TPARAM_SPED", id, colunasSPED());
-    preencher(parametros.paramProdutos, "TPARAM_PRODUTOS", id, colunasProdutos());
+    fillSection(parametros.paramEnvSMS, "TPARAM_ENVSMS", id, smsColumns());
+    fillSection(parametros.paramImpostoNF, "TPARAM_IMPOSTO_NF", id, nfTaxColumns(), "ID");
+    fillSection(parametros.paramSPED, "TPARAM_SPED", id, spedColumns());
+    fillSection(parametros.paramProdutos, "TPARAM_PRODUTOS", id, productColumns());
 
     parametros.paramNFCe = std::make_unique<TClassePARAM_NFCE>(id);
 
-    preencher(parametros.paramGNRE, "TPARAM_GNRE", id, colunasGNRE());
-    preencher(parametros.paramANE, "TPARAM_ANE", id, colunasANe());
-    preencher(parametros.paramAgenda, "TPARAM_AGENDA", id, colunasAgenda(), "ID");
-    preencher(parametros.paramSendRelMail, "TPARAM_SEND_REL_MAIL", id, colunasSendRelEmail());
+    fillSection(parametros.paramGNRE, "TPARAM_GNRE", id, gnreColumns());
+    fillSection(parametros.paramANE, "TPARAM_ANE", id, aneColumns());
+    fillSection(parametros.paramAgenda, "TPARAM_AGENDA", id, agendaColumns(), "ID");
+    fillSection(parametros.paramSendRelMail, "TPARAM_SEND_REL_MAIL", id, reportEmailColumns());
 
     // The integration object is looked up once per company: a later load for the same company keeps it, with the
     // changes made to it since, while another company's would carry that company's credentials over.

@@ -20,7 +20,7 @@ namespace novaprox {
 
 namespace {
 
-const QString kErroEmpresa = "Não foi possível carregar dados da Empresa!";
+const QString kCompanyLoadError = "Não foi possível carregar dados da Empresa!";
 
 TDbUtil& dbUtil() {
     TDbUtil* util = systemDbUtil();
@@ -38,13 +38,13 @@ std::unique_ptr<Query> consulta(const QString& sql) {
 }
 
 /// The CRT column counts from 1; anything outside 1 to 6, an empty column included, is not informed.
-TipoTributacaoEmpresa crtDaColuna(const Field& field) {
+TipoTributacaoEmpresa taxRegimeFromColumn(const Field& field) {
     const int valor = field.asInt();
     return valor >= 1 && valor <= 6 ? static_cast<TipoTributacaoEmpresa>(valor - 1) : CRT_NaoInformado;
 }
 
 /// "0" to "4" are the listed activities and "9" or "99" the others; any other text is no activity at all.
-std::optional<TipoAtividadeEmpresa> atividadeDaColuna(const QString& texto) {
+std::optional<TipoAtividadeEmpresa> activityFromColumn(const QString& texto) {
     static const QStringList listadas{"0", "1", "2", "3", "4"};
     if (const qsizetype indice = listadas.indexOf(texto); indice >= 0)
         return static_cast<TipoAtividadeEmpresa>(indice);
@@ -53,19 +53,19 @@ std::optional<TipoAtividadeEmpresa> atividadeDaColuna(const QString& texto) {
     return std::nullopt;
 }
 
-QString textoOpcional(const Query& query, const QString& coluna) {
+QString optionalText(const Query& query, const QString& coluna) {
     const Field* field = query.findField(coluna);
     return field ? field->asString() : QString();
 }
 
-double numeroOpcional(const Query& query, const QString& coluna) {
+double optionalNumber(const Query& query, const QString& coluna) {
     const Field* field = query.findField(coluna);
     return field ? field->asFloat() : 0;
 }
 
 /// Replaces a stale generic logo and the company's own by the image of the column, when it holds one; true when a file
 /// was written.
-bool gravaLogo(const Query& query, const QString& coluna, const QString& generico, const QString& daEmpresa,
+bool storeLogo(const Query& query, const QString& coluna, const QString& generico, const QString& daEmpresa,
                QString& caminho) {
     const QString pasta = GetPastaApp();
     QFile::remove(pasta + generico);
@@ -78,7 +78,7 @@ bool gravaLogo(const Query& query, const QString& coluna, const QString& generic
     return true;
 }
 
-void copiaLinha(const Query& query, TEmpresa& empresa) {
+void copyCompanyRow(const Query& query, TEmpresa& empresa) {
     const auto texto = [&](const char* coluna) { return query.field(coluna).asString(); };
     const auto inteiro = [&](const char* coluna) { return query.field(coluna).asInt(); };
     const auto numero = [&](const char* coluna) { return query.field(coluna).asFloat(); };
@@ -95,7 +95,7 @@ void copiaLinha(const Query& query, TEmpresa& empresa) {
     empresa.TAF = texto("TAF");
     empresa.NRE = texto("NRO_REG_ESTADUAL");
     empresa.nrAutorizacaoNfConjugada = texto("NR_AUTORIZACAO_NF_CONJUGADA");
-    empresa.crt = crtDaColuna(query.field("CRT"));
+    empresa.crt = taxRegimeFromColumn(query.field("CRT"));
     empresa.pcAprovICMS = numero("PERC_APROV_ICMS");
     empresa.Municipio = std::make_shared<TClasseCidade>(inteiro("ID_CIDADE"));
     empresa.CEP = texto("CEP");
@@ -125,12 +125,12 @@ void copiaLinha(const Query& query, TEmpresa& empresa) {
     empresa.indPerfil = texto("IND_PERFIL");
     empresa.tipoEmpresa = inteiro("TIPO") == teFilial ? teFilial : teMatriz;
     empresa.OPTANTE_SIMPLES_HIBRIDO = inteiro("IND_SIMPLES_HIBRIDO");
-    empresa.TP_REGIME_IBSCBS_PENDENTE = textoOpcional(query, "TP_REGIME_IBSCBS_PENDENTE");
-    empresa.CATIVSN_PADRAO = textoOpcional(query, "CATIVSN_PADRAO");
-    empresa.ALIQ_IBS_UF_SN = numeroOpcional(query, "ALIQ_IBS_UF_SN");
-    empresa.ALIQ_IBS_MUN_SN = numeroOpcional(query, "ALIQ_IBS_MUN_SN");
-    empresa.ALIQ_CBS_SN = numeroOpcional(query, "ALIQ_CBS_SN");
-    if (const std::optional<TipoAtividadeEmpresa> atividade = atividadeDaColuna(texto("IND_ATIVIDADE")))
+    empresa.TP_REGIME_IBSCBS_PENDENTE = optionalText(query, "TP_REGIME_IBSCBS_PENDENTE");
+    empresa.CATIVSN_PADRAO = optionalText(query, "CATIVSN_PADRAO");
+    empresa.ALIQ_IBS_UF_SN = optionalNumber(query, "ALIQ_IBS_UF_SN");
+    empresa.ALIQ_IBS_MUN_SN = optionalNumber(query, "ALIQ_IBS_MUN_SN");
+    empresa.ALIQ_CBS_SN = optionalNumber(query, "ALIQ_CBS_SN");
+    if (const std::optional<TipoAtividadeEmpresa> atividade = activityFromColumn(texto("IND_ATIVIDADE")))
         empresa.indAtividade = *atividade;
     empresa.indSuTipoAtividade = inteiro("IND_SUBTIPO_ATIVIDADE");
     empresa.perfilSped = inteiro("PERFIL_SPED");
@@ -151,14 +151,14 @@ void copiaLinha(const Query& query, TEmpresa& empresa) {
     empresa.RegrasCliente = TRegrasCliente::FromDeployment();
 
     const QString id = QString::number(empresa.id);
-    gravaLogo(query, "LOGO", "logo.jpg", "logo" + id + ".jpg", empresa.pathImgLogo);
-    gravaLogo(query, "LOGO_MONO", "logo_mono.bmp", "logo_mono" + id + ".bmp", empresa.pathImgLogoMono);
+    storeLogo(query, "LOGO", "logo.jpg", "logo" + id + ".jpg", empresa.pathImgLogo);
+    storeLogo(query, "LOGO_MONO", "logo_mono.bmp", "logo_mono" + id + ".bmp", empresa.pathImgLogoMono);
     // The point-of-sale colour belongs to its image: without one the colour stays as it was.
-    if (gravaLogo(query, "LOGO_PDV", "logo_pdv.jpg", "logo_pdv" + id + ".jpg", empresa.pathImgPDV))
+    if (storeLogo(query, "LOGO_PDV", "logo_pdv.jpg", "logo_pdv" + id + ".jpg", empresa.pathImgPDV))
         empresa.corPDV = inteiro("COR_PDV");
 }
 
-void carregaInscricoes(TEmpresa& empresa) {
+void loadRegistrations(TEmpresa& empresa) {
     empresa.InscricoesEstaduais.clear();
     const std::unique_ptr<Query> query =
         consulta("SELECT * FROM TEMPRESA_INSCRICAO_ESTADUAL WHERE ID_EMPRESA = :PE_ID");
@@ -192,12 +192,12 @@ void TClasseConfigEmpresa::CarregaDadosEmpresa() {
         const std::shared_ptr<TEmpresa>& atual = Sistema->Empresa();
         const bool mesma = atual && atual->id == query->field("ID").asInt();
         const std::shared_ptr<TEmpresa> empresa = mesma ? atual : std::make_shared<TEmpresa>();
-        copiaLinha(*query, *empresa);
-        carregaInscricoes(*empresa);
+        copyCompanyRow(*query, *empresa);
+        loadRegistrations(*empresa);
         if (!mesma)
             Sistema->SetEmpresa(empresa);
     } catch (const std::exception& error) {
-        throw Exception(kErroEmpresa + "\r\n" + messageOf(error));
+        throw Exception(kCompanyLoadError + "\r\n" + messageOf(error));
     }
 }
 
@@ -224,7 +224,7 @@ void TClasseConfigEmpresa::CarregaParametros() {
     const auto limpar = qScopeGuard([] { Sistema->SetMsgOperador({}); });
     const std::shared_ptr<TEmpresa> empresa = Sistema->Empresa();
     if (!empresa)
-        throw Exception(kErroEmpresa);
+        throw Exception(kCompanyLoadError);
     if (!empresa->Parametros)
         empresa->Parametros = std::make_shared<TParametros>();
     TOrigemParametros origem{.idEmpresa = empresa->id,

@@ -89,7 +89,7 @@ namespace {
 // it was made for is compared, not the one it holds: an object whose row is missing holds 0, and making it again at
 // every call would leave the callers of the previous call with a freed object.
 template <typename Held>
-auto& objetoDoId(Held& held, int id) {
+auto& objectForId(Held& held, int id) {
     using Objeto = typename decltype(held.objeto)::element_type;
     if (!held.objeto || held.id != id) {
         held.objeto = id > 0 ? std::make_unique<Objeto>(id) : std::make_unique<Objeto>();
@@ -101,11 +101,11 @@ auto& objetoDoId(Held& held, int id) {
 }  // namespace
 
 TClasseTipoPagamento& TClassePARAM_FINANCEIRO::tipoPgtoCredito() {
-    return objetoDoId(tipoPgtoCredito_, ID_TIPO_PGTO_CREDITO);
+    return objectForId(tipoPgtoCredito_, ID_TIPO_PGTO_CREDITO);
 }
 
 TClasseConta& TClassePARAM_FINANCEIRO::ContaPixaPay() {
-    return objetoDoId(contaPixaPay_, ID_CONTA_PIXAPAY);
+    return objectForId(contaPixaPay_, ID_CONTA_PIXAPAY);
 }
 
 std::shared_ptr<TClassePadraoDAO> TClassePARAM_FINANCEIRO::GetInstanceDAO() {

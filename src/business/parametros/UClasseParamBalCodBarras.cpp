@@ -9,7 +9,7 @@ namespace novaprox {
 namespace {
 
 /// The usual substring rule: a start beyond the end gives nothing, a length past the end stops there.
-QString trecho(const QString& texto, int inicio, int tamanho) {
+QString slice(const QString& texto, int inicio, int tamanho) {
     const int primeiro = std::max(inicio, 1);
     if (primeiro > texto.size() || tamanho <= 0)
         return {};
@@ -20,7 +20,7 @@ double numero(const QString& texto) {
     return parseFloat(texto).value_or(0);
 }
 
-double dividePeloPreco(double valor, double preco) {
+double divideByPrice(double valor, double preco) {
     // A product without a price cannot turn a label's total into a quantity.
     if (preco == 0)
         throw Exception("Preço unitário do produto não informado: não é possível calcular a quantidade da etiqueta!");
@@ -54,24 +54,24 @@ void TClasseParamBalCodBarras::AtualizarDados() {
     Localizar({ID_EMPRESA}, {"ID_EMPRESA"});
 }
 
-bool TClasseParamBalCodBarras::prefixoValido(const QString& codigo_barras) const {
+bool TClasseParamBalCodBarras::hasValidPrefix(const QString& codigo_barras) const {
     return PREFIXO_VALIDO.trimmed().isEmpty() || codigo_barras.startsWith(PREFIXO_VALIDO);
 }
 
-QString TClasseParamBalCodBarras::campoCodigo(const QString& codigo_barras) const {
-    return RemoveCaracteresEspeciais(trecho(codigo_barras, INI_CODIGO, TAM_CODIGO));
+QString TClasseParamBalCodBarras::codeField(const QString& codigo_barras) const {
+    return RemoveCaracteresEspeciais(slice(codigo_barras, INI_CODIGO, TAM_CODIGO));
 }
 
-double TClasseParamBalCodBarras::campoNumerico(const QString& codigo_barras) const {
-    return numero(trecho(codigo_barras, INI_PRECO, TAM_PRECO));
+double TClasseParamBalCodBarras::numericField(const QString& codigo_barras) const {
+    return numero(slice(codigo_barras, INI_PRECO, TAM_PRECO));
 }
 
 QString TClasseParamBalCodBarras::DecodificaCodProd(const QString& codigo_barras) const {
-    return prefixoValido(codigo_barras) ? campoCodigo(codigo_barras) : QString("#???#");
+    return hasValidPrefix(codigo_barras) ? codeField(codigo_barras) : QString("#???#");
 }
 
 double TClasseParamBalCodBarras::DecodificaValorEtiqueta(const QString& codigo_barras) const {
-    return prefixoValido(codigo_barras) ? campoNumerico(codigo_barras) / 100 : 0;
+    return hasValidPrefix(codigo_barras) ? numericField(codigo_barras) / 100 : 0;
 }
 
 double TClasseParamBalCodBarras::DecodificaQtd(const QString& codigo_barras, const QString& unidade,
@@ -85,19 +85,19 @@ double TClasseParamBalCodBarras::DecodificaQtd(const QString& codigo_barras, con
 }
 
 double TClasseParamBalCodBarras::DecodificaPorPreco(const QString& codigo_barras, double preco) const {
-    return ArredondaABNT(dividePeloPreco(campoNumerico(codigo_barras) / 100, preco), 3);
+    return ArredondaABNT(divideByPrice(numericField(codigo_barras) / 100, preco), 3);
 }
 
 double TClasseParamBalCodBarras::DecodificaPorPeso(const QString& codigo_barras, const QString& unidade,
                                                    double preco) const {
-    const double valor = campoNumerico(codigo_barras);
+    const double valor = numericField(codigo_barras);
     if (unidade == "KG")
         return valor / 1000;
     if (unidade == "GR")
         return valor / 100;
     if (unidade == "UN")
         return valor;
-    return dividePeloPreco(valor / 100, preco);
+    return divideByPrice(valor / 100, preco);
 }
 
 bool TClasseParamBalCodBarras::Decodifica(const QString& codigo_barras, QString& codigo_produto, QString& qtd_preco,
@@ -110,9 +110,9 @@ bool TClasseParamBalCodBarras::Decodifica(const QString& codigo_barras, QString&
         throw Exception("Código de Barras não é válido para decodificar produto / [qtd|preço], prefixo diferente de " +
                         PREFIXO_VALIDO + "!");
     }
-    codigo_produto = campoCodigo(codigo_barras);
+    codigo_produto = codeField(codigo_barras);
     aLog << "Código do Produto  : " + codigo_produto;
-    qtd_preco = trecho(codigo_barras, INI_PRECO, TAM_PRECO);
+    qtd_preco = slice(codigo_barras, INI_PRECO, TAM_PRECO);
     aLog << "Valor Bruto Lido   : " + qtd_preco;
 
     const double valor = numero(qtd_preco);

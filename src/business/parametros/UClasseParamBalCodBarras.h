@@ -42,9 +42,9 @@ public:
     bool Decodifica(const QString& codigo_barras, QString& codigo_produto, QString& qtd_preco, QStringList& aLog) const;
 
 private:
-    bool prefixoValido(const QString& codigo_barras) const;
-    QString campoCodigo(const QString& codigo_barras) const;
-    double campoNumerico(const QString& codigo_barras) const;
+    bool hasValidPrefix(const QString& codigo_barras) const;
+    QString codeField(const QString& codigo_barras) const;
+    double numericField(const QString& codigo_barras) const;
 };
 
 class TDAOClasseParamBalCodBarras : public TClassePadraoDAO {

@@ -288,7 +288,7 @@ bool TClasseParamTerminal::SalvarDetalhe() {
 namespace {
 
 /// The masks of the section that the terminal's issuer type prints with; null when it is not loaded.
-std::optional<std::pair<QString, QString>> mascarasDoEmissor() {
+std::optional<std::pair<QString, QString>> issuerMasks() {
     const TParametros* todos = loggedInCompanyParameters();
     if (!Sistema || !Sistema->ParamTerm || !todos)
         return std::nullopt;
@@ -316,18 +316,18 @@ std::optional<std::pair<QString, QString>> mascarasDoEmissor() {
     return std::nullopt;
 }
 
-const QString kMascaraPadrao = ",0.00";
+const QString kDefaultMask = ",0.00";
 
 }  // namespace
 
 QString TClasseParamTerminal::MaskQtd() const {
-    const auto mascaras = mascarasDoEmissor();
-    return mascaras ? mascaras->first : kMascaraPadrao;
+    const auto mascaras = issuerMasks();
+    return mascaras ? mascaras->first : kDefaultMask;
 }
 
 QString TClasseParamTerminal::MaskValor() const {
-    const auto mascaras = mascarasDoEmissor();
-    return mascaras ? mascaras->second : kMascaraPadrao;
+    const auto mascaras = issuerMasks();
+    return mascaras ? mascaras->second : kDefaultMask;
 }
 
 }  // namespace novaprox

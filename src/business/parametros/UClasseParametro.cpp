@@ -13,7 +13,7 @@ TClasseParametro::TClasseParametro(const ClassInfo& info, QStringList colunasLin
 void TClasseParametro::Localizar(const QVariantList& valores, const QStringList& colunas) {
     colunasLocalizadas_ = colunas;
     valoresLocalizados_ = valores;
-    const std::unique_ptr<Query> query = consultaLinha(colunas, valores);
+    const std::unique_ptr<Query> query = rowQuery(colunas, valores);
     if (query && query->isActive() && !query->isEmpty()) {
         GetDAO().DicionarioDados().BuscarDados(*this, *query);
         IsEmpty = false;
@@ -47,7 +47,7 @@ bool TClasseParametro::linha(QStringList& colunas, QVariantList& valores) {
     return !colunas.isEmpty();
 }
 
-std::unique_ptr<Query> TClasseParametro::consultaLinha(const QStringList& colunas, const QVariantList& valores) {
+std::unique_ptr<Query> TClasseParametro::rowQuery(const QStringList& colunas, const QVariantList& valores) {
     if (!connectedDbUtil())
         return nullptr;
     QStringList condicoes;
@@ -66,7 +66,7 @@ std::unique_ptr<Query> TClasseParametro::consultaLinha(const QStringList& coluna
     return query;
 }
 
-void TClasseParametro::chaveDaLinha(const QStringList& colunas, DataSet& alvo, bool novaLinha) {
+void TClasseParametro::setRowKey(const QStringList& colunas, DataSet& alvo, bool novaLinha) {
     // Some tables key their rows by a number of the row's own (ID) and are still found by the company or terminal:
     // an existing row keeps its number, and a new one draws it from the table's counter, as the family's other
     // programs do. The company and terminal ids are never drawn.
@@ -98,7 +98,7 @@ DataSet* TClasseParametro::rowOf(DataSet* dataSet, QStringList& colunas, QVarian
         return nullptr;
     if (dataSet && dataSet->isActive())
         return dataSet;
-    query = consultaLinha(colunas, valores);
+    query = rowQuery(colunas, valores);
     return query.get();
 }
 
@@ -122,7 +122,7 @@ bool TClasseParametro::Salvar(DataSet* dataSet) {
     else
         alvo->edit();
     try {
-        chaveDaLinha(colunas, *alvo, novaLinha);
+        setRowKey(colunas, *alvo, novaLinha);
         GetDAO().DicionarioDados().SalvarDados(*this, *alvo);
         // A lookup column that the class does not map still identifies the row that an insert makes.
         for (int index = 0; index < colunas.size(); ++index) {

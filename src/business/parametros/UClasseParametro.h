@@ -35,12 +35,12 @@ private:
     /// The columns and values of the row, with the empty mapped ids filled from the lookup; false when a value is
     /// empty.
     bool linha(QStringList& colunas, QVariantList& valores);
-    std::unique_ptr<Query> consultaLinha(const QStringList& colunas, const QVariantList& valores);
+    std::unique_ptr<Query> rowQuery(const QStringList& colunas, const QVariantList& valores);
     /// What a save or a delete works on: the caller's dataset while it is open, else the row, read into `query`; null
     /// when a value of the row is empty or there is no database.
     DataSet* rowOf(DataSet* dataSet, QStringList& colunas, QVariantList& valores, std::unique_ptr<Query>& query);
     /// Gives the row its own number (ID) when that is not one of the columns that identify it.
-    void chaveDaLinha(const QStringList& colunas, DataSet& alvo, bool novaLinha);
+    void setRowKey(const QStringList& colunas, DataSet& alvo, bool novaLinha);
 
     QStringList colunasLinha_;
     QStringList colunasLocalizadas_;

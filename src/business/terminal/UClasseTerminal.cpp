@@ -122,7 +122,7 @@ void TClasseTerminal::ValidaVersao() {
     ATUALIZADO = COD_VERSAO_APP_INT >= query->findField("AUX")->asInt64();
 }
 
-void TClasseTerminal::salvaComLog() {
+void TClasseTerminal::saveWithLog() {
     try {
         Salvar();
     } catch (const std::exception& error) {
@@ -135,7 +135,7 @@ void TClasseTerminal::IniciaTerminal() {
     HOR_ACESSO_FIM = DateTime();
     ID_ALTERACAO_ATUAL = 0;
     SUBAREA_ATUAL.clear();
-    salvaComLog();
+    saveWithLog();
 }
 
 void TClasseTerminal::FechaTerminal() {
@@ -146,7 +146,7 @@ void TClasseTerminal::FechaTerminal() {
     HOR_ACESSO_FIM = now();
     ID_ALTERACAO_ATUAL = 0;
     SUBAREA_ATUAL.clear();
-    salvaComLog();
+    saveWithLog();
 }
 
 void TClasseTerminal::GravaAuditoriaTerminal(const QString& subArea, int id) {

@@ -75,7 +75,7 @@ public:
     QString NOME_TERM_IDENT;
 
 private:
-    void salvaComLog();
+    void saveWithLog();
 };
 
 class TClasseTerminalDAO : public TClassePadraoDAO {

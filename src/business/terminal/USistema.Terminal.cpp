@@ -14,15 +14,15 @@ namespace novaprox {
 namespace {
 
 /// The id of the logged-in user; 0 when nobody is, or when the login matched no user.
-int idUsuarioLogado(const TSistema& sistema) {
+int loggedInUserId(const TSistema& sistema) {
     const std::shared_ptr<TEmpresa>& empresa = sistema.Empresa();
     return empresa && empresa->UsuarioLogado && empresa->UsuarioLogado->ID > 0 ? empresa->UsuarioLogado->ID : 0;
 }
 
 /// The reminders' query for that user; raises where there is no way to the database, since a reminder decided
 /// without it would be a guess.
-std::unique_ptr<Query> consultaNotificacao(const TSistema& sistema, const QString& sql, TUsuarionotificacao tipo,
-                                           int idUsuario) {
+std::unique_ptr<Query> notificationQuery(const TSistema& sistema, const QString& sql, TUsuarionotificacao tipo,
+                                         int idUsuario) {
     std::unique_ptr<Query> consulta = sistema.DBUtil ? sistema.DBUtil->GetQuery() : nullptr;
     if (!consulta)
         throw Exception("Sem conexão com o banco de dados para as notificações.");
@@ -60,10 +60,10 @@ void TSistema::AtualizaSituacaoTerminal() {
 
 bool TSistema::temNotificacao(TUsuarionotificacao tipo) const {
     // Reminders are a user's; without one there is nobody to remind.
-    const int usuario = idUsuarioLogado(*this);
+    const int usuario = loggedInUserId(*this);
     if (usuario == 0)
         return false;
-    std::unique_ptr<Query> consulta = consultaNotificacao(
+    std::unique_ptr<Query> consulta = notificationQuery(
         *this,
         "SELECT DATA_ULTIMA_NOTIFICACAO FROM TUSUARIO_NOTIFICACAO WHERE TIPO = :TIPO AND ID_USUARIO = :ID_USUARIO",
         tipo, usuario);
@@ -73,13 +73,13 @@ bool TSistema::temNotificacao(TUsuarionotificacao tipo) const {
 }
 
 void TSistema::GravaDataNotificacao(TUsuarionotificacao tipo) {
-    const int usuario = idUsuarioLogado(*this);
+    const int usuario = loggedInUserId(*this);
     if (usuario == 0)
         return;
-    consultaNotificacao(*this,
-                        "UPDATE OR INSERT INTO TUSUARIO_NOTIFICACAO (TIPO, ID_USUARIO, DATA_ULTIMA_NOTIFICACAO) "
-                        "VALUES (:tipo, :id_usuario, Current_date) MATCHING (TIPO, ID_USUARIO);",
-                        tipo, usuario)
+    notificationQuery(*this,
+                      "UPDATE OR INSERT INTO TUSUARIO_NOTIFICACAO (TIPO, ID_USUARIO, DATA_ULTIMA_NOTIFICACAO) "
+                      "VALUES (:tipo, :id_usuario, Current_date) MATCHING (TIPO, ID_USUARIO);",
+                      tipo, usuario)
         ->execute();
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 /// Makes the detail list of an entity: each item takes the entity's Id in its IdEntidade.
 template <typename T>
-std::unique_ptr<TListaPadrao<T>> novaLista(TClasseEntidade& entidade) {
+std::unique_ptr<TListaPadrao<T>> newList(TClasseEntidade& entidade) {
     auto lista = std::make_unique<TListaPadrao<T>>(&entidade);
     lista->PropriedadeMestre = "Id";
     lista->PropriedadeDetalhe = "IdEntidade";
@@ -158,7 +158,7 @@ std::shared_ptr<TClassePadraoDAO> TClasseEntidade::GetInstanceDAO() {
 
 void TClasseEntidade::AfterSalvar() {
     TClassePadrao::AfterSalvar();
-    conferirListas();
+    checkLists();
     if (contatos_)
         contatos_->SalvarTodos();
     if (enderecos_)
@@ -168,7 +168,7 @@ void TClasseEntidade::AfterSalvar() {
         idListas_ = Id;
 }
 
-void TClasseEntidade::conferirListas() {
+void TClasseEntidade::checkLists() {
     // Lists read before this object was loaded with another row belong to that entity: they must neither answer for
     // this one nor be saved under its id.
     if (idListas_ != 0 && idListas_ != Id)
@@ -176,10 +176,10 @@ void TClasseEntidade::conferirListas() {
 }
 
 template <typename T>
-TListaPadrao<T>& TClasseEntidade::listaDetalhe(std::unique_ptr<TListaPadrao<T>>& destino, bool carregar) {
-    conferirListas();
+TListaPadrao<T>& TClasseEntidade::detailList(std::unique_ptr<TListaPadrao<T>>& destino, bool carregar) {
+    checkLists();
     if (!destino) {
-        destino = novaLista<T>(*this);
+        destino = newList<T>(*this);
         if (carregar)
             TClassePadrao::BuscarLista(T::Info(), Id, *destino, "ID_ENTIDADE");
         idListas_ = Id;
@@ -188,21 +188,21 @@ TListaPadrao<T>& TClasseEntidade::listaDetalhe(std::unique_ptr<TListaPadrao<T>>&
 }
 
 TListaPadrao<TENTIDADE_ENDERECO>* TClasseEntidade::GetEnderecos() {
-    conferirListas();
-    return enderecos_ || Id > 0 ? &listaDetalhe(enderecos_, true) : nullptr;
+    checkLists();
+    return enderecos_ || Id > 0 ? &detailList(enderecos_, true) : nullptr;
 }
 
 TListaPadrao<TClasseContato>* TClasseEntidade::GetContatos() {
-    conferirListas();
-    return contatos_ || Id > 0 ? &listaDetalhe(contatos_, true) : nullptr;
+    checkLists();
+    return contatos_ || Id > 0 ? &detailList(contatos_, true) : nullptr;
 }
 
 TListaPadrao<TENTIDADE_ENDERECO>& TClasseEntidade::NovoEndereco() {
-    return listaDetalhe(enderecos_, false);
+    return detailList(enderecos_, false);
 }
 
 TListaPadrao<TClasseContato>& TClasseEntidade::NovoContato() {
-    return listaDetalhe(contatos_, false);
+    return detailList(contatos_, false);
 }
 
 void TClasseEntidade::LimparListas() {
@@ -219,18 +219,18 @@ bool TClasseEntidade::EhPessoaJuridica() const {
     return SomenteNumeros(CnpjCpf).length() > 11;
 }
 
-TENTIDADE_ENDERECO* TClasseEntidade::primeiroEndereco() {
+TENTIDADE_ENDERECO* TClasseEntidade::firstAddress() {
     TListaPadrao<TENTIDADE_ENDERECO>* lista = GetEnderecos();
     return Id > 0 && lista ? lista->GetActiveItem(0) : nullptr;
 }
 
-TClasseContato* TClasseEntidade::primeiroContato() {
+TClasseContato* TClasseEntidade::firstContact() {
     TListaPadrao<TClasseContato>* lista = GetContatos();
     return Id > 0 && lista ? lista->GetActiveItem(0) : nullptr;
 }
 
 QString TClasseEntidade::StrEnderecoNumero() {
-    TENTIDADE_ENDERECO* endereco = primeiroEndereco();
+    TENTIDADE_ENDERECO* endereco = firstAddress();
     if (!endereco)
         return {};
     QString texto = endereco->Endereco + "," + endereco->Numero;
@@ -240,22 +240,22 @@ QString TClasseEntidade::StrEnderecoNumero() {
 }
 
 QString TClasseEntidade::StrBairro() {
-    TENTIDADE_ENDERECO* endereco = primeiroEndereco();
+    TENTIDADE_ENDERECO* endereco = firstAddress();
     return endereco ? endereco->Bairro : QString();
 }
 
 QString TClasseEntidade::StrCEP() {
-    TENTIDADE_ENDERECO* endereco = primeiroEndereco();
+    TENTIDADE_ENDERECO* endereco = firstAddress();
     return endereco ? endereco->CEP : QString();
 }
 
 QString TClasseEntidade::StrCidadeUf() {
-    TENTIDADE_ENDERECO* endereco = primeiroEndereco();
+    TENTIDADE_ENDERECO* endereco = firstAddress();
     return endereco ? endereco->Cidade()->Nome + " / " + endereco->Cidade()->UF : QString();
 }
 
 QString TClasseEntidade::StrTelefone() {
-    TClasseContato* contato = primeiroContato();
+    TClasseContato* contato = firstContact();
     return contato ? contato->Fone : QString();
 }
 
@@ -264,7 +264,7 @@ QString TClasseEntidade::StrCelular() {
 }
 
 QString TClasseEntidade::StrEmail() {
-    TClasseContato* contato = primeiroContato();
+    TClasseContato* contato = firstContact();
     return contato ? contato->Email : QString();
 }
 

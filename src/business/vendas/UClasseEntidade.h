@@ -168,12 +168,12 @@ public:
 
 private:
     /// Drops lists that were read for another entity.
-    void conferirListas();
+    void checkLists();
     /// The list, made when there is none and then filled from the table when `carregar` holds.
     template <typename T>
-    TListaPadrao<T>& listaDetalhe(std::unique_ptr<TListaPadrao<T>>& destino, bool carregar);
-    TENTIDADE_ENDERECO* primeiroEndereco();
-    TClasseContato* primeiroContato();
+    TListaPadrao<T>& detailList(std::unique_ptr<TListaPadrao<T>>& destino, bool carregar);
+    TENTIDADE_ENDERECO* firstAddress();
+    TClasseContato* firstContact();
 
     std::unique_ptr<TListaPadrao<TENTIDADE_ENDERECO>> enderecos_;
     std::unique_ptr<TListaPadrao<TClasseContato>> contatos_;

@@ -54,11 +54,11 @@ QList<int> ids(const QString& sql, const QVariantList& valores) {
 }
 
 /// A value of 4 decimals, as a currency column holds it.
-qint64 emMoeda(double valor) {
+qint64 toCurrencyUnits(double valor) {
     return std::llround(valor * 10000.0);
 }
 
-int proximoNumero(int idEmpresa, TTipoPedido tipo, int serie) {
+int nextNumber(int idEmpresa, TTipoPedido tipo, int serie) {
     const QString sql = QStringList{"SELECT", "MAX(COALESCE(P.NR_PRE_VENDA,0))+1 AS NUMERO",
                                     "FROM",   "TDAV_PRE_VENDA P",
                                     "WHERE",  "P.ID_EMPRESA = :PE_EMP",
@@ -215,19 +215,19 @@ const ClassInfo& TClassePedidoVenda::Info() {
 TClassePedidoVenda::TClassePedidoVenda(Blank) : TClassePadrao(Info()) {}
 
 TClassePedidoVenda::TClassePedidoVenda() : TClassePedidoVenda(Blank{}) {
-    aplicarPadroes();
+    applyDefaults();
 }
 
 TClassePedidoVenda::TClassePedidoVenda(int id) : TClassePedidoVenda(Blank{}) {
     GetDAO().Buscar(id, *this);
     if (Id <= 0)
-        aplicarPadroes();
+        applyDefaults();
 }
 
 TClassePedidoVenda::TClassePedidoVenda(int numero, const QString& serie) : TClassePedidoVenda(Blank{}) {
     GetDAO().Buscar(QVariantList{numero, serie}, *this, QStringList{"NR_PRE_VENDA", "SERIE"}, nullptr, false);
     if (Id <= 0)
-        aplicarPadroes();
+        applyDefaults();
 }
 
 TClassePedidoVenda::~TClassePedidoVenda() = default;
@@ -236,7 +236,7 @@ std::unique_ptr<TClassePedidoVenda> TClassePedidoVenda::found(const QVariantList
     auto pedido = std::make_unique<TClassePedidoVenda>(Blank{});
     pedido->GetDAO().Buscar(valores, *pedido, colunas, nullptr, false);
     if (pedido->Id <= 0)
-        pedido->aplicarPadroes();
+        pedido->applyDefaults();
     return pedido;
 }
 
@@ -278,7 +278,7 @@ std::shared_ptr<TClassePadraoDAO> TClassePedidoVenda::GetInstanceDAO() {
     return std::make_shared<TClassePedidoVendaDAO>();
 }
 
-void TClassePedidoVenda::aplicarPadroes() {
+void TClassePedidoVenda::applyDefaults() {
     ID_EMPRESA = loggedInCompanyId();
     NR_PRE_VENDA = 0;
     SERIE = 1;
@@ -360,7 +360,7 @@ void TClassePedidoVenda::AfterSalvar() {
 }
 
 int TClassePedidoVenda::GeraNumeracao(int idEmpresa, TTipoPedido tipo, int serie) {
-    return proximoNumero(idEmpresa, tipo, serie);
+    return nextNumber(idEmpresa, tipo, serie);
 }
 
 int TClassePedidoVenda::GeraNumeracao() {
@@ -371,10 +371,10 @@ int TClassePedidoVenda::GeraNumeracao() {
 }
 
 int TClassePedidoVenda::GetNrPedido(TTipoPedido tipo, int serie) {
-    return proximoNumero(loggedInCompanyId(), tipo, serie);
+    return nextNumber(loggedInCompanyId(), tipo, serie);
 }
 
-void TClassePedidoVenda::recarregarItens() {
+void TClassePedidoVenda::reloadItems() {
     auto lista = std::make_unique<TListaPadrao<TClassePedidoVendaItens>>(this);
     lista->PropriedadeMestre = "ID";
     lista->PropriedadeDetalhe = "ID_DAV_PRE_VENDA";
@@ -383,7 +383,7 @@ void TClassePedidoVenda::recarregarItens() {
     listaItens_ = std::move(lista);
 }
 
-void TClassePedidoVenda::recarregarParcelas() {
+void TClassePedidoVenda::reloadInstalments() {
     auto lista = std::make_unique<TListaPadrao<TClassePedidoVendaParcelas>>(this);
     lista->PropriedadeMestre = "ID";
     lista->PropriedadeDetalhe = "ID_DAV_PRE_VENDA";
@@ -394,20 +394,20 @@ void TClassePedidoVenda::recarregarParcelas() {
 
 TListaPadrao<TClassePedidoVendaItens>& TClassePedidoVenda::GetItens() {
     if (!listaItens_)
-        recarregarItens();
+        reloadItems();
     return *listaItens_;
 }
 
 TListaPadrao<TClassePedidoVendaParcelas>& TClassePedidoVenda::GetParcelas() {
     if (!listaParcelas_)
-        recarregarParcelas();
+        reloadInstalments();
     return *listaParcelas_;
 }
 
 void TClassePedidoVenda::Calcular() {
     // A fresh list, not Clear: Clear would mark the stored lines for deletion at the next save.
     VLR_PRODUTOS = 0;
-    recarregarItens();
+    reloadItems();
     for (int index = 0; index < listaItens_->Count(); ++index) {
         const TClassePedidoVendaItens& item = (*listaItens_)[index];
         if (item.CANCELADO != 0 || item.BONIFICACAO)
@@ -418,7 +418,7 @@ void TClassePedidoVenda::Calcular() {
 }
 
 void TClassePedidoVenda::DeletaItensCancelados() {
-    recarregarItens();
+    reloadItems();
     bool excluiu = false;
     for (int index = 0; index < listaItens_->Count(); ++index) {
         TClassePedidoVendaItens& item = (*listaItens_)[index];
@@ -427,14 +427,14 @@ void TClassePedidoVenda::DeletaItensCancelados() {
     }
     // The deleted lines must leave the list, or the order's next save would insert them again.
     if (excluiu)
-        recarregarItens();
+        reloadItems();
 }
 
 void TClassePedidoVenda::DeletarParcelas() {
-    recarregarParcelas();
+    reloadInstalments();
     for (int index = 0; index < listaParcelas_->Count(); ++index)
         (*listaParcelas_)[index].Excluir();
-    recarregarParcelas();
+    reloadInstalments();
 }
 
 TClasseEntidade* TClassePedidoVenda::GetCliente() {
@@ -678,7 +678,8 @@ bool TClassePedidoVenda::ValidaTotaisPrevenda(int idPrevenda, bool forcar) {
         return true;
     const int status = query->field("STATUS").asInt();
     if (status == 0 || status == 99 || forcar)
-        return emMoeda(query->field("VLR_PRODUTOS").asFloat()) == emMoeda(query->field("VLR_ITENS").asFloat());
+        return toCurrencyUnits(query->field("VLR_PRODUTOS").asFloat()) ==
+               toCurrencyUnits(query->field("VLR_ITENS").asFloat());
     return true;
 }
 
@@ -835,7 +836,7 @@ std::unique_ptr<Query> TClassePedidoVenda::GetItensPedido(int idDAV) {
 }
 
 void TClassePedidoVenda::BaixarEstoque_ML() {
-    recarregarItens();
+    reloadItems();
     for (int index = 0; index < listaItens_->Count(); ++index) {
         const TClassePedidoVendaItens& item = (*listaItens_)[index];
         if (item.CANCELADO == 1)

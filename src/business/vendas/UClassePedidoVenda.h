@@ -264,9 +264,9 @@ public:
 private:
     /// The order found by the values of the columns, or else a new one.
     static std::unique_ptr<TClassePedidoVenda> found(const QVariantList& valores, const QStringList& colunas);
-    void aplicarPadroes();
-    void recarregarItens();
-    void recarregarParcelas();
+    void applyDefaults();
+    void reloadItems();
+    void reloadInstalments();
 
     std::unique_ptr<TListaPadrao<TClassePedidoVendaItens>> listaItens_;
     std::unique_ptr<TListaPadrao<TClassePedidoVendaParcelas>> listaParcelas_;

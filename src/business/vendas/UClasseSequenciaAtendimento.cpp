@@ -10,13 +10,13 @@ namespace novaprox {
 namespace {
 
 /// The point-of-sale parameters of the logged-in company; null until they are loaded.
-const TClassePARAM_NFCE* parametrosPdv() {
+const TClassePARAM_NFCE* posParameters() {
     const TParametros* parametros = loggedInCompanyParameters();
     return parametros ? parametros->paramNFCe.get() : nullptr;
 }
 
 /// Steps the company's stored number, back to 1 past the capacity; nothing when the company has no row yet.
-std::optional<int> avancaNumero(TDbUtil& util, int idEmpresa, int capacidade, DateTime agora) {
+std::optional<int> advanceNumber(TDbUtil& util, int idEmpresa, int capacidade, DateTime agora) {
     return util.incrementCounter(
         "UPDATE TSEQUENCIAL_COMANDA SET NR_COMANDA = CASE WHEN COALESCE(NR_COMANDA, 0) <= 0 OR NR_COMANDA >= ? THEN 1 "
         "ELSE NR_COMANDA + 1 END, DT_HR_ATUALIZACAO = ? WHERE ID_EMPRESA = ? RETURNING NR_COMANDA",
@@ -44,7 +44,7 @@ std::shared_ptr<TClassePadraoDAO> TClasseSequenciaAtendimento::GetInstanceDAO() 
 }
 
 int TClasseSequenciaAtendimento::GeraNrSenhaAtendimento() {
-    const TClassePARAM_NFCE* parametros = parametrosPdv();
+    const TClassePARAM_NFCE* parametros = posParameters();
     if (!parametros || parametros->Usa_comandas != 1)
         return 0;
     TDbUtil* util = connectedDbUtil();
@@ -56,7 +56,7 @@ int TClasseSequenciaAtendimento::GeraNrSenhaAtendimento() {
     // Reading the number and writing it back in two steps would let two terminals that start a sale together take the
     // same number. A terminal that meets another's change of the row, or the company's first number that another
     // terminal stored meanwhile, takes the number after it.
-    return TDbUtil::stepCounter([&] { return avancaNumero(*util, idEmpresa, capacidade, now()); },
+    return TDbUtil::stepCounter([&] { return advanceNumber(*util, idEmpresa, capacidade, now()); },
                                 [&] {
                                     TClasseSequenciaAtendimento primeiro;
                                     primeiro.ID_EMPRESA = idEmpresa;

@@ -12,7 +12,7 @@ namespace {
 constexpr const char* diasDaSemana[] = {"DOM", "SEG", "TER", "QUA", "QUI", "SEX", "SAB"};
 
 /// "%.0f": no decimals, a half away from zero, no thousands separators.
-QString semDecimais(double valor) {
+QString withoutDecimals(double valor) {
     return formatFloat("0", valor);
 }
 
@@ -68,9 +68,9 @@ QString TClasseTabelaPromocaoItem::GetStrTipoPromocao() {
     } else if (TIPO != tbProduto) {
         base = " (?)";
     }
-    const QString desconto = TIPO_DESCONTO == tdPercentual ? " - " + semDecimais(PERC_APLIC) + "%" : QString();
+    const QString desconto = TIPO_DESCONTO == tdPercentual ? " - " + withoutDecimals(PERC_APLIC) + "%" : QString();
     if (QTD_LIMITE > 0)
-        return "Item Promocional" + base + desconto + " (até " + semDecimais(QTD_LIMITE) + " un.)";
+        return "Item Promocional" + base + desconto + " (até " + withoutDecimals(QTD_LIMITE) + " un.)";
     return ("Item Promocional" + base + desconto).trimmed();
 }
 

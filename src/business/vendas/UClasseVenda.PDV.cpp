@@ -37,18 +37,18 @@ namespace novaprox {
 namespace {
 
 /// Clears the operator's line when it goes, however the operation ends.
-class MensagemOperador {
+class OperatorMessage {
 public:
-    explicit MensagemOperador(const QString& texto) {
+    explicit OperatorMessage(const QString& texto) {
         if (Sistema)
             Sistema->SetMsgOperador(texto);
     }
-    ~MensagemOperador() {
+    ~OperatorMessage() {
         if (Sistema)
             Sistema->SetMsgOperador({});
     }
-    MensagemOperador(const MensagemOperador&) = delete;
-    MensagemOperador& operator=(const MensagemOperador&) = delete;
+    OperatorMessage(const OperatorMessage&) = delete;
+    OperatorMessage& operator=(const OperatorMessage&) = delete;
 };
 
 TParamGeral* paramGeral() {
@@ -56,7 +56,7 @@ TParamGeral* paramGeral() {
     return todos ? todos->paramGeral.get() : nullptr;
 }
 
-TClassePARAM_NFCE* paramPdv() {
+TClassePARAM_NFCE* posParameters() {
     TParametros* todos = loggedInCompanyParameters();
     return todos ? todos->paramNFCe.get() : nullptr;
 }
@@ -95,7 +95,7 @@ void applyDecimals(TCupomFiscal& cupom) {
 
 /// The payment type, terms, account, history, environment and emission mode that the point of sale starts a sale with.
 void applyPointOfSaleDefaults(TCupomFiscal& cupom) {
-    if (const TClassePARAM_NFCE* pdv = paramPdv()) {
+    if (const TClassePARAM_NFCE* pdv = posParameters()) {
         cupom.CodTipoPgto = pdv->IdTipoPagto;
         if (pdv->IdTipoPagto > 0)
             cupom.MeioPagto = std::make_shared<TClasseTipoPagamento>(pdv->IdTipoPagto);
@@ -113,13 +113,13 @@ void applyPointOfSaleDefaults(TCupomFiscal& cupom) {
 }
 
 /// The text as a number; 0 when it is none.
-int inteiro(const QString& texto) {
+int toInteger(const QString& texto) {
     bool numero = false;
     const int valor = texto.toInt(&numero);
     return numero ? valor : 0;
 }
 
-bool ehCartao(const TClasseTipoPagamento* tipo) {
+bool isCard(const TClasseTipoPagamento* tipo) {
     return tipo && (tipo->TipoPortador == tppAdminIntegrado || tipo->TipoPortador == tppAdminNaoIntegrado);
 }
 
@@ -150,14 +150,14 @@ CardData cardDataOf(const std::vector<std::unique_ptr<TDocumento>>& parcelas, st
                    .cnpjRede = parcela.RedeCNPJ.trimmed()};
     if (!mayBorrow || !dados.autorizacao.isEmpty() || !dados.nsu.isEmpty())
         return dados;
-    const bool cartao = ehCartao(parcela.TipoPagto.get());
+    const bool cartao = isCard(parcela.TipoPagto.get());
     for (std::size_t outro = 0; outro < parcelas.size(); ++outro) {
         const TDocumento& doador = *parcelas[outro];
         if (outro == index)
             continue;
         if (doador.CodigoAutorizacaoTransacao.trimmed().isEmpty() && doador.NSU.trimmed().isEmpty())
             continue;
-        if (!cartao || !ehCartao(doador.TipoPagto.get()) || parcela.TipoPagto->Id != doador.TipoPagto->Id)
+        if (!cartao || !isCard(doador.TipoPagto.get()) || parcela.TipoPagto->Id != doador.TipoPagto->Id)
             continue;
         const bool mesmoGrupo =
             parcela.IdGrupoTEF > 0 ? parcela.IdGrupoTEF == doador.IdGrupoTEF : doador.IdGrupoTEF <= 0;
@@ -181,29 +181,29 @@ CardData cardDataOf(const std::vector<std::unique_ptr<TDocumento>>& parcelas, st
 
 /// A quantity summed or spent in binary without its noise: stored quantities have four decimals at most, and 0.7 plus
 /// three times 0.1 must reach a minimum of 1, as 0.3 less 0.2 must leave room for a line of 0.1.
-double quantidadeExata(double quantidade) {
+double exactQuantity(double quantidade) {
     return Arredonda(quantidade, -6);
 }
 
 /// The lines of one product or group that are not cancelled, in receipt order, and their summed quantity.
-struct Agrupamento {
+struct PromotionGroup {
     int id = 0;
     double quantidade = 0;
     std::vector<TCupomItem*> linhas;
 };
 
-void agrupa(std::vector<Agrupamento>& grupos, int id, TCupomItem* linha) {
-    auto found = std::ranges::find(grupos, id, &Agrupamento::id);
+void addToGroup(std::vector<PromotionGroup>& grupos, int id, TCupomItem* linha) {
+    auto found = std::ranges::find(grupos, id, &PromotionGroup::id);
     if (found == grupos.end()) {
         grupos.push_back({.id = id});
         found = grupos.end() - 1;
     }
-    found->quantidade = quantidadeExata(found->quantidade + linha->Qtdade);
+    found->quantidade = exactQuantity(found->quantidade + linha->Qtdade);
     found->linhas.push_back(linha);
 }
 
 /// The line's price under the promotion: a fixed price, or its ordinary price less a percentage.
-double precoPromocional(const TClasseTabelaPromocaoItem& promocao, const TCupomItem& item) {
+double promotionalPrice(const TClasseTabelaPromocaoItem& promocao, const TCupomItem& item) {
     double preco = item.PrecoOriginal;
     if (promocao.TIPO_DESCONTO == tdValor)
         preco = promocao.VALOR_APLIC;
@@ -212,7 +212,7 @@ double precoPromocional(const TClasseTabelaPromocaoItem& promocao, const TCupomI
     return preco;
 }
 
-void precoNormal(TCupomItem& linha) {
+void restoreNormalPrice(TCupomItem& linha) {
     linha.Preco = linha.PrecoOriginal;
     linha.PrecoPromocional = 0;
     linha.FlagPromocional = tlNao;
@@ -227,7 +227,7 @@ std::unique_ptr<TClassePedidoVenda> TVenda::pedido() const {
     return std::make_unique<TClassePedidoVenda>();
 }
 
-void TVenda::garanteDocumentoAberto(const char* operacao) {
+void TVenda::ensureDocumentOpen(const char* operacao) {
     if (!CupomFiscal)
         throw Exception(QString("%1: não há venda em andamento.").arg(operacao));
     // A line or a closing without a stored order would be lost, or would store an order that the receipt never
@@ -290,7 +290,7 @@ bool TVenda::AbreDocumentoPDV() {
         std::unique_ptr<TClassePedidoVenda> pedido = this->pedido();
         TClasseParamTerminal* term = terminal();
 
-        pedido->MODELO_NF = inteiro(cupom.Modelo);
+        pedido->MODELO_NF = toInteger(cupom.Modelo);
         pedido->ID_TERMINAL = cupom.ID_TERMINAL;
         if (term) {
             pedido->TIPO_EMISSOR = term->TIPO_EMISSOR;
@@ -308,11 +308,11 @@ bool TVenda::AbreDocumentoPDV() {
             pedido->ID_FUNCIONARIO = funcionario;
         pedido->STATUS = 0;
         pedido->ID_CLIENTE = idConsFinal();
-        pedido->SERIE = inteiro(cupom.SERIE);
+        pedido->SERIE = toInteger(cupom.SERIE);
         // The number of the order's own company, which is the terminal's.
         pedido->NR_PRE_VENDA = TClassePedidoVenda::GeraNumeracao(pedido->ID_EMPRESA, pedido->TIPO, pedido->SERIE);
         pedido->NR_COMANDA = cupom.NrComanda;
-        if (const TClassePARAM_NFCE* pdv = paramPdv()) {
+        if (const TClassePARAM_NFCE* pdv = posParameters()) {
             pedido->ID_TIPO_OPERACAO = pdv->idTipoOp;
             pedido->ID_CONDICAO_PGTO = pdv->IdCondPagto;
             pedido->ID_TIPO_PGTO = pdv->IdTipoPagto;
@@ -335,8 +335,8 @@ bool TVenda::AbreDocumentoPDV() {
 
 bool TVenda::VendeItemPDV(TCupomItem& item) {
     trace("VendeItemPDV");
-    const MensagemOperador mensagem("Adicionando Item: " + item.DESCRICAO);
-    garanteDocumentoAberto("VendeItemPDV");
+    const OperatorMessage mensagem("Adicionando Item: " + item.DESCRICAO);
+    ensureDocumentOpen("VendeItemPDV");
     TCupomFiscal& cupom = *CupomFiscal;
     std::unique_ptr<TClassePedidoVenda> pedido = this->pedido();
 
@@ -447,7 +447,7 @@ bool TVenda::CancelaItemPDV(int sequencial) {
     return true;
 }
 
-void TVenda::escrevePartes(TClassePedidoVenda& pedido) {
+void TVenda::writeParts(TClassePedidoVenda& pedido) {
     TCupomFiscal& cupom = *CupomFiscal;
     // A seller that was never loaded as an object is still the receipt's seller by its code.
     const int vendedor = cupom.Vendedor().Codigo;
@@ -464,10 +464,10 @@ void TVenda::escrevePartes(TClassePedidoVenda& pedido) {
 
 bool TVenda::FechaVendaPDV() {
     trace("FechaVendaPDV");
-    garanteDocumentoAberto("FechaVendaPDV");
+    ensureDocumentOpen("FechaVendaPDV");
     TCupomFiscal& cupom = *CupomFiscal;
     std::unique_ptr<TClassePedidoVenda> pedido = this->pedido();
-    escrevePartes(*pedido);
+    writeParts(*pedido);
 
     if (pedido->TIPO_EMISSOR == tepdvNFsical) {
         pedido->DT_HR_FATURAMENTO = {};
@@ -536,11 +536,11 @@ bool TVenda::CancelaVendaPDV() {
 
 bool TVenda::AtualizarDadosVendaPDV() {
     trace("AtualizarDadosVendaPDV");
-    garanteDocumentoAberto("AtualizarDadosVendaPDV");
+    ensureDocumentOpen("AtualizarDadosVendaPDV");
     const TCupomFiscal& cupom = *CupomFiscal;
     std::unique_ptr<TClassePedidoVenda> pedido = this->pedido();
-    escrevePartes(*pedido);
-    pedido->MODELO_NF = inteiro(cupom.Modelo);
+    writeParts(*pedido);
+    pedido->MODELO_NF = toInteger(cupom.Modelo);
     pedido->TIPO_AMBIENTE = cupom.TIPO_AMBIENTE;
     pedido->TIPO_EMISSOR = cupom.TipoEmissor;
     pedido->MODO_EMISSAO = cupom.MODO_EMISSAO;
@@ -593,10 +593,10 @@ void TVenda::SincronizaParcelas(TDocumentos* documentos, int idDoc) {
         registro.ID_TERMINAL = documentos->ID_TERMINAL;
         registro.ID_CAIXA = documentos->ID_CAIXA;
 
-        const bool cartao = ehCartao(parcela.TipoPagto.get());
+        const bool cartao = isCard(parcela.TipoPagto.get());
         const TClasseTipoPagamento* tipoEntrada = documentos->TipoPagtoEntrada.get();
         const bool entradaSemCartao = index == 0 && documentos->VlrEntrada > 0 &&
-                                      ((tipoEntrada && tipoEntrada->Id > 0 && !ehCartao(tipoEntrada)) || !cartao);
+                                      ((tipoEntrada && tipoEntrada->Id > 0 && !isCard(tipoEntrada)) || !cartao);
         const CardData dados = cardDataOf(parcelas, index, !entradaSemCartao);
         registro.NSU = dados.nsu;
         registro.REDE = dados.rede;
@@ -614,37 +614,37 @@ void TVenda::ProcessarEValidarItensPromocionais() {
     if (!TClasseTabelaPromocao::TemPromocao())
         return;
     trace("ProcessarEValidarItensPromocionais");
-    const MensagemOperador mensagem("Validando Itens Promocionais / Aplicando Descontos");
+    const OperatorMessage mensagem("Validando Itens Promocionais / Aplicando Descontos");
     if (!CupomFiscal)
         return;
     const int tabelaPreco = CupomFiscal->CodTabPreco;
 
-    std::vector<Agrupamento> produtos;
-    std::vector<Agrupamento> grupos;
+    std::vector<PromotionGroup> produtos;
+    std::vector<PromotionGroup> grupos;
     for (const std::unique_ptr<TCupomItem>& linha : CupomFiscal->Items) {
         if (linha->Cancelado != 0)
             continue;
-        agrupa(produtos, linha->IdProduto, linha.get());
+        addToGroup(produtos, linha->IdProduto, linha.get());
         if (linha->ID_Grupo != 0)
-            agrupa(grupos, linha->ID_Grupo, linha.get());
+            addToGroup(grupos, linha->ID_Grupo, linha.get());
     }
 
-    restauraPrecosNormais();
-    for (const Agrupamento& produto : produtos) {
+    restoreNormalPrices();
+    for (const PromotionGroup& produto : produtos) {
         if (std::unique_ptr<TClasseTabelaPromocaoItem> promocao =
                 TClasseTabelaPromocaoItem::GetPrecoVendaPromocionalEmpresa(tabelaPreco, 0, produto.id,
                                                                            produto.quantidade, false))
-            aplicaPromocao(*promocao, produto.linhas);
+            applyPromotion(*promocao, produto.linhas);
     }
-    for (const Agrupamento& grupo : grupos) {
+    for (const PromotionGroup& grupo : grupos) {
         if (std::unique_ptr<TClasseTabelaPromocaoItem> promocao =
                 TClasseTabelaPromocaoItem::GetPrecoVendaPromocionalEmpresa(tabelaPreco, grupo.id, 0, grupo.quantidade,
                                                                            false))
-            aplicaPromocao(*promocao, grupo.linhas);
+            applyPromotion(*promocao, grupo.linhas);
     }
 }
 
-void TVenda::restauraPrecosNormais() {
+void TVenda::restoreNormalPrices() {
     // Every line starts again from its ordinary price, which a line that never had a promotion keeps as its own.
     for (const std::unique_ptr<TCupomItem>& linha : CupomFiscal->Items) {
         if (linha->Cancelado == 0 && linha->FlagPromocional != tlSim && linha->PrecoOriginal == 0)
@@ -656,12 +656,12 @@ void TVenda::restauraPrecosNormais() {
             promocionais.push_back(linha.get());
     }
     for (TCupomItem* linha : promocionais) {
-        precoNormal(*linha);
+        restoreNormalPrice(*linha);
         AtualizaItemPDV(*linha, false);
     }
 }
 
-void TVenda::aplicaPromocao(TClasseTabelaPromocaoItem& promocao, const std::vector<TCupomItem*>& linhas) {
+void TVenda::applyPromotion(TClasseTabelaPromocaoItem& promocao, const std::vector<TCupomItem*>& linhas) {
     // The limit is spent on the newest lines first; a line larger than what is left keeps the ordinary price whole.
     double restante = promocao.QTD_LIMITE;
     for (auto linha = linhas.rbegin(); linha != linhas.rend(); ++linha) {
@@ -669,16 +669,16 @@ void TVenda::aplicaPromocao(TClasseTabelaPromocaoItem& promocao, const std::vect
         if (item.Cancelado == 1)
             continue;
         if (promocao.QTD_LIMITE == 0 || restante >= item.Qtdade) {
-            const double preco = precoPromocional(promocao, item);
+            const double preco = promotionalPrice(promocao, item);
             item.PrecoPromocional = preco;
             item.Preco = preco;
             item.FlagPromocional = tlSim;
             item.TipoPromocao = promocao.GetStrTipoPromocao();
             AtualizaItemPDV(item, false);
             if (promocao.QTD_LIMITE > 0)
-                restante = quantidadeExata(restante - item.Qtdade);
+                restante = exactQuantity(restante - item.Qtdade);
         } else {
-            precoNormal(item);
+            restoreNormalPrice(item);
             AtualizaItemPDV(item, false);
         }
     }

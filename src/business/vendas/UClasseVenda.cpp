@@ -17,7 +17,7 @@ std::unique_ptr<TVenda> Venda;
 namespace {
 
 /// "#,##0." and that many zeros.
-QString formatoDecimais(int decimais) {
+QString decimalFormat(int decimais) {
     return "#,##0." + QString(qMax(decimais, 0), '0');
 }
 
@@ -70,10 +70,10 @@ void TVenda::AjustaFormatosItens() {
         if (field && field->type() == FieldType::Float)
             field->displayFormat = formato;
     };
-    const QString valor = formatoDecimais(CupomFiscal->DecimaisValor);
+    const QString valor = decimalFormat(CupomFiscal->DecimaisValor);
     for (const char* campo : {"VL_UNIT", "VL_UNIT_PROMO", "VL_UNIT_ORIG", "VL_TOTAL"})
         formata(campo, valor);
-    formata("QTD", formatoDecimais(CupomFiscal->DecimaisQtdade));
+    formata("QTD", decimalFormat(CupomFiscal->DecimaisQtdade));
     formata("VLR_DESCONTO", "#,##0.00");
     formata("PC_DESCONTO", "0.00");
 }
@@ -129,7 +129,7 @@ void TVenda::InicializaTransacaoAvulsa(const std::shared_ptr<TPessoa>& pessoa,
     CupomFiscal->Parcelas->AddItem(std::move(parcela));
 }
 
-void TVenda::escreveLinha(const TCupomItem& item) {
+void TVenda::writeItemLine(const TCupomItem& item) {
     ClientDataSet& dataSet = *cdsItens_;
     dataSet.field("CODIGO").setValue(item.CODIGO_BARRAS);
     dataSet.field("DESCRICAO").setValue(item.DESCRICAO);
@@ -161,7 +161,7 @@ void TVenda::AdicionarItemDataSet(const TCupomItem* item) {
         cdsItens_->append();
         cdsItens_->field("ID").setValue(item->id);
         cdsItens_->field("SEQUENCIAL").setValue(item->seqItem);
-        escreveLinha(*item);
+        writeItemLine(*item);
         cdsItens_->post();
     }
     cdsItens_->last();
@@ -175,7 +175,7 @@ void TVenda::AtualizaItemDataSet(const TCupomItem* item) {
     if (!cdsItens_->locate("SEQUENCIAL", item->seqItem))
         return;
     cdsItens_->edit();
-    escreveLinha(*item);
+    writeItemLine(*item);
     cdsItens_->post();
 }
 

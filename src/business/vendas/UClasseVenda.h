@@ -96,17 +96,17 @@ private:
     void CriaDataSetItens();
     void AjustaFormatosItens();
     /// Writes the line's values to the dataset's current row.
-    void escreveLinha(const TCupomItem& item);
+    void writeItemLine(const TCupomItem& item);
     /// The order of the current sale, or a new one while the receipt has none.
     std::unique_ptr<TClassePedidoVenda> pedido() const;
     /// Raises without a receipt; opens the document when the receipt has no order yet.
-    void garanteDocumentoAberto(const char* operacao);
+    void ensureDocumentOpen(const char* operacao);
     /// The seller, customer and emission data that closing and updating write alike.
-    void escrevePartes(TClassePedidoVenda& pedido);
+    void writeParts(TClassePedidoVenda& pedido);
     /// Puts the promotional lines of the receipt back to their ordinary prices.
-    void restauraPrecosNormais();
+    void restoreNormalPrices();
     /// Gives the lines of one product or group the promotion's price, within its quantity limit.
-    void aplicaPromocao(TClasseTabelaPromocaoItem& promocao, const std::vector<TCupomItem*>& linhas);
+    void applyPromotion(TClasseTabelaPromocaoItem& promocao, const std::vector<TCupomItem*>& linhas);
 
     std::unique_ptr<ClientDataSet> cdsItens_;
 };
