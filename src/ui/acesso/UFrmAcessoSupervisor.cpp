@@ -23,10 +23,10 @@ TFrmAcessoSupervisor* FrmAcessoSupervisor = nullptr;
 
 namespace {
 
-const QString kTextoPadrao = "Digite a senha de supervisor:";
+const QString kDefaultPrompt = "Digite a senha de supervisor:";
 
 /// The answer given by the logged-in user, who needs no dialog: permission only for a person of positive code.
-std::unique_ptr<TAutorizaSupervisor> doUsuarioLogado(const TClasseUsuario& usuario, int codigo) {
+std::unique_ptr<TAutorizaSupervisor> fromLoggedInUser(const TClasseUsuario& usuario, int codigo) {
     auto resposta = std::make_unique<TAutorizaSupervisor>();
     if (codigo > 0) {
         resposta->Login = usuario.Login;
@@ -40,7 +40,7 @@ std::unique_ptr<TAutorizaSupervisor> doUsuarioLogado(const TClasseUsuario& usuar
 
 TFrmAcessoSupervisor::TFrmAcessoSupervisor()
     : Form("FrmAcessoSupervisor", "Autorização de acesso...", Border::Dialog),
-      LabelSenha(new Label("LabelSenha", kTextoPadrao, this)),
+      LabelSenha(new Label("LabelSenha", kDefaultPrompt, this)),
       lbl1(new Label("lbl1", "Usuário:", this)),
       EdtUsuario(new Edit("EdtUsuario", this)),
       lbl2(new Label("lbl2", "Senha:", this)),
@@ -129,9 +129,9 @@ std::unique_ptr<TAutorizaSupervisor> TFrmAcessoSupervisor::AutorizaSupervisor(TC
     const bool temPessoa = codigo != 0;
     if (UsuarioLogado && temPessoa) {
         if (UsuarioLogado->nivel == nuSupervisor && vTipo_autorizacaoERP != TAut_Etiqueta)
-            return doUsuarioLogado(*UsuarioLogado, codigo);
+            return fromLoggedInUser(*UsuarioLogado, codigo);
         if (vTipo_autorizacaoERP == tAut_Libera_PedidoCompra && UsuarioLogado->LIBERA_PEDIDO_COMPRA)
-            return doUsuarioLogado(*UsuarioLogado, codigo);
+            return fromLoggedInUser(*UsuarioLogado, codigo);
     }
 
     auto resposta = std::make_unique<TAutorizaSupervisor>();
@@ -140,7 +140,7 @@ std::unique_ptr<TAutorizaSupervisor> TFrmAcessoSupervisor::AutorizaSupervisor(TC
     const auto limpar = qScopeGuard([] { FrmAcessoSupervisor = nullptr; });
     if (vTipo_autorizacaoERP == TAut_Etiqueta && UsuarioLogado)
         form->EdtUsuario->setText(UsuarioLogado->Login);
-    form->LabelSenha->setText(vLabel.isEmpty() ? kTextoPadrao : vLabel);
+    form->LabelSenha->setText(vLabel.isEmpty() ? kDefaultPrompt : vLabel);
     form->showModal();
     if (!form->FrmOk || !Sistema->DBUtil)
         return resposta;

@@ -13,7 +13,7 @@ namespace novaprox {
 bool TSistema::ValidaAcessoSupervisor() {
     if (Empresa() && Empresa()->UsuarioLogado && Empresa()->UsuarioLogado->nivel == nuSupervisor)
         return true;
-    constexpr int kTentativas = 3;
+    constexpr int kSupervisorAttempts = 3;
     int falhas = 0;
     for (;;) {
         QString login;
@@ -35,7 +35,7 @@ bool TSistema::ValidaAcessoSupervisor() {
             if (!query->isEmpty())
                 return true;
         }
-        if (++falhas >= kTentativas) {
+        if (++falhas >= kSupervisorAttempts) {
             showMessageBox("Número máximo de tentativas atingido.", MessageBoxKind::Warning);
             return false;
         }

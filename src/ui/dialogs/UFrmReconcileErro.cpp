@@ -38,7 +38,7 @@ QString valueText(const Field* field, const std::optional<QVariant>& value) {
 
 }  // namespace
 
-QString textoTipoAtualizacao(UpdateKind kind) {
+QString updateKindText(UpdateKind kind) {
     switch (kind) {
         case UpdateKind::Modify: return "Editando";
         case UpdateKind::Insert: return "Adicionando";
@@ -47,7 +47,7 @@ QString textoTipoAtualizacao(UpdateKind kind) {
     return "Excluindo";
 }
 
-QString textoAcao(ReconcileAction action) {
+QString actionText(ReconcileAction action) {
     switch (action) {
         case ReconcileAction::Skip: return "Ignorar";
         case ReconcileAction::Abort: return "Abortar";
@@ -169,7 +169,7 @@ TReconcileErrorForm::TReconcileErrorForm(DataSet* dataSet, UpdateKind updateKind
         headers << "Valor Original";
     } else {
         FNewColIdx = 1;
-        headers << textoTipoAtualizacao(updateKind) + " Valor";
+        headers << updateKindText(updateKind) + " Valor";
     }
     if (conflicts) {
         FCurColIdx = int(headers.size());
@@ -188,7 +188,7 @@ TReconcileErrorForm::TReconcileErrorForm(DataSet* dataSet, UpdateKind updateKind
     UpdateData->setMinimumWidth(std::min(headings, 900));
 
     setWindowTitle(QString("Erro - %1").arg(FDataSet->name));
-    UpdateType->setText(textoTipoAtualizacao(updateKind));
+    UpdateType->setText(updateKindText(updateKind));
     ErrorMsg->setPlainText(error.message + (error.context.isEmpty() ? QString() : "\n" + error.context));
 
     ConflictsOnly->setEnabled(FCurColIdx != 0);
@@ -200,7 +200,7 @@ TReconcileErrorForm::TReconcileErrorForm(DataSet* dataSet, UpdateKind updateKind
         actions_ << ReconcileAction::Refresh << ReconcileAction::Merge;
     QStringList items;
     for (const ReconcileAction action : actions_)
-        items << textoAcao(action);
+        items << actionText(action);
     ActionGroup->setItems(items);
     ActionGroup->setItemIndex(0);
     layout()->activate();

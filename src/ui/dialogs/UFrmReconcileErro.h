@@ -68,8 +68,8 @@ private:
 ReconcileAction TrataErroReconciliacao(DataSet& dataSet, UpdateKind updateKind, ReconcileError& error);
 
 /// "Editando", "Adicionando" or "Excluindo".
-QString textoTipoAtualizacao(UpdateKind kind);
+QString updateKindText(UpdateKind kind);
 /// "Ignorar", "Abortar", "Unificar", "Corrigir", "Cancelar" or "Atualizar".
-QString textoAcao(ReconcileAction action);
+QString actionText(ReconcileAction action);
 
 }  // namespace novaprox

@@ -91,7 +91,7 @@ QString TClassePadraoExportarTreeView::TextoPropriedade(TClassePadrao& model, co
     return propriedade.name + ": " + valor;
 }
 
-void TClassePadraoExportarTreeView::reconstruir() {
+void TClassePadraoExportarTreeView::rebuild() {
     QTreeWidget* tree = window_->tree;
     tree->setUpdatesEnabled(false);
     tree->clear();
@@ -102,7 +102,7 @@ void TClassePadraoExportarTreeView::reconstruir() {
 }
 
 void TClassePadraoExportarTreeView::Mostrar() {
-    reconstruir();
+    rebuild();
     if (!window_->isVisible()) {
         window_->move(window_->position);
         window_->show();
@@ -111,7 +111,7 @@ void TClassePadraoExportarTreeView::Mostrar() {
 
 void TClassePadraoExportarTreeView::ReceberNotificacao(IObservable*) {
     if (window_->isVisible())
-        reconstruir();
+        rebuild();
 }
 
 }  // namespace novaprox

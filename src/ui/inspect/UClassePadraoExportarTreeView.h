@@ -37,7 +37,7 @@ public:
 private:
     class Window;
 
-    void reconstruir();
+    void rebuild();
 
     TClassePadrao& model_;
     std::unique_ptr<Window> window_;

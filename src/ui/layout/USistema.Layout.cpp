@@ -12,7 +12,7 @@ namespace novaprox {
 namespace {
 
 /// The logged-in company and user, whose layouts the store holds.
-TEscopoLayout escopoDaSessao(const TSistema& sistema) {
+TEscopoLayout sessionScope(const TSistema& sistema) {
     TEscopoLayout escopo;
     const std::shared_ptr<TEmpresa>& empresa = sistema.Empresa();
     if (!empresa)
@@ -48,7 +48,7 @@ void TSistema::CarregarCfgUsuario() {
     try {
         // A new store takes the scope of the login that has just happened.
         TDmCfgLayout::Destroy();
-        TDmCfgLayout::SetEscopo(escopoDaSessao(*this));
+        TDmCfgLayout::SetEscopo(sessionScope(*this));
         if (TDmCfgLayout::CreateDM())
             TDmCfgLayout::Instance()->SinalizarInicializacao();
     } catch (const std::exception&) {

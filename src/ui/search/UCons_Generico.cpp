@@ -285,7 +285,7 @@ void TFCons_Generico::CreateConsulta(TReceptorConsulta senderA, TReceptorConsult
                                                       : QAbstractItemView::SingleSelection);
 
     form.FFieldDefault = defaultField;
-    form.destaqueField_[0] = defaultField;
+    form.highlightFields_[0] = defaultField;
     // Items are parted by ";" and by blanks; an empty item between two ";" keeps its place.
     QStringList destaques;
     for (const QString& part : campoDestaque.split(';')) {
@@ -293,9 +293,9 @@ void TFCons_Generico::CreateConsulta(TReceptorConsulta senderA, TReceptorConsult
         destaques << (words.isEmpty() ? QStringList{QString()} : words);
     }
     if (!destaques.value(0).isEmpty())
-        form.destaqueField_[0] = destaques[0];
+        form.highlightFields_[0] = destaques[0];
     if (!destaques.value(1).isEmpty())
-        form.destaqueField_[1] = destaques[1];
+        form.highlightFields_[1] = destaques[1];
     if (!campoInfo.isEmpty()) {
         form.DBMmoInfo->link.setFieldName(campoInfo);
         form.DBMmoInfo->show();
@@ -830,19 +830,19 @@ void TFCons_Generico::RetornaSelecao() {
 
 // The count and the highlights
 
-void TFCons_Generico::fillDestaques() {
+void TFCons_Generico::fillHighlights() {
     Label* labels[] = {RzDBLabelDestaque, RzDBLabelDestaque2};
     for (int i = 0; i < 2; ++i) {
-        Field* field = dataSet_ && dataSet_->isActive() && !destaqueField_[i].isEmpty()
-                           ? dataSet_->findField(destaqueField_[i])
+        Field* field = dataSet_ && dataSet_->isActive() && !highlightFields_[i].isEmpty()
+                           ? dataSet_->findField(highlightFields_[i])
                            : nullptr;
-        labels[i]->setVisible(!destaqueField_[i].isEmpty());
+        labels[i]->setVisible(!highlightFields_[i].isEmpty());
         labels[i]->setText(field ? field->displayText() : QString());
     }
 }
 
 void TFCons_Generico::DsConsultaDataChange() {
-    fillDestaques();
+    fillHighlights();
     if (!FCampoInfo.isEmpty()) {
         Field* field = dataSet_ && dataSet_->isActive() ? dataSet_->findField(FCampoInfo) : nullptr;
         DBMmoInfo->setVisible(field && !field->asString().isEmpty());

@@ -135,8 +135,8 @@ private:
     /// What the search box, the field list and the grid do on the user's input.
     void connectEvents();
     void bind(DataSet* dataSet);
-    void fillDestaques();
-    QString destaqueField_[2];
+    void fillHighlights();
+    QString highlightFields_[2];
     bool suggestions() const;
     /// The fields of a query that is not open, read from its statement: (name, label, visible).
     std::vector<std::tuple<QString, QString, bool, FieldType>> closedFields() const;
