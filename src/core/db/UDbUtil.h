@@ -181,7 +181,7 @@ private:
     /// Runs a statement that gives no rows and tells how many it changed; nothing without a valid connection.
     std::optional<int> execute(const QString& sql, const QVariantList& values = {});
     /// The next number of a TSEQUENCIAL counter, which no other client receives too.
-    int drawSequencial(const QString& tabela, const QString& tupla);
+    int drawSequenceNumber(const QString& tabela, const QString& tupla);
 
     std::unique_ptr<Connection> ownConnection_;
 };

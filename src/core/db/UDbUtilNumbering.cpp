@@ -57,7 +57,7 @@ int TDbUtil::GetSequence(const QString& seqId) {
 }
 
 int TDbUtil::GetGenSequencial(const QString& tabela, const QString& tupla, bool validar) {
-    int number = drawSequencial(tabela, tupla);
+    int number = drawSequenceNumber(tabela, tupla);
     if (!validar)
         return number;
     for (int attempt = 1;; ++attempt) {
@@ -67,11 +67,11 @@ int TDbUtil::GetGenSequencial(const QString& tabela, const QString& tupla, bool 
                              .arg(tabela, tupla)
                              .arg(number)
                              .arg(attempt));
-        number = drawSequencial(tabela, tupla);
+        number = drawSequenceNumber(tabela, tupla);
     }
 }
 
-int TDbUtil::drawSequencial(const QString& tabela, const QString& tupla) {
+int TDbUtil::drawSequenceNumber(const QString& tabela, const QString& tupla) {
     // The counter is read and advanced by one statement, so that two clients can never both receive the number that
     // they read; a counter that does not exist yet is created by an insert that the unique key lets only one client
     // make.

@@ -6,7 +6,7 @@
 namespace novaprox {
 
 TEventosConexao::TEventosConexao(const Connection* connection, int maxTentativas)
-    : connection_(connection), maxTentativas_(maxTentativas) {}
+    : connection_(connection), maxAttempts_(maxTentativas) {}
 
 void TEventosConexao::install(Connection& connection, int maxTentativas) {
     // The handlers share the instance, and the connection holds the handlers.
@@ -21,11 +21,11 @@ void TEventosConexao::install(Connection& connection, int maxTentativas) {
 }
 
 void TEventosConexao::AfterConnect() {
-    tentativaAtual_ = 0;
+    currentAttempt_ = 0;
 }
 
 void TEventosConexao::AfterDisconnect() {
-    tentativaAtual_ = 0;
+    currentAttempt_ = 0;
     QString text = "Conexão desconectada: " + GetDescricaoConexao(connection_);
     if (connection_ && connection_->inTransaction())
         text += " (ATENÇÃO: havia transação aberta no momento da desconexão)";
@@ -37,20 +37,20 @@ void TEventosConexao::OnLost() {
 }
 
 void TEventosConexao::OnRecover(const DatabaseError& error, RecoveryAction& action) {
-    if (tentativaAtual_ >= maxTentativas_) {
+    if (currentAttempt_ >= maxAttempts_) {
         action = RecoveryAction::Fail;
         logDatabaseEvent("Falha ao recuperar conexão: " + error.Message(), error.StackTrace());
         return;
     }
-    ++tentativaAtual_;
+    ++currentAttempt_;
     action = RecoveryAction::Retry;
     logDatabaseEvent(
-        QString("Tentando recuperar conexão (%1/%2): %3").arg(tentativaAtual_).arg(maxTentativas_).arg(error.Message()),
+        QString("Tentando recuperar conexão (%1/%2): %3").arg(currentAttempt_).arg(maxAttempts_).arg(error.Message()),
         error.StackTrace());
 }
 
 void TEventosConexao::OnRestored() {
-    tentativaAtual_ = 0;
+    currentAttempt_ = 0;
     logDatabaseEvent("Conexão restaurada: " + GetDescricaoConexao(connection_));
 }
 

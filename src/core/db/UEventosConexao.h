@@ -20,8 +20,8 @@ public:
 
 private:
     const Connection* connection_;
-    int maxTentativas_;
-    int tentativaAtual_ = 0;
+    int maxAttempts_;
+    int currentAttempt_ = 0;
 };
 
 }  // namespace novaprox

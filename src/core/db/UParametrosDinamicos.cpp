@@ -160,8 +160,8 @@ QString TParametrosDinamicos::GetString(const QString& chave, const QString& pad
 void TParametrosDinamicos::InvalidarCache() {
     const std::lock_guard guard(lock_);
     cache_.clear();
-    tipos_.clear();
-    carregadoEm_ = {};
+    types_.clear();
+    loadedAt_ = {};
 }
 
 TParametrosDinamicos::Setting TParametrosDinamicos::ObterValor(const QString& chave, TParametroAmbiente ambiente,
@@ -178,16 +178,16 @@ TParametrosDinamicos::Setting TParametrosDinamicos::ObterValor(const QString& ch
     const QString key = ResolverChaveVencedora(cache_, chave, CRT, letter.at(0), state);
     if (key.isEmpty())
         return {};
-    return {cache_.value(key), tipos_.value(key)};
+    return {cache_.value(key), types_.value(key)};
 }
 
 bool TParametrosDinamicos::CacheExpirado() const {
-    return carregadoEm_.isEmpty() || secondsBetween(carregadoEm_, now()) >= kCacheSeconds;
+    return loadedAt_.isEmpty() || secondsBetween(loadedAt_, now()) >= kCacheSeconds;
 }
 
 void TParametrosDinamicos::Carregar() {
     cache_.clear();
-    tipos_.clear();
+    types_.clear();
     disponivel_ = false;
     if (!dbUtil_) {
         failLoad(peFalhaAcesso, "TDbUtil nao informado");
@@ -213,7 +213,7 @@ void TParametrosDinamicos::Carregar() {
     }
     if (!query) {
         DiagnosticarFalha();
-        carregadoEm_ = {};
+        loadedAt_ = {};
         return;
     }
     try {
@@ -221,35 +221,35 @@ void TParametrosDinamicos::Carregar() {
             const QString key = MontarChave(query->field(0).asString(), query->field(1).asString(),
                                             query->field(2).asString(), query->field(3).asString());
             cache_.insert(key, query->field(4).asString());
-            tipos_.insert(key, query->field(5).asString());
+            types_.insert(key, query->field(5).asString());
         }
     } catch (const std::exception& error) {
         cache_.clear();
-        tipos_.clear();
+        types_.clear();
         failLoad(peFalhaAcesso, messageOf(error));
         LogarEstado("excecao ao ler TPARAM_DINAMICO: " + messageOf(error));
         return;
     }
-    carregadoEm_ = now();
+    loadedAt_ = now();
     disponivel_ = true;
     estado_ = peOk;
     ultimoErro_.clear();
     // The next failure is logged again.
-    estadoLogado_ = peNaoCarregado;
-    mensagemLogada_.clear();
+    loggedState_ = peNaoCarregado;
+    loggedMessage_.clear();
 }
 
 void TParametrosDinamicos::failLoad(TParametroEstado estado, const QString& erro) {
     disponivel_ = false;
     estado_ = estado;
     ultimoErro_ = erro;
-    carregadoEm_ = {};
+    loadedAt_ = {};
 }
 
 void TParametrosDinamicos::DiagnosticarFalha() {
     disponivel_ = false;
     cache_.clear();
-    tipos_.clear();
+    types_.clear();
     std::unique_ptr<Query> query;
     try {
         query = dbUtil_->GetQuery(
@@ -269,10 +269,10 @@ void TParametrosDinamicos::DiagnosticarFalha() {
 }
 
 void TParametrosDinamicos::LogarEstado(const QString& texto) {
-    if (estado_ == estadoLogado_ && texto == mensagemLogada_)
+    if (estado_ == loggedState_ && texto == loggedMessage_)
         return;
-    estadoLogado_ = estado_;
-    mensagemLogada_ = texto;
+    loggedState_ = estado_;
+    loggedMessage_ = texto;
     logDatabaseEvent("TPARAM_DINAMICO (" + EstadoToStr(estado_) + "): " + texto + " | CRT " + QString::number(CRT));
 }
 

@@ -95,14 +95,14 @@ private:
     TDbUtil* dbUtil_;
     mutable std::recursive_mutex lock_;
     Cache cache_;
-    Cache tipos_;
-    DateTime carregadoEm_;
+    Cache types_;
+    DateTime loadedAt_;
     bool disponivel_ = false;
     QString uf_ = "*";
     TParametroEstado estado_ = peNaoCarregado;
     QString ultimoErro_;
-    TParametroEstado estadoLogado_ = peNaoCarregado;
-    QString mensagemLogada_;
+    TParametroEstado loggedState_ = peNaoCarregado;
+    QString loggedMessage_;
     std::unique_ptr<EventAlerter> eventAlerter_;
 };
 

@@ -17,7 +17,7 @@ std::unique_ptr<TMonitorConexao> MonitorConexao;
 class TMonitorConexaoThread {
 public:
     TMonitorConexaoThread(std::mutex& critical, std::vector<Connection*>& conexoes, std::chrono::milliseconds interval)
-        : critical_(critical), conexoes_(conexoes), interval_(interval), thread_([this] { Execute(); }) {}
+        : critical_(critical), connections_(conexoes), interval_(interval), thread_([this] { Execute(); }) {}
 
     ~TMonitorConexaoThread() {
         {
@@ -42,10 +42,10 @@ private:
 
     void pass() {
         const std::lock_guard guard(critical_);
-        for (auto entry = conexoes_.size(); entry-- > 0;) {
-            Connection* connection = conexoes_[entry];
+        for (auto entry = connections_.size(); entry-- > 0;) {
+            Connection* connection = connections_[entry];
             if (!connection) {
-                conexoes_.erase(conexoes_.begin() + static_cast<std::ptrdiff_t>(entry));
+                connections_.erase(connections_.begin() + static_cast<std::ptrdiff_t>(entry));
                 continue;
             }
             check(*connection);
@@ -93,7 +93,7 @@ private:
     }
 
     std::mutex& critical_;
-    std::vector<Connection*>& conexoes_;
+    std::vector<Connection*>& connections_;
     std::chrono::milliseconds interval_;
     std::mutex stopMutex_;
     std::condition_variable stopEvent_;
@@ -102,12 +102,12 @@ private:
 };
 
 TMonitorConexao::TMonitorConexao(std::chrono::milliseconds interval)
-    : thread_(std::make_unique<TMonitorConexaoThread>(critical_, conexoes_, interval)) {}
+    : thread_(std::make_unique<TMonitorConexaoThread>(critical_, connections_, interval)) {}
 
 TMonitorConexao::~TMonitorConexao() {
     thread_.reset();
     const std::lock_guard guard(critical_);
-    for (Connection* connection : conexoes_)
+    for (Connection* connection : connections_)
         connection->removeDestructionObserver(this);
 }
 
@@ -115,13 +115,13 @@ void TMonitorConexao::AddConnection(Connection* connection) {
     if (!connection)
         return;
     const std::lock_guard guard(critical_);
-    if (std::ranges::find(conexoes_, connection) != conexoes_.end())
+    if (std::ranges::find(connections_, connection) != connections_.end())
         return;
-    conexoes_.push_back(connection);
+    connections_.push_back(connection);
     // Only the list changes here: the connection is running through its observers.
     connection->addDestructionObserver(this, [this, connection] {
         const std::lock_guard guard(critical_);
-        std::erase(conexoes_, connection);
+        std::erase(connections_, connection);
     });
 }
 
@@ -129,7 +129,7 @@ void TMonitorConexao::RemoveConnection(Connection* connection) {
     if (!connection)
         return;
     const std::lock_guard guard(critical_);
-    std::erase(conexoes_, connection);
+    std::erase(connections_, connection);
     connection->removeDestructionObserver(this);
 }
 

@@ -23,7 +23,7 @@ public:
 
 private:
     std::mutex critical_;
-    std::vector<Connection*> conexoes_;
+    std::vector<Connection*> connections_;
     std::unique_ptr<TMonitorConexaoThread> thread_;
 };
 
