@@ -60,7 +60,7 @@ struct TableRow {
 
 namespace {
 
-constexpr const char* kDescricao = "Informe a descrição!";
+constexpr const char* kDescriptionRequired = "Informe a descrição!";
 
 /// The rows of the tables, in the catalogue's order; made on first use.
 const std::vector<TableRow>& tabelas() {
@@ -71,7 +71,7 @@ const std::vector<TableRow>& tabelas() {
          {{"ID", "Código", tdsInteiro, 0, Key},
           {"DESCRICAO", "Descrição", tdsVarchar, 60},
           {"ESPESSURA", "Espessura", tdsNumerico}},
-         {{"DESCRICAO", kDescricao}}},
+         {{"DESCRICAO", kDescriptionRequired}}},
         // 1 TLinha
         {"TLINHA_PRODUTO", "Linhas", "GEN_LINHA_PRODUTO", "LINHA.fr3", "TFrmRelLinhas",
          {{"ID", "Código", tdsInteiro, 0, Key},
@@ -80,7 +80,7 @@ const std::vector<TableRow>& tabelas() {
           {"IDENTIFICADOR", "Identificador", tdsVarchar, 10},
           {"SINCRONIZA_ECOMMERCE", "Sincronizar E-Commerce", tdsCase, 0, 0, "", "", Codes::NaoSim},
           {"CONTROLA_SICOVEM", "Controla SICOVEM?", tdsCase, 0, 0, "", "", Codes::NaoSim}},
-         {{"DESCRICAO", kDescricao}}},
+         {{"DESCRICAO", kDescriptionRequired}}},
         // 2 TAcoesProducao: the generator has the table's own name.
         {"TACOES_PRODUCAO", "Ações Produção", "TACOES_PRODUCAO", "", "",
          {{"ID", "Código", tdsInteiro, 0, Key},
@@ -245,12 +245,12 @@ const std::vector<TableRow>& tabelas() {
         {"TTIPO_ACABAMENTO", "Tipo de Acabamento", "", "TIPO_ACABAMENTO.fr3", "",
          {{"ID", "Código", tdsInteiro, 0, Key, "", "Cód. TipoAcab"},
           {"DESCRICAO", "Descrição", tdsVarchar, 128, Result, "", "Desc. Tipo de ACabamento"}},
-         {{"DESCRICAO", kDescricao}}},
+         {{"DESCRICAO", kDescriptionRequired}}},
         // 29 TBordaAcabamento
         {"TBORDA_ACABAMENTO", "Borda de Acabamento", "", "REL_BORDA_ACAB.fr3", "TFrmRelBordaAcabamento",
          {{"ID", "Código", tdsInteiro, 0, Key},
           {"DESCRICAO", "Descrição", tdsVarchar, 60}},
-         {{"DESCRICAO", kDescricao}}},
+         {{"DESCRICAO", kDescriptionRequired}}},
         // 30 TSetorDestino
         {"TSETOR_DESTINO", "Setor de Destino", "", "SETOR_DESTINO.fr3", "TFrmRelSetorDestino",
          {{"ID", "Código", tdsInteiro, 0, Key},
@@ -263,29 +263,29 @@ const std::vector<TableRow>& tabelas() {
            {"TPROJETO_PLANO_SIT_PROJ", "ID", "TSIT_PROJ"}},
           {"SIT_PROJ_PROX", "Sit. Próx. Projeto", tdsInteiro, 0, 0, "", "", Codes::None,
            {"TPROJETO_PLANO_SIT_PROJ", "ID", "TSIT_PROJ_AUX"}}},
-         {{"DESCRICAO", kDescricao}}},
+         {{"DESCRICAO", kDescriptionRequired}}},
         // 31 TTipoUso
         {"TTIPO_USO_PRODUTO", "Tipo de Uso", "", "REL_TIPO_USO.fr3", "TFrmRelTipoUso",
          {{"ID", "Código", tdsInteiro, 0, Key},
           {"DESCRICAO", "Descrição", tdsVarchar, 60}},
-         {{"DESCRICAO", kDescricao}}},
+         {{"DESCRICAO", kDescriptionRequired}}},
         // 32 TTipoAmbiente
         {"TTIPO_AMBIENTE", "Tipo de Ambiente", "", "REL_TIPO_AMBIENTE.fr3", "TFrmRelTIPO_AMBIENTE",
          {{"ID", "Código", tdsInteiro, 0, Key},
           {"DESCRICAO", "Descrição", tdsVarchar, 60}},
-         {{"DESCRICAO", kDescricao}}},
+         {{"DESCRICAO", kDescriptionRequired}}},
         // 33 TSitProjeto
         {"TPROJETO_PLANO_SIT_PROJ", "Situação do Projeto", "", "REL_PROJETO_PLANO_SIT_PROJ.fr3",
          "TFrmRelPROJETO_PLANO_SIT_PROJ",
          {{"ID", "Código", tdsInteiro, 0, Key, "", "Cód.Sit.Proj."},
           {"DESCRICAO", "Descrição", tdsVarchar, 60, Result, "", "Sit. Projeto"}},
-         {{"DESCRICAO", kDescricao}}},
+         {{"DESCRICAO", kDescriptionRequired}}},
         // 34 TSitComProjeto
         {"TPROJETO_PLANO_SIT_COM", "Situação Comercial do Projeto", "", "REL_PROJETO_PLANO_SIT_COM.fr3",
          "TFrmRelPROJETO_PLANO_SIT_COM",
          {{"ID", "Código", tdsInteiro, 0, Key},
           {"DESCRICAO", "Descrição", tdsVarchar, 60}},
-         {{"DESCRICAO", kDescricao}}},
+         {{"DESCRICAO", kDescriptionRequired}}},
         // 35 TCEST
         {"TCEST", "CEST - Código Especificador da Substituição Tributária", "", "REL_CEST.fr3", "TFrmRelCEST",
          {{"ID", "ID", tdsInteiro, 0, Key | Hidden},
@@ -293,19 +293,19 @@ const std::vector<TableRow>& tabelas() {
           {"DESCRICAO", "Descrição", tdsVarchar, 120},
           {"NCM_SH", "NCM Vinculado", tdsVarchar, 32},
           {"SITUACAO", "Situação", tdsCase, 0, 0, "", "", Codes::InativoAtivo}},
-         {{"CODIGO", "Informe o Código!"}, {"DESCRICAO", kDescricao}}},
+         {{"CODIGO", "Informe o Código!"}, {"DESCRICAO", kDescriptionRequired}}},
         // 36 TGrupoTransAcab
         {"TGRUPO_TRANS_ACAB", "Grupo de Transformação por Acabamento", "", "REL_GRUPO_TRANS_ACAB.fr3",
          "TFrmRelGRUPO_TRANS_ACAB",
          {{"ID", "Código", tdsInteiro, 0, Key},
           {"DESCRICAO", "Descrição", tdsVarchar, 60}},
-         {{"DESCRICAO", kDescricao}}},
+         {{"DESCRICAO", kDescriptionRequired}}},
         // 37 TGrupoTransDim
         {"TGRUPO_TRANS_DIM", "Grupo de Transformação por Dimenssão", "", "REL_GRUPO_TRANS_DIM.fr3",
          "TFrmRelGRUPO_TRANS_DIM",
          {{"ID", "Código", tdsInteiro, 0, Key},
           {"DESCRICAO", "Descrição", tdsVarchar, 60}},
-         {{"DESCRICAO", kDescricao}}},
+         {{"DESCRICAO", kDescriptionRequired}}},
         // 38 TCanalProspeccao
         {"TCANAL_PROSPECCAO", "CanalProspeccao", "", "REL_CANAL_PROSPECCAO.fr3", "TFrmRelCanalProspeccao",
          {{"ID", "Código", tdsInteiro, 0, Key},

@@ -82,7 +82,7 @@ constexpr const char* kWhere = " WHERE ";
 constexpr const char* kAnd = " AND ";
 
 /// The filter of the documents of one model.
-QString filtroModelo(const QString& modelo) {
+QString modelFilter(const QString& modelo) {
     return "(TEMISSAO_NF.ID_EMPRESA=:PE_EMPRESA) AND (TEMISSAO_NF.MODELO_NF = " + quoted(modelo) + ")";
 }
 
@@ -195,8 +195,8 @@ TConsContasReceber::TConsContasReceber()
                       kWhere) {}
 TConsContasPagar::TConsContasPagar() : TConsBiblioteca("TConsContasPagar", "(CP.ID_EMPRESA=:PE_EMPRESA)", kWhere) {}
 TConsRecebimentoNF::TConsRecebimentoNF() : TConsBiblioteca("TConsRecebimentoNF", {}, kAnd) {}
-TConsEmissaoNFCe::TConsEmissaoNFCe() : TConsBiblioteca("TConsEmissaoNFCe", filtroModelo("65"), kWhere) {}
-TConsEmissaoCFe::TConsEmissaoCFe() : TConsBiblioteca("TConsEmissaoCFe", filtroModelo("59"), kWhere) {}
+TConsEmissaoNFCe::TConsEmissaoNFCe() : TConsBiblioteca("TConsEmissaoNFCe", modelFilter("65"), kWhere) {}
+TConsEmissaoCFe::TConsEmissaoCFe() : TConsBiblioteca("TConsEmissaoCFe", modelFilter("59"), kWhere) {}
 TConsOrcamentoVenda::TConsOrcamentoVenda()
     : TConsBiblioteca("TConsOrcamentoVenda", "(ORC.ID_EMPRESA = :PE_EMPRESA)", kWhere) {}
 TConsContaCliente::TConsContaCliente() : TConsBiblioteca("TConsContaCliente", "(CC.ID_EMPRESA = :PE_EMP)", kWhere) {}

@@ -22,7 +22,7 @@ bool notifies(TOperacao operacao) {
 }
 
 /// A new GUID in upper case between braces, written at once: lists make thousands of objects.
-QString novoIdentificador() {
+QString newIdentifier() {
     static constexpr char kHex[] = "0123456789ABCDEF";
     const QByteArray bytes = QUuid::createUuid().toRfc4122();
     QString text(38, u'-');
@@ -40,7 +40,7 @@ QString novoIdentificador() {
 }
 
 /// The rules that the attributes of a class declare.
-std::vector<TValidacao> regrasDe(const ClassInfo& classe) {
+std::vector<TValidacao> rulesOf(const ClassInfo& classe) {
     std::vector<TValidacao> lidas;
     for (const PropertyInfo* propriedade : classe.properties()) {
         for (const std::any& atributo : propriedade->attributes) {
@@ -59,13 +59,13 @@ std::vector<TValidacao> regrasDe(const ClassInfo& classe) {
 }
 
 /// The rules that the attributes of a class declare, read once per class, added to `destino`.
-void carregarRegrasDeclaradas(const ClassInfo& classe, std::vector<TValidacao>& destino) {
+void loadDeclaredRules(const ClassInfo& classe, std::vector<TValidacao>& destino) {
     static std::mutex mutex;
     static QHash<const ClassInfo*, std::vector<TValidacao>> regras;
     const std::scoped_lock lock(mutex);
     auto found = regras.constFind(&classe);
     if (found == regras.constEnd())
-        found = regras.insert(&classe, regrasDe(classe));
+        found = regras.insert(&classe, rulesOf(classe));
     destino.insert(destino.end(), found->begin(), found->end());
 }
 
@@ -78,7 +78,7 @@ const ClassInfo& TClassePadrao::Info() {
 }
 
 TClassePadrao::TClassePadrao(const ClassInfo& tipoClasse) : tipoClasse_(tipoClasse) {
-    IDCLASS = novoIdentificador();
+    IDCLASS = newIdentifier();
     CarregarValidacoes();
     SetVisualizar();
     ClearMsgValidacao();
@@ -151,7 +151,7 @@ TClassePadrao& TClassePadrao::Buscar(const QVariant& valor, const QString& keyFi
     return *this;
 }
 
-bool TClassePadrao::validarParaSalvar() {
+bool TClassePadrao::validateForSave() {
     // A required key that the save is about to draw is no reason to refuse it.
     const TDadoDAO* chave = GetDAO().DicionarioDados().FindChavePrimaria();
     const PropertyInfo* chaveGerada =
@@ -169,7 +169,7 @@ bool TClassePadrao::validarParaSalvar() {
 }
 
 bool TClassePadrao::Salvar(DataSet* dataSet) {
-    if (!validarParaSalvar())
+    if (!validateForSave())
         return false;
     BeforeSalvar();
     if (!GetDAO().Salvar(*this, dataSet))
@@ -179,7 +179,7 @@ bool TClassePadrao::Salvar(DataSet* dataSet) {
 }
 
 bool TClassePadrao::SalvarDetalhe() {
-    const bool resultado = validarParaSalvar();
+    const bool resultado = validateForSave();
     BeforeSalvar();
     AfterSalvar();
     return resultado;
@@ -328,7 +328,7 @@ bool TClassePadrao::TemValidacao(const QString& propriedade, const QString& mens
 }
 
 void TClassePadrao::CarregarValidacoes() {
-    carregarRegrasDeclaradas(tipoClasse_, Validacoes);
+    loadDeclaredRules(tipoClasse_, Validacoes);
 }
 
 void TClassePadrao::Validar() {

@@ -156,7 +156,7 @@ public:
 private:
     void ValidarProperty(const PropertyInfo& propriedade, bool ignorarObrigatorio);
     /// Validates as a save does; outside OpVisualizar, raises the messages it collected.
-    bool validarParaSalvar();
+    bool validateForSave();
     /// Writes an error entry to the object's log and raises it.
     [[noreturn]] void raiseLogged(const QString& mensagem);
 

@@ -14,12 +14,12 @@
 namespace novaprox {
 namespace {
 
-void gravaLogMVC(const QString& mensagem) {
+void writeMvcLog(const QString& mensagem) {
     GravaLogArquivo(GetPastaLog() + "LOG_MVC.log", mensagem);
 }
 
 /// The text that a value gives the search: Null, the invalid value, counts as not blank.
-bool textoEmBranco(const QVariant& valor) {
+bool isBlankText(const QVariant& valor) {
     if (isNull(valor))
         return false;
     try {
@@ -31,10 +31,10 @@ bool textoEmBranco(const QVariant& valor) {
 
 /// Whether the search statement of those values and key columns has no condition and reads every row: one value, or
 /// several for one column that is not fixed, whose first one is blank text.
-bool semCondicao(const QVariantList& params, const QStringList& chaves, bool keyFieldFixo) {
+bool lacksCondition(const QVariantList& params, const QStringList& chaves, bool keyFieldFixo) {
     if (params.size() > 1 && (keyFieldFixo || chaves.size() > 1))
         return false;
-    return !params.isEmpty() && textoEmBranco(params.first());
+    return !params.isEmpty() && isBlankText(params.first());
 }
 
 }  // namespace
@@ -45,15 +45,15 @@ TDicionarioDadosDAO::TDicionarioDadosDAO(QString nomeClasse, QString nomeTabela,
       chavePrimaria_(std::move(chavePrimaria)) {}
 
 void TDicionarioDadosDAO::AdicionarDado(TDadoDAO dado) {
-    if (dicDados_.contains(dado.NomeCampo))
+    if (dataIndex_.contains(dado.NomeCampo))
         throw Exception(QString("A coluna %1 já está mapeada na classe %2.").arg(dado.NomeCampo, nomeClasse_));
-    dicDados_.insert(dado.NomeCampo, static_cast<int>(dados_.size()));
+    dataIndex_.insert(dado.NomeCampo, static_cast<int>(dados_.size()));
     dados_.push_back(std::move(dado));
 }
 
 const TDadoDAO* TDicionarioDadosDAO::GetDado(const QString& nomeCampo) const {
-    const auto found = dicDados_.constFind(nomeCampo);
-    return found == dicDados_.constEnd() ? nullptr : &dados_[*found];
+    const auto found = dataIndex_.constFind(nomeCampo);
+    return found == dataIndex_.constEnd() ? nullptr : &dados_[*found];
 }
 
 const TDadoDAO* TDicionarioDadosDAO::FindChavePrimaria() const {
@@ -73,12 +73,12 @@ const TDadoDAO& TDicionarioDadosDAO::GetChavePrimaria() const {
         return *chave;
     const QString mensagem =
         "Chave primária não encontrada na tabela: " + (nomeTabela_.isEmpty() ? QString("DESCONHECIDA") : nomeTabela_);
-    gravaLogMVC(mensagem);
+    writeMvcLog(mensagem);
     throw Exception(mensagem);
 }
 
 void TDicionarioDadosDAO::reportMissing(const QString& mensagem) const {
-    gravaLogMVC(mensagem);
+    writeMvcLog(mensagem);
     userInterface().showError(mensagem);
 }
 
@@ -141,23 +141,23 @@ void TDicionarioDadosDAO::BuscarDados(TClassePadrao& model, DataSet& query, cons
 
 void TMapaMVC::Adicionar(std::unique_ptr<TDicionarioDadosDAO> dicionario) {
     const std::scoped_lock lock(mutex_);
-    dicClasse_.insert(dicionario->NomeClasse(), dicionario.get());
-    mapa_.push_back(std::move(dicionario));
+    dictionaryByClass_.insert(dicionario->NomeClasse(), dicionario.get());
+    dictionaries_.push_back(std::move(dicionario));
 }
 
 bool TMapaMVC::Existe(const QString& nomeClasse) const {
     const std::scoped_lock lock(mutex_);
-    return dicClasse_.contains(nomeClasse);
+    return dictionaryByClass_.contains(nomeClasse);
 }
 
 TDicionarioDadosDAO* TMapaMVC::GetMapa(const QString& nomeClasse) const {
     const std::scoped_lock lock(mutex_);
-    return dicClasse_.value(nomeClasse);
+    return dictionaryByClass_.value(nomeClasse);
 }
 
 TDicionarioDadosDAO& TMapaMVC::Obter(const ClassInfo& classe, const QString& nomeTabela, const QString& chavePrimaria) {
     const std::scoped_lock lock(mutex_);
-    if (TDicionarioDadosDAO* existente = dicClasse_.value(classe.name()))
+    if (TDicionarioDadosDAO* existente = dictionaryByClass_.value(classe.name()))
         return *existente;
     auto mapa = std::make_unique<TDicionarioDadosDAO>(classe.name(), nomeTabela, chavePrimaria);
     for (const PropertyInfo* propriedade : classe.properties()) {
@@ -165,20 +165,20 @@ TDicionarioDadosDAO& TMapaMVC::Obter(const ClassInfo& classe, const QString& nom
             mapa->AdicionarDado({propriedade->name, atributo->NomeCampo, atributo->TipoConstraint, propriedade});
     }
     TDicionarioDadosDAO& feito = *mapa;
-    dicClasse_.insert(classe.name(), mapa.get());
-    mapa_.push_back(std::move(mapa));
+    dictionaryByClass_.insert(classe.name(), mapa.get());
+    dictionaries_.push_back(std::move(mapa));
     return feito;
 }
 
 int TMapaMVC::CountClasses() const {
     const std::scoped_lock lock(mutex_);
-    return static_cast<int>(mapa_.size());
+    return static_cast<int>(dictionaries_.size());
 }
 
 int TMapaMVC::CountDados() const {
     const std::scoped_lock lock(mutex_);
     int count = 0;
-    for (const auto& dicionario : mapa_)
+    for (const auto& dicionario : dictionaries_)
         count += static_cast<int>(dicionario->Dados().size());
     return count;
 }
@@ -236,7 +236,7 @@ std::unique_ptr<Query> TClassePadraoDAO::GetQueryBuscar(const QVariantList& para
         for (int index = 0; index < chaves.size(); ++index)
             condicoes << chaves[index] + " = :P" + QString::number(index);
         sql += " WHERE " + condicoes.join(" AND ");
-    } else if (!semCondicao(params, chaves, keyFieldFixo)) {
+    } else if (!lacksCondition(params, chaves, keyFieldFixo)) {
         sql += " WHERE " + chaves.first() + " = :P0";
     }
     return openStatement(sql, params.isEmpty() ? QVariantList{QVariant()} : params);
@@ -279,7 +279,7 @@ void TClassePadraoDAO::Buscar(const QVariantList& valores, TClassePadrao& model,
     if (!origem || !origem->isActive()) {
         // Without a condition the statement lists the whole table; one object loaded from it would be any row, and a
         // later save would write over that row. A blank key finds nothing.
-        if (semCondicao(valores, keyFieldFixo ? QStringList{keyFields.value(0)} : keyFields, keyFieldFixo))
+        if (lacksCondition(valores, keyFieldFixo ? QStringList{keyFields.value(0)} : keyFields, keyFieldFixo))
             return;
         query = keyFieldFixo ? GetQueryBuscar(valores, keyFields.value(0)) : GetQueryBuscar(valores, keyFields, false);
         origem = query.get();

@@ -63,7 +63,7 @@ private:
     QString nomeTabela_;
     QString chavePrimaria_;
     std::vector<TDadoDAO> dados_;
-    QHash<QString, int> dicDados_;
+    QHash<QString, int> dataIndex_;
 };
 
 /// The maps of every class, in the order they were made, by class name. A map never changes once added, so any
@@ -81,8 +81,8 @@ public:
 
 private:
     mutable std::mutex mutex_;
-    std::vector<std::unique_ptr<TDicionarioDadosDAO>> mapa_;
-    QHash<QString, TDicionarioDadosDAO*> dicClasse_;
+    std::vector<std::unique_ptr<TDicionarioDadosDAO>> dictionaries_;
+    QHash<QString, TDicionarioDadosDAO*> dictionaryByClass_;
 };
 
 /// The process's maps, made on first use and kept to the end.

@@ -10,7 +10,7 @@
 namespace novaprox {
 namespace {
 
-TClassePadraoExportar::FabricaInspecao& fabricaInspecao() {
+TClassePadraoExportar::FabricaInspecao& inspectorFactory() {
     static TClassePadraoExportar::FabricaInspecao fabrica;
     return fabrica;
 }
@@ -45,25 +45,25 @@ QString TClassePadraoExportar::ToJson(const QString& fileName, int nivelMaximo) 
 }
 
 bool TClassePadraoExportar::ToDataset(DataSet* dataSet) {
-    if (!exportarDataset_) {
-        exportarDataset_ = model_ ? std::make_unique<TClassePadraoExportarDataset>(*model_)
+    if (!datasetExporter_) {
+        datasetExporter_ = model_ ? std::make_unique<TClassePadraoExportarDataset>(*model_)
                                   : std::make_unique<TClassePadraoExportarDataset>(*lista_);
     }
-    return exportarDataset_->ToDataset(dataSet);
+    return datasetExporter_->ToDataset(dataSet);
 }
 
 bool TClassePadraoExportar::ToTreeView(bool) {
     if (!model_)
         return false;
     try {
-        if (!exportarTreeView_) {
-            if (!fabricaInspecao())
+        if (!treeInspector_) {
+            if (!inspectorFactory())
                 return false;
-            exportarTreeView_ = fabricaInspecao()(*model_);
-            if (!exportarTreeView_)
+            treeInspector_ = inspectorFactory()(*model_);
+            if (!treeInspector_)
                 return false;
         }
-        exportarTreeView_->Mostrar();
+        treeInspector_->Mostrar();
         return true;
     } catch (const std::exception&) {
         return false;
@@ -71,7 +71,7 @@ bool TClassePadraoExportar::ToTreeView(bool) {
 }
 
 void TClassePadraoExportar::InstalarInspecao(FabricaInspecao fabrica) {
-    fabricaInspecao() = std::move(fabrica);
+    inspectorFactory() = std::move(fabrica);
 }
 
 }  // namespace novaprox

@@ -43,8 +43,8 @@ public:
 private:
     TClassePadrao* model_ = nullptr;
     TListaPadraoBase* lista_ = nullptr;
-    std::unique_ptr<TClassePadraoExportarDataset> exportarDataset_;
-    std::unique_ptr<JanelaInspecao> exportarTreeView_;
+    std::unique_ptr<TClassePadraoExportarDataset> datasetExporter_;
+    std::unique_ptr<JanelaInspecao> treeInspector_;
 };
 
 }  // namespace novaprox

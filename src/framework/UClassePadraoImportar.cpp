@@ -13,9 +13,9 @@ TClassePadraoImportar::~TClassePadraoImportar() = default;
 bool TClassePadraoImportar::FromJson(const QString& json) {
     if (!model_)
         return false;
-    if (!importarJson_)
-        importarJson_ = std::make_unique<TClassePadraoExportarJson>(*model_);
-    return importarJson_->FromJson(json);
+    if (!jsonImporter_)
+        jsonImporter_ = std::make_unique<TClassePadraoExportarJson>(*model_);
+    return jsonImporter_->FromJson(json);
 }
 
 }  // namespace novaprox

@@ -22,7 +22,7 @@ public:
 
 private:
     TClassePadrao* model_ = nullptr;
-    std::unique_ptr<TClassePadraoExportarJson> importarJson_;
+    std::unique_ptr<TClassePadraoExportarJson> jsonImporter_;
 };
 
 }  // namespace novaprox

@@ -22,7 +22,7 @@ QString foldedAscii(QString text) {
     return text;
 }
 
-bool satisfaz(const QVariant& valor, TOperador operador, const QVariant& condicao) {
+bool satisfies(const QVariant& valor, TOperador operador, const QVariant& condicao) {
     std::partial_ordering ordem = std::partial_ordering::unordered;
     try {
         ordem = compareVariants(valor, condicao);
@@ -127,13 +127,13 @@ double TListaPadraoBase::GetSum(const QString& nomeProp, const QString& nomeProp
     for (const auto& item : itens_) {
         if (!item->isLive() || !item->TemProperty(nomeProp) || !item->TemProperty(nomePropCondicao))
             continue;
-        if (satisfaz(item->GetPropertyValue(nomePropCondicao), operador, valorCondicao))
+        if (satisfies(item->GetPropertyValue(nomePropCondicao), operador, valorCondicao))
             soma += variantToDouble(item->GetPropertyValue(nomeProp));
     }
     return soma;
 }
 
-void TListaPadraoBase::copiarMestre(TClassePadrao& item) {
+void TListaPadraoBase::copyMaster(TClassePadrao& item) {
     if (mestre_ && !PropriedadeMestre.isEmpty() && !PropriedadeDetalhe.isEmpty())
         item.SetPropertyValue(PropriedadeDetalhe, mestre_->GetPropertyValue(PropriedadeMestre));
 }
@@ -147,7 +147,7 @@ TClassePadrao* TListaPadraoBase::Adicionar(std::unique_ptr<TClassePadrao> model)
     item->AdicionarObserver(this);
     std::exception_ptr falha;
     try {
-        copiarMestre(*item);
+        copyMaster(*item);
     } catch (...) {
         falha = std::current_exception();
     }
@@ -204,7 +204,7 @@ bool TListaPadraoBase::SalvarTodos() {
     BeginSaving();
     try {
         for (const auto& item : itens_) {
-            copiarMestre(*item);
+            copyMaster(*item);
             bool escrito = true;
             switch (item->OperacaoDetalhe) {
                 case opdNenhum:

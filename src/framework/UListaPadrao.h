@@ -93,7 +93,7 @@ public:
     TClassePadraoLog& Log();
 
 private:
-    void copiarMestre(TClassePadrao& item);
+    void copyMaster(TClassePadrao& item);
     void fire(const TEvento& evento) const;
 
     const ClassInfo& elemento_;
