@@ -356,7 +356,7 @@ public:
     QString TextoCancelamento(const QString& cfe, const QString& cfeCanc) const;
 
 private:
-    void imprimir(const QString& texto);
+    void sendToPrinter(const QString& texto);
 };
 
 class TACBrSATExtratoFortes : public TACBrSATExtrato {

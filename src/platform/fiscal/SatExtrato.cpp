@@ -16,7 +16,7 @@ struct Item {
 
 /// What a receipt prints of a CF-e: the texts by their path below the document ("emit/xNome"), its items and
 /// payments.
-struct CFeLido {
+struct ReceiptDocument {
     QString chave;
     QMap<QString, QString> campos;
     QList<Item> itens;
@@ -25,8 +25,8 @@ struct CFeLido {
     QString valor(const QString& caminho) const { return campos.value(caminho); }
 };
 
-CFeLido lerCFe(const QString& xml) {
-    CFeLido lido;
+ReceiptDocument readReceiptDocument(const QString& xml) {
+    ReceiptDocument lido;
     QXmlStreamReader reader(xml);
     QStringList caminho;
     Item* atual = nullptr;
@@ -64,17 +64,17 @@ CFeLido lerCFe(const QString& xml) {
 }
 
 /// A number by a mask such as "#,###,##0.000", in the Brazilian way.
-QString formatar(const QString& valor, const QString& mascara, int decimaisPadrao) {
+QString formatValue(const QString& valor, const QString& mascara, int decimaisPadrao) {
     const auto ponto = mascara.lastIndexOf('.');
     const int decimais = ponto < 0 ? decimaisPadrao : int(mascara.size() - ponto - 1);
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(valor.toDouble(), 'f', decimais);
 }
 
-QString dinheiro(const QString& valor) {
-    return formatar(valor, {}, 2);
+QString moneyText(const QString& valor) {
+    return formatValue(valor, {}, 2);
 }
 
-QString meioDePagamento(const QString& codigo) {
+QString paymentMethodName(const QString& codigo) {
     static const QMap<QString, QString> meios{{"01", "Dinheiro"},          {"02", "Cheque"},
                                               {"03", "Cartão de Crédito"}, {"04", "Cartão de Débito"},
                                               {"05", "Crédito Loja"},      {"10", "Vale Alimentação"},
@@ -84,7 +84,7 @@ QString meioDePagamento(const QString& codigo) {
 }
 
 /// The access key in groups of four digits, on one line or two.
-QString chaveImpressa(const QString& chave, bool umaLinha) {
+QString printedAccessKey(const QString& chave, bool umaLinha) {
     QStringList grupos;
     for (qsizetype inicio = 0; inicio < chave.size(); inicio += 4)
         grupos.append(chave.mid(inicio, 4));
@@ -116,7 +116,7 @@ void TACBrSATExtrato::ImprimirExtratoCancelamento() {
 }
 
 QString TACBrSATExtratoESCPOS::TextoExtrato(const QString& cfe, bool comItens) const {
-    const CFeLido lido = lerCFe(cfe);
+    const ReceiptDocument lido = readReceiptDocument(cfe);
     QString texto = "</zera>";
     const QString fantasia = lido.valor("emit/xFant");
     texto += "</ce>" + (fantasia.isEmpty() ? lido.valor("emit/xNome") : fantasia) + "</lf>";
@@ -137,27 +137,27 @@ QString TACBrSATExtratoESCPOS::TextoExtrato(const QString& cfe, bool comItens) c
         for (const Item& item : lido.itens) {
             const auto campo = [&item](const QString& nome) { return item.campos.value(nome); };
             QString linha = campo("cProd") + " " + campo("xProd") + " " +
-                            formatar(campo("qCom"), CasasDecimais.MaskqCom, 3) + " " + campo("uCom") + " X " +
-                            formatar(campo("vUnCom"), CasasDecimais.MaskvUnCom, 2) + " " + dinheiro(campo("vProd"));
+                            formatValue(campo("qCom"), CasasDecimais.MaskqCom, 3) + " " + campo("uCom") + " X " +
+                            formatValue(campo("vUnCom"), CasasDecimais.MaskvUnCom, 2) + " " + moneyText(campo("vProd"));
             if (ImprimeDescAcrescItem && campo("vDesc").toDouble() > 0)
-                linha += "</lf>desconto -" + dinheiro(campo("vDesc"));
+                linha += "</lf>desconto -" + moneyText(campo("vDesc"));
             if (ImprimeDescAcrescItem && campo("vOutro").toDouble() > 0)
-                linha += "</lf>acréscimo +" + dinheiro(campo("vOutro"));
+                linha += "</lf>acréscimo +" + moneyText(campo("vOutro"));
             texto += linha + "</lf>";
         }
         texto += "</linha_dupla>";
     }
-    texto += "TOTAL R$ " + dinheiro(lido.valor("total/vCFe")) + "</lf>";
+    texto += "TOTAL R$ " + moneyText(lido.valor("total/vCFe")) + "</lf>";
     for (const Item& pagamento : lido.pagamentos)
         texto +=
-            meioDePagamento(pagamento.campos.value("cMP")) + " " + dinheiro(pagamento.campos.value("vMP")) + "</lf>";
+            paymentMethodName(pagamento.campos.value("cMP")) + " " + moneyText(pagamento.campos.value("vMP")) + "</lf>";
     if (lido.valor("pgto/vTroco").toDouble() > 0)
-        texto += "Troco R$ " + dinheiro(lido.valor("pgto/vTroco")) + "</lf>";
+        texto += "Troco R$ " + moneyText(lido.valor("pgto/vTroco")) + "</lf>";
     if (!lido.valor("infAdic/infCpl").isEmpty())
         texto += lido.valor("infAdic/infCpl") + "</lf>";
     texto += "</linha_dupla></ce>SAT No. " + lido.valor("ide/nserieSAT") + "</lf>";
     texto += "</ce>" + momento(lido.valor("ide/dEmi"), lido.valor("ide/hEmi")) + "</lf>";
-    texto += chaveImpressa(lido.chave, ImprimeChaveEmUmaLinha);
+    texto += printedAccessKey(lido.chave, ImprimeChaveEmUmaLinha);
     if (ImprimeQRCode) {
         const QString dados = lido.chave + "|" + lido.valor("ide/dEmi") + lido.valor("ide/hEmi") + "|" +
                               lido.valor("total/vCFe") + "|" + consumidor + "|" + lido.valor("ide/assinaturaQRCODE");
@@ -173,21 +173,21 @@ QString TACBrSATExtratoESCPOS::TextoExtrato(const QString& cfe, bool comItens) c
 }
 
 QString TACBrSATExtratoESCPOS::TextoCancelamento(const QString& cfe, const QString& cfeCanc) const {
-    const CFeLido venda = lerCFe(cfe);
-    const CFeLido cancelamento = lerCFe(cfeCanc);
+    const ReceiptDocument venda = readReceiptDocument(cfe);
+    const ReceiptDocument cancelamento = readReceiptDocument(cfeCanc);
     QString texto = "</zera></ce>" + venda.valor("emit/xNome") + "</lf>";
     texto += "CNPJ: " + venda.valor("emit/CNPJ") + " IE: " + venda.valor("emit/IE") + "</lf></linha_dupla>";
     texto += "</ce>Extrato No. " + cancelamento.valor("ide/nCFe") + "</lf>";
     texto += "</ce>CUPOM FISCAL ELETRÔNICO - SAT</lf></ce>CANCELAMENTO</lf></linha_dupla>";
     texto += "</ce>DADOS DO CUPOM FISCAL ELETRÔNICO CANCELADO</lf>";
-    texto += "TOTAL R$ " + dinheiro(venda.valor("total/vCFe")) + "</lf>";
+    texto += "TOTAL R$ " + moneyText(venda.valor("total/vCFe")) + "</lf>";
     texto += "</ce>SAT No. " + venda.valor("ide/nserieSAT") + "</lf>";
     texto += "</ce>" + momento(venda.valor("ide/dEmi"), venda.valor("ide/hEmi")) + "</lf>";
-    texto += chaveImpressa(venda.chave, ImprimeChaveEmUmaLinha) + "</linha_dupla>";
+    texto += printedAccessKey(venda.chave, ImprimeChaveEmUmaLinha) + "</linha_dupla>";
     texto += "</ce>DADOS DO CUPOM FISCAL ELETRÔNICO DE CANCELAMENTO</lf>";
     texto += "</ce>SAT No. " + cancelamento.valor("ide/nserieSAT") + "</lf>";
     texto += "</ce>" + momento(cancelamento.valor("ide/dEmi"), cancelamento.valor("ide/hEmi")) + "</lf>";
-    texto += chaveImpressa(cancelamento.chave, ImprimeChaveEmUmaLinha);
+    texto += printedAccessKey(cancelamento.chave, ImprimeChaveEmUmaLinha);
     if (ImprimeQRCode) {
         const QString dados = cancelamento.chave + "|" + cancelamento.valor("ide/dEmi") +
                               cancelamento.valor("ide/hEmi") + "|" + venda.valor("total/vCFe") + "|" +
@@ -198,7 +198,7 @@ QString TACBrSATExtratoESCPOS::TextoCancelamento(const QString& cfe, const QStri
     return texto + "</pular_linhas></corte>";
 }
 
-void TACBrSATExtratoESCPOS::imprimir(const QString& texto) {
+void TACBrSATExtratoESCPOS::sendToPrinter(const QString& texto) {
     if (!PosPrinter)
         throw DeviceError("Extrato do SAT sem impressora.");
     if (!PosPrinter->Ativo())
@@ -209,19 +209,19 @@ void TACBrSATExtratoESCPOS::imprimir(const QString& texto) {
 void TACBrSATExtratoESCPOS::ImprimirExtrato() {
     if (!SAT || SAT->CFe.isEmpty())
         throw DeviceError("Nenhum CF-e de venda para imprimir.");
-    imprimir(TextoExtrato(SAT->CFe, true));
+    sendToPrinter(TextoExtrato(SAT->CFe, true));
 }
 
 void TACBrSATExtratoESCPOS::ImprimirExtratoResumido() {
     if (!SAT || SAT->CFe.isEmpty())
         throw DeviceError("Nenhum CF-e de venda para imprimir.");
-    imprimir(TextoExtrato(SAT->CFe, false));
+    sendToPrinter(TextoExtrato(SAT->CFe, false));
 }
 
 void TACBrSATExtratoESCPOS::ImprimirExtratoCancelamento() {
     if (!SAT || SAT->CFe.isEmpty() || SAT->CFeCanc.isEmpty())
         throw DeviceError("Nenhum CF-e de cancelamento para imprimir.");
-    imprimir(TextoCancelamento(SAT->CFe, SAT->CFeCanc));
+    sendToPrinter(TextoCancelamento(SAT->CFe, SAT->CFeCanc));
 }
 
 }  // namespace novaprox

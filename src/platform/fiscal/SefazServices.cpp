@@ -74,7 +74,7 @@ DateTime dateTimeOf(const QString& text) {
 
 }  // namespace
 
-int codigoUF(const QString& uf) {
+int stateCode(const QString& uf) {
     static const QMap<QString, int> codes{
         {"RO", 11}, {"AC", 12}, {"AM", 13}, {"RR", 14}, {"PA", 15}, {"AP", 16}, {"TO", 17}, {"MA", 21}, {"PI", 22},
         {"CE", 23}, {"RN", 24}, {"PB", 25}, {"PE", 26}, {"AL", 27}, {"SE", 28}, {"BA", 29}, {"MG", 31}, {"ES", 32},
@@ -109,7 +109,7 @@ QByteArray SefazQueries::exchange(const QString& address, const QString& action,
 
 RetConsStatServ SefazQueries::StatusServico(const QString& address) {
     return answered(Msg, [&] {
-        const int uf = codigoUF(webServices_.UF);
+        const int uf = stateCode(webServices_.UF);
         if (uf == 0)
             throw DeviceError("UF inválida: " + webServices_.UF);
         const QString message = QString(

@@ -81,6 +81,6 @@ RetConsGTIN readRetConsGTIN(const QByteArray& body);
 QString readSoapFault(const QByteArray& body);
 
 /// The IBGE code of a state ("SP" is 35); 0 for a text that is no state.
-int codigoUF(const QString& uf);
+int stateCode(const QString& uf);
 
 }  // namespace novaprox
