@@ -14,7 +14,7 @@ using namespace novaprox;
 
 namespace {
 
-bool executaAtualizacao(const TExecucaoAtualizacao& execucao) {
+bool runUpdate(const TExecucaoAtualizacao& execucao) {
     TDmRunDatabase database(execucao.view, execucao.origem, execucao.cnpjEmpresa);
     UpdateRun run(execucao.settings, execucao.state, execucao.view, database);
     run.Executa();
@@ -34,7 +34,7 @@ void encerra(bool forcado) {
 int main(int argc, char** argv) {
     Application application(argc, argv);
     return application.run("Nova Prox", [] {
-        auto window = std::make_unique<TFrmNovaprox>(executaAtualizacao, encerra);
+        auto window = std::make_unique<TFrmNovaprox>(runUpdate, encerra);
         window->onConfigurar = [](TFrmNovaprox& principal) {
             TFrmConfigura dialog(principal.Config, principal.log(), principal.Estado._semaforo);
             dialog.showModal();

@@ -26,7 +26,7 @@ namespace novaprox {
 
 namespace {
 
-constexpr const char* kFiltroBancos = "Firebird *.fdb|*.FDB|Interbase *.gdb|*.GDB";
+constexpr const char* kDatabaseFileFilter = "Firebird *.fdb|*.FDB|Interbase *.gdb|*.GDB";
 
 ButtonEdit* edit(const QString& name, const std::function<void()>& fill) {
     auto* e = new ButtonEdit(name);
@@ -102,7 +102,7 @@ TFrmCfgConexaoDB::TFrmCfgConexaoDB(QWidget* owner)
     cancelButton = BtnCancelar;
     MemDiagnostics->setReadOnly(true);
     MemDiagnostics->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    OpnDlg->filter = kFiltroBancos;
+    OpnDlg->filter = kDatabaseFileFilter;
     OpnDlg->defaultExtension = "*.FDB";
 
     // The page "SGDB".

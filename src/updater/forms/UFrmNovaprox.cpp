@@ -33,11 +33,11 @@ const QString TFrmNovaprox::kCaptionOcioso = "<<< Clique Aqui >>>>\n\nExecutar a
 
 namespace {
 
-QString agora() {
+QString nowText() {
     return formatDateTime("dd/mm/yyyy hh:nn:ss", now());
 }
 
-QString agoraCurto() {
+QString shortNowText() {
     return formatDateTime("dd/mm/yyyy - hh:nn", now());
 }
 
@@ -72,7 +72,7 @@ TFrmNovaprox::TFrmNovaprox(Executor executor, Encerramento encerramento)
       lblDownload(new Label("lblDownload")),
       lblStatusBD(new Label("lblStatusBD")),
       executor_(std::move(executor)),
-      encerramento_(std::move(encerramento)) {
+      shutdown_(std::move(encerramento)) {
     FrmNovaprox = this;
     setFixedSize(617, 481);
     makeMainForm();
@@ -103,7 +103,7 @@ TFrmNovaprox::TFrmNovaprox(Executor executor, Encerramento encerramento)
         // The settings are read again and installer mode offered anew, also when the dialog failed.
         const auto refresh = [this] {
             ConfNovaprox();
-            ofereceModoInstalador();
+            offerInstallerMode();
         };
         try {
             onConfigurar(*this);
@@ -172,10 +172,10 @@ TFrmNovaprox::TFrmNovaprox(Executor executor, Encerramento encerramento)
     if (Sistema)
         Sistema->_INIT = true;
     ChkModoInstalador->setChecked(false);
-    ofereceModoInstalador();
+    offerInstallerMode();
     lblDownload->setText("Atualização: Sistema ZRV");
     _App = SisRetaguarda;
-    mostraPapelBD();
+    showDatabaseRole();
     enableButtons(true);
 }
 
@@ -213,24 +213,24 @@ void TFrmNovaprox::ConfiguraInicio() {
         return;
     ConfNovaprox();
     // The dialog may have made this machine a terminal.
-    ofereceModoInstalador();
-    mostraPapelBD();
+    offerInstallerMode();
+    showDatabaseRole();
 }
 
-void TFrmNovaprox::ofereceModoInstalador() {
+void TFrmNovaprox::offerInstallerMode() {
     ChkModoInstalador->setEnabled(ModoInstaladorDisponivel(Config.Servidor));
     if (!ChkModoInstalador->isEnabled())
         ChkModoInstalador->setChecked(false);
 }
 
-void TFrmNovaprox::mostraPapelBD() {
+void TFrmNovaprox::showDatabaseRole() {
     setStatusBD(Config.Servidor == ttaServidor ? "BD: Não verificado" : "BD: N/A (Terminal)");
 }
 
 void TFrmNovaprox::btnConectarClick() {
     TLogNovaprox::ApagaArquivoDoDia();
     mmoLog->clear();
-    log_.AdicionaLinha("Inicializado -> " + agora(), "--- Inicializado em " + agora() + " ---");
+    log_.AdicionaLinha("Inicializado -> " + nowText(), "--- Inicializado em " + nowText() + " ---");
     _CNPJ_EMPRESA.clear();
     if (ChkModoInstalador->isChecked()) {
         log_.AdicionaLinha("Acesso modo instalador!");
@@ -284,13 +284,13 @@ void TFrmNovaprox::StartUpdate() {
 
 void TFrmNovaprox::FimExecucao(bool sucesso) {
     FAtualizacaoComSucesso = sucesso;
-    log_.AdicionaLinha("Finalizado -> " + agora());
+    log_.AdicionaLinha("Finalizado -> " + nowText());
     log_.AdicionaLinha("Finalizado!");
     if (sucesso) {
-        log_.AdicionaLinha("Info: " + agoraCurto() + " : Atualizacao concluida com sucesso!");
+        log_.AdicionaLinha("Info: " + shortNowText() + " : Atualizacao concluida com sucesso!");
         lblDownload->setText("Processo de atualizacao finalizado com sucesso!");
     } else {
-        log_.AdicionaLinha("Erro: " + agoraCurto() +
+        log_.AdicionaLinha("Erro: " + shortNowText() +
                            " : Atualizacao nao concluida (nenhuma versao disponivel ou falha no download).");
         lblDownload->setText("Falha: Verifique a conexao e tente novamente mais tarde.");
     }
@@ -303,8 +303,8 @@ void TFrmNovaprox::FimExecucao(bool sucesso) {
 bool TFrmNovaprox::FormCloseQuery() {
     if (!FAtualizando) {
         Estado._semaforo = false;
-        if (encerramento_)
-            encerramento_(false);
+        if (shutdown_)
+            shutdown_(false);
         return true;
     }
     ++FTentativasFechar;
@@ -321,8 +321,8 @@ bool TFrmNovaprox::FormCloseQuery() {
     log_.AdicionaLinha("Aviso: Abortando e forcando encerramento a pedido do usuario!");
     TLogNovaprox::GravaResumoLog(mmoLog->toPlainText().split(u'\n'));
     Estado._semaforo = false;
-    if (encerramento_)
-        encerramento_(true);
+    if (shutdown_)
+        shutdown_(true);
     return false;
 }
 

@@ -105,12 +105,12 @@ private:
     ProgressBar* bar(RunProgressBar barra) const;
     void setStatusBD(const QString& texto);
     /// Installer mode is offered on a fresh server only.
-    void ofereceModoInstalador();
-    void mostraPapelBD();
+    void offerInstallerMode();
+    void showDatabaseRole();
     void enableButtons(bool enabled);
 
     Executor executor_;
-    Encerramento encerramento_;
+    Encerramento shutdown_;
     TLogNovaprox log_;
     std::thread worker_;
     bool destroying_ = false;

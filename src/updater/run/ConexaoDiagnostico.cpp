@@ -15,17 +15,17 @@ namespace novaprox {
 namespace {
 
 constexpr const char* kSgbd = "SGBD";
-constexpr const char* kBanco = "BANCO";
-constexpr const char* kClientePadrao = "fbclient.dll";
-constexpr const char* kClienteFB5 = "fbclient_FB5.dll";
+constexpr const char* kDatabaseKey = "BANCO";
+constexpr const char* kDefaultClientLibrary = "fbclient.dll";
+constexpr const char* kFirebird5ClientLibrary = "fbclient_FB5.dll";
 
-QString nomeBiblioteca(const QString& edit) {
+QString libraryName(const QString& edit) {
     const QString nome = edit.trimmed();
-    return nome.isEmpty() ? QString(kClientePadrao) : nome;
+    return nome.isEmpty() ? QString(kDefaultClientLibrary) : nome;
 }
 
 /// Opens a connection as the editor does: only the parameters that it names, nothing of the standard set-up.
-void configura(Connection& conexao, const TAlvoConexao& alvo, const QString& biblioteca) {
+void configureConnection(Connection& conexao, const TAlvoConexao& alvo, const QString& biblioteca) {
     conexao.name = "CfgConexaoDB";
     ConnectionParameters& p = conexao.parameters;
     p.set("DriverID", "FB");
@@ -78,14 +78,14 @@ TConfigConexao TConfigConexao::CarregarConfig() {
     c.Porta = ini.readString(kSgbd, "PORTA", "3050");
     c.ServidorSec = ini.readString(kSgbd, "SERVIDOR_SEC", "localhost");
     c.PortaSec = ini.readString(kSgbd, "PORTA_SEC", "3050");
-    c.PathRet = ini.readString("RETAGUARDA", kBanco);
-    c.PathGED = ini.readString("GED", kBanco);
-    c.PathVidudIde = ini.readString("VIDUD_IDE", kBanco);
-    c.PathCFG = ini.readString("CFG_APP", kBanco);
+    c.PathRet = ini.readString("RETAGUARDA", kDatabaseKey);
+    c.PathGED = ini.readString("GED", kDatabaseKey);
+    c.PathVidudIde = ini.readString("VIDUD_IDE", kDatabaseKey);
+    c.PathCFG = ini.readString("CFG_APP", kDatabaseKey);
     c.Usuario = ini.readString(kSgbd, "USER", "SYSDBA");
     c.Senha = ini.readString(kSgbd, "PWD", padrao_conexao::Senha());
-    c.ClientDLL = ini.readString(kSgbd, "CLIENT_DLL", kClientePadrao);
-    c.Auditoria = ini.readString("AUDITORIA", kBanco);
+    c.ClientDLL = ini.readString(kSgbd, "CLIENT_DLL", kDefaultClientLibrary);
+    c.Auditoria = ini.readString("AUDITORIA", kDatabaseKey);
     c.Servidor = ini.readBool("CFG_TERM", "EHSERVIDOR", true);
     return c;
 }
@@ -95,12 +95,12 @@ void TConfigConexao::SalvarConfig() const {
     IniFile ini = writableServerIni();
     ini.writeString(kSgbd, "USER", Usuario);
     ini.writeString(kSgbd, "PWD", Senha);
-    ini.writeString(kSgbd, "CLIENT_DLL", nomeBiblioteca(ClientDLL));
-    ini.writeString("RETAGUARDA", kBanco, PathRet);
-    ini.writeString("GED", kBanco, PathGED);
-    ini.writeString("VIDUD_IDE", kBanco, PathVidudIde);
-    ini.writeString("CFG_APP", kBanco, PathCFG);
-    ini.writeString("AUDITORIA", kBanco, Auditoria);
+    ini.writeString(kSgbd, "CLIENT_DLL", libraryName(ClientDLL));
+    ini.writeString("RETAGUARDA", kDatabaseKey, PathRet);
+    ini.writeString("GED", kDatabaseKey, PathGED);
+    ini.writeString("VIDUD_IDE", kDatabaseKey, PathVidudIde);
+    ini.writeString("CFG_APP", kDatabaseKey, PathCFG);
+    ini.writeString("AUDITORIA", kDatabaseKey, Auditoria);
     ini.writeBool("CFG_TERM", "EHSERVIDOR", Servidor);
     ini.writeString(kSgbd, "SERVIDOR", Server);
     ini.writeString(kSgbd, "PORTA", Porta);
@@ -109,7 +109,7 @@ void TConfigConexao::SalvarConfig() const {
 }
 
 QString BibliotecaCliente(const QString& nome) {
-    const QString arquivo = nomeBiblioteca(nome);
+    const QString arquivo = libraryName(nome);
     const QString local = GetPastaApp() + arquivo;
     return fileExists(local) ? local : arquivo;
 }
@@ -168,14 +168,14 @@ TDiagnosticoConexao::Resultado TDiagnosticoConexao::TestarConexao(const TAlvoCon
         return Resultado::ArquivoLocalAusente;
     }
 
-    const QString biblioteca = nomeBiblioteca(alvo.ClientDLL);
+    const QString biblioteca = libraryName(alvo.ClientDLL);
     bibliotecaUsada = biblioteca;
     line("Client DLL em uso: " + biblioteca);
 
     QString versao = "Desconhecido";
     QString erro;
     Connection conexao;
-    configura(conexao, alvo, biblioteca);
+    configureConnection(conexao, alvo, biblioteca);
     try {
         conexao.open();
         versao = conexao.serverVersion();
@@ -227,17 +227,18 @@ TDiagnosticoConexao::ResultadoDeteccao TDiagnosticoConexao::DetectarODS(TAlvoCon
         return ResultadoDeteccao::ArquivoLocalAusente;
     }
 
-    QString biblioteca = nomeBiblioteca(alvo.ClientDLL);
+    QString biblioteca = libraryName(alvo.ClientDLL);
     for (int tentativa = 0; tentativa < 2; ++tentativa) {
         bibliotecaUsada = biblioteca;
         Connection conexao;
-        configura(conexao, alvo, biblioteca);
+        configureConnection(conexao, alvo, biblioteca);
         try {
             conexao.open();
         } catch (const std::exception& e) {
             line("Tentativa com " + biblioteca + " falhou: " + QString::fromUtf8(e.what()));
-            biblioteca = biblioteca.compare(kClientePadrao, Qt::CaseInsensitive) == 0 ? QString(kClienteFB5)
-                                                                                      : QString(kClientePadrao);
+            biblioteca = biblioteca.compare(kDefaultClientLibrary, Qt::CaseInsensitive) == 0
+                             ? QString(kFirebird5ClientLibrary)
+                             : QString(kDefaultClientLibrary);
             continue;
         }
         // An error here goes to the caller; the connection closes on the way out.
@@ -249,10 +250,10 @@ TDiagnosticoConexao::ResultadoDeteccao TDiagnosticoConexao::DetectarODS(TAlvoCon
         ods.minor = resultado.rows[0][1].toInt();
         line(QString::asprintf("ODS Identificada na base: %d.%d", ods.major, ods.minor));
         if (ods.major > 12) {
-            ods.recomendada = kClienteFB5;
+            ods.recomendada = kFirebird5ClientLibrary;
             line(">> Banco com ODS 13.x (Firebird 5.0). DLL recomendada: " + ods.recomendada);
         } else {
-            ods.recomendada = kClientePadrao;
+            ods.recomendada = kDefaultClientLibrary;
             line(">> Banco com ODS 11.x (Firebird 2.5). DLL recomendada: " + ods.recomendada);
         }
         return ResultadoDeteccao::Detectado;

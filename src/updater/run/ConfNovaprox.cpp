@@ -12,21 +12,21 @@
 namespace novaprox {
 namespace {
 
-constexpr const char* kSecao = "NOVAPROX";
+constexpr const char* kIniSection = "NOVAPROX";
 
 }  // namespace
 
 TConfNovaprox TConfNovaprox::ConfNovaprox() {
     IniFile ini(programFile(kArquivo));
     if (!fileExists(ini.path())) {
-        ini.writeString(kSecao, "SERVIDOR", deployment::EnderecoAtualizacao.value());
-        ini.writeInteger(kSecao, "SERV_TERM", EhServidor());
-        ini.writeInteger(kSecao, "VERSAO", 0);
+        ini.writeString(kIniSection, "SERVIDOR", deployment::EnderecoAtualizacao.value());
+        ini.writeInteger(kIniSection, "SERV_TERM", EhServidor());
+        ini.writeInteger(kIniSection, "VERSAO", 0);
     }
     TConfNovaprox conf;
-    conf.ServidorAtualizacao = ini.readString(kSecao, "SERVIDOR");
-    conf.Servidor = static_cast<TTipoTerminalAtualizacao>(ini.readInteger(kSecao, "SERV_TERM", EhServidor()));
-    conf.Versao = static_cast<TTipoVersaoApp>(ini.readInteger(kSecao, "VERSAO", 0));
+    conf.ServidorAtualizacao = ini.readString(kIniSection, "SERVIDOR");
+    conf.Servidor = static_cast<TTipoTerminalAtualizacao>(ini.readInteger(kIniSection, "SERV_TERM", EhServidor()));
+    conf.Versao = static_cast<TTipoVersaoApp>(ini.readInteger(kIniSection, "VERSAO", 0));
     conf.NomeArquivoVersao = NomeArquivoVersaoDe(conf.Versao);
     return conf;
 }

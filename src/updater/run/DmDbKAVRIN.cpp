@@ -84,7 +84,7 @@ bool TDmDbKAVRIN::DesconectaServer() {
     return false;
 }
 
-void TDmDbKAVRIN::gravaERecolhe(const QString& sql, const QVariantList& valores) {
+void TDmDbKAVRIN::executeAndReport(const QString& sql, const QVariantList& valores) {
     try {
         if (!ConectaServer())
             return;
@@ -103,11 +103,11 @@ void TDmDbKAVRIN::gravaERecolhe(const QString& sql, const QVariantList& valores)
 void TDmDbKAVRIN::GravaHistorico(const QString& CNPJ, const QString& NOME, const QString& DESCRICAO,
                                  const QString& IP) {
     const QString terminal = Sistema ? Sistema->NomeTerminal : QString();
-    gravaERecolhe(SqlSetHistorico, {CNPJ, NOME, DESCRICAO, TSistemaInfo::StrVersao(), terminal, IP});
+    executeAndReport(SqlSetHistorico, {CNPJ, NOME, DESCRICAO, TSistemaInfo::StrVersao(), terminal, IP});
 }
 
 void TDmDbKAVRIN::GravaAceiteLGPD(const QString& CNPJ_CPF, const QString& USUARIO, const QString& ACEITE) {
-    gravaERecolhe(SqlSetAceiteLGPD, {CNPJ_CPF, USUARIO, ACEITE});
+    executeAndReport(SqlSetAceiteLGPD, {CNPJ_CPF, USUARIO, ACEITE});
 }
 
 void TDmDbKAVRIN::AtualizaScripts() {

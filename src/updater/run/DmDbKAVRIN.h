@@ -55,7 +55,7 @@ public:
     std::optional<ResultSet> ObterNBS();
 
 private:
-    void gravaERecolhe(const QString& sql, const QVariantList& valores);
+    void executeAndReport(const QString& sql, const QVariantList& valores);
     std::optional<ResultSet> consulta(const QString& sql);
 };
 

@@ -41,7 +41,7 @@ TDmDbSistema::TDmDbSistema() {
 }
 
 TDmDbSistema::~TDmDbSistema() {
-    versaoDB_.reset();
+    databaseVersion_.reset();
     Conexao.close();
 }
 
@@ -117,9 +117,9 @@ std::vector<TEmpresaGrupo> TDmDbSistema::DSTGetEmpresa() {
 }
 
 bool TDmDbSistema::QryVersaoDB(const QString& PE_VERSAO) {
-    if (!versaoDB_)
-        versaoDB_ = Conexao.prepare(SqlVersaoDB);
-    return !versaoDB_->execute({PE_VERSAO}).rows.empty();
+    if (!databaseVersion_)
+        databaseVersion_ = Conexao.prepare(SqlVersaoDB);
+    return !databaseVersion_->execute({PE_VERSAO}).rows.empty();
 }
 
 }  // namespace novaprox

@@ -55,7 +55,7 @@ public:
     bool QryVersaoDB(const QString& PE_VERSAO);
 
 private:
-    std::unique_ptr<Statement> versaoDB_;
+    std::unique_ptr<Statement> databaseVersion_;
 };
 
 /// The one of the process; the run makes it and destroys it.

@@ -28,7 +28,7 @@ TDmDbSistema& sistema() {
 }  // namespace
 
 TDmRunDatabase::TDmRunDatabase(RunView& view, TOrigemRelatorio origem, QString cnpjEmpresa)
-    : view_(view), origem_(std::move(origem)), cnpjEmpresa_(std::move(cnpjEmpresa)) {}
+    : view_(view), origin_(std::move(origem)), companyCnpj_(std::move(cnpjEmpresa)) {}
 
 void TDmRunDatabase::CreateDm() {
     TDmDbSistema::CreateDm();
@@ -58,16 +58,16 @@ void TDmRunDatabase::FechaConexao() {
 }
 
 void TDmRunDatabase::GravaEmpresaInstalador() {
-    if (cnpjEmpresa_.isEmpty())
+    if (companyCnpj_.isEmpty())
         return;
-    sistema().DSTSetEmpresa(1, "Informe os Dados Empresariais!", FormataCNPJCPF(cnpjEmpresa_));
+    sistema().DSTSetEmpresa(1, "Informe os Dados Empresariais!", FormataCNPJCPF(companyCnpj_));
 }
 
 void TDmRunDatabase::RegistraVersoesERelatorio(const QString& falhas) {
     CreateDm();
     ViewLog log(view_);
     RegistraVersoesERelata(
-        {*DmDbSistema, *DmDbKAVRIN, log, [this](const QString& texto) { view_.SafeSetStatusBD(texto); }, origem_},
+        {*DmDbSistema, *DmDbKAVRIN, log, [this](const QString& texto) { view_.SafeSetStatusBD(texto); }, origin_},
         falhas);
 }
 

@@ -24,8 +24,8 @@ public:
 
 private:
     RunView& view_;
-    TOrigemRelatorio origem_;
-    QString cnpjEmpresa_;
+    TOrigemRelatorio origin_;
+    QString companyCnpj_;
 };
 
 }  // namespace novaprox

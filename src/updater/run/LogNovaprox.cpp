@@ -15,7 +15,7 @@
 namespace novaprox {
 namespace {
 
-const QString kNomeArquivo = "Novaprox.log";
+const QString kLogFileName = "Novaprox.log";
 
 QString prefixo(TTipoLog tipoLog) {
     switch (tipoLog) {
@@ -46,7 +46,7 @@ QString TLogNovaprox::FormaLinha(TTipoLog tipoLog, const QString& texto, DateTim
 }
 
 QString TLogNovaprox::ArquivoDoDia() {
-    return GetPastaLog() + kNomeArquivo;
+    return GetPastaLog() + kLogFileName;
 }
 
 void TLogNovaprox::ApagaArquivoDoDia() {

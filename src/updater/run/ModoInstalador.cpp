@@ -37,7 +37,7 @@ bool baixa(RunView& view, Downloader& downloader, const QString& endereco, const
 }
 
 /// Unpacks the base database beside the installation's files: a database file that exists is kept as it is.
-bool instalaBase(RunView& view, const QString& arquivo) {
+bool installBaseDatabase(RunView& view, const QString& arquivo) {
     const QString dados = GetPastaDados();
     QTemporaryDir pasta(QDir(GetPastaTemp()).filePath("BaseInstalador-XXXXXX"));
     if (!pasta.isValid() || !Descompacta(view, arquivo, pasta.path())) {
@@ -64,7 +64,7 @@ bool instalaBase(RunView& view, const QString& arquivo) {
 }
 
 /// Runs the installer when it is the build that the deployment names, if it names one.
-bool executaInstalador(RunView& view, const QString& instalador) {
+bool runInstaller(RunView& view, const QString& instalador) {
     const QString esperado = deployment::SHA256Instalador.value().trimmed();
     if (!esperado.isEmpty() &&
         Digest::ofFile(Digest::Algorithm::Sha256, instalador).compare(esperado, Qt::CaseInsensitive) != 0) {
@@ -104,14 +104,14 @@ bool ExecutaModoInstalador(const UpdateSettings& settings, RunView& view, Downlo
     const QString base = settings.EnderecoInstalador;
     const QString arquivo = GetPastaDados() + "BASE.ZIP";
     if (baixa(view, downloader, base + "util/BASE.ZIP", arquivo, "BASE.ZIP"))
-        ok = instalaBase(view, arquivo) && ok;
+        ok = installBaseDatabase(view, arquivo) && ok;
     else
         ok = false;
     view.SafeIncProgress(RunProgressBar::Arquivos);
 
     const QString instalador = GetPastaUtil() + "FirebirdInstall.exe";
     if (baixa(view, downloader, base + "util/FirebirdInstall.exe", instalador, "FirebirdInstall.exe"))
-        ok = executaInstalador(view, instalador) && ok;
+        ok = runInstaller(view, instalador) && ok;
     else
         ok = false;
 

@@ -210,7 +210,7 @@ void UpdateRun::ConectaServidor() {
         LimpaEstagio(pass);
     }
     // A file that failed, or a step of installer mode, leaves the installation short of what it needs.
-    if (!pass.falhas.isEmpty() || falhaInstalador_)
+    if (!pass.falhas.isEmpty() || installerFailed_)
         FAtualizacaoComSucesso = false;
 
     // 13. Pass end.
@@ -292,7 +292,7 @@ void UpdateRun::BaixaArquivoSuporte(const QString& name, const QString& destinat
 
 void UpdateRun::ModoInstalador() {
     if (!ExecutaModoInstalador(settings_, view_, *downloader_, database_))
-        falhaInstalador_ = true;
+        installerFailed_ = true;
 }
 
 void UpdateRun::VerificaBancoDados() {

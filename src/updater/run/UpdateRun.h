@@ -73,7 +73,7 @@ private:
     RunDatabase& database_;
     std::unique_ptr<Downloader> downloader_;
     /// Installer mode failed a step: the run cannot end as a success.
-    bool falhaInstalador_ = false;
+    bool installerFailed_ = false;
 };
 
 }  // namespace novaprox

@@ -13,7 +13,7 @@
 namespace novaprox {
 namespace {
 
-void registraVersoes(TDmDbSistema& db, ILogAtualizacao& log) {
+void recordVersions(TDmDbSistema& db, ILogAtualizacao& log) {
     log.AdicionaLog("Registrando versão dos aplicativos.", logInfo);
     for (const QString& nome : GetListaExecutaveis()) {
         const QString arquivo = programFile(nome);
@@ -70,7 +70,7 @@ void RegistraVersoesERelata(const TRegistroVersao& registro, const QString& falh
     }
 
     const std::vector<TEmpresaGrupo> empresas = db.DSTGetEmpresa();
-    registraVersoes(db, log);
+    recordVersions(db, log);
 
     log.AdicionaLog("Obtendo IP...", logInfo);
     const QString ip = GetIPPublico();
