@@ -74,11 +74,11 @@ bool TClasseCidade::IsExportacao() const {
 
 TClassePais* TClasseCidade::Pais() {
     // Kept by the code that it was looked up for, so that a country that the table lacks is not sought at every read.
-    if (pais_ && paisCodigo_ != CodigoPais)
+    if (pais_ && countryCode_ != CodigoPais)
         pais_.reset();
     if (!pais_) {
         pais_ = std::make_unique<TClassePais>(QString::number(CodigoPais));
-        paisCodigo_ = CodigoPais;
+        countryCode_ = CodigoPais;
     }
     return pais_.get();
 }

@@ -37,7 +37,7 @@ public:
 
 private:
     std::unique_ptr<TClassePais> pais_;
-    int paisCodigo_ = 0;
+    int countryCode_ = 0;
 };
 
 class TClasseCidadeDAO : public TClassePadraoDAO {

@@ -252,14 +252,14 @@ void TRegrasCliente::Definir(const QString& nome, const QStringList& cnpjs) {
             digitos << numero;
     }
     if (digitos.isEmpty())
-        regras_.remove(nome);
+        rules_.remove(nome);
     else
-        regras_.insert(nome, digitos);
+        rules_.insert(nome, digitos);
 }
 
 bool TRegrasCliente::Satisfaz(const QString& nome, const QString& cnpj) const {
     const QString digitos = SomenteNumeros(cnpj);
-    return !digitos.isEmpty() && regras_.value(nome).contains(digitos);
+    return !digitos.isEmpty() && rules_.value(nome).contains(digitos);
 }
 
 TEmpresa::TEmpresa() = default;

@@ -173,10 +173,10 @@ public:
     void Definir(const QString& nome, const QStringList& cnpjs);
     /// The digits of the tax number equal one of the rule's exactly; false for an unknown rule or no digits.
     bool Satisfaz(const QString& nome, const QString& cnpj) const;
-    bool IsEmpty() const { return regras_.isEmpty(); }
+    bool IsEmpty() const { return rules_.isEmpty(); }
 
 private:
-    QHash<QString, QStringList> regras_;
+    QHash<QString, QStringList> rules_;
 };
 
 /// The logged-in company as the whole process sees it: its data, tax regime, certificate and library settings, state

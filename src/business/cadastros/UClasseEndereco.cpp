@@ -51,18 +51,18 @@ void TENTIDADE_ENDERECO::SetLocalDificilAcesso(bool value) {
 
 TClasseCidade* TENTIDADE_ENDERECO::Cidade() {
     // Kept by the id that it was looked up for, so that a city that the table lacks is not sought at every read.
-    if (cidade_ && cidadeId_ != IdCidade)
+    if (cidade_ && cityId_ != IdCidade)
         cidade_.reset();
     if (!cidade_) {
         cidade_ = std::make_unique<TClasseCidade>(IdCidade);
-        cidadeId_ = IdCidade;
+        cityId_ = IdCidade;
     }
     return cidade_.get();
 }
 
 void TENTIDADE_ENDERECO::SetCidade(std::unique_ptr<TClasseCidade> cidade) {
     cidade_ = std::move(cidade);
-    cidadeId_ = cidade_ ? cidade_->Id : 0;
+    cityId_ = cidade_ ? cidade_->Id : 0;
 }
 
 QString TENTIDADE_ENDERECO::UF() {

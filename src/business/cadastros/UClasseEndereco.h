@@ -55,7 +55,7 @@ public:
 
 private:
     std::unique_ptr<TClasseCidade> cidade_;
-    int cidadeId_ = 0;
+    int cityId_ = 0;
 };
 
 class TClasseEnderecoDAO : public TClassePadraoDAO {

@@ -435,11 +435,11 @@ QString TPessoa::ToString() const {
 }
 
 TClasseViewCreditoEntidade* TPessoa::ViewCreditoEntidade() {
-    if (!viewCredito_ || viewCredito_->ID != Codigo)
-        viewCredito_ = std::make_unique<TClasseViewCreditoEntidade>(Codigo);
+    if (!creditView_ || creditView_->ID != Codigo)
+        creditView_ = std::make_unique<TClasseViewCreditoEntidade>(Codigo);
     // A view without this entity's row keeps the id it was sought for, so that it is not sought at every read.
-    viewCredito_->ID = Codigo;
-    return viewCredito_.get();
+    creditView_->ID = Codigo;
+    return creditView_.get();
 }
 
 TClasseClassificacaoEntidade* TPessoa::ClassificacaoEntidade() {

@@ -172,7 +172,7 @@ public:
     static std::unique_ptr<TPessoa> FromJsonString(const QString& json);
 
 private:
-    std::unique_ptr<TClasseViewCreditoEntidade> viewCredito_;
+    std::unique_ptr<TClasseViewCreditoEntidade> creditView_;
     std::unique_ptr<TClasseClassificacaoEntidade> classificacaoEntidade_;
     std::unique_ptr<TClasseClassificacaoPedido> classificacaoPedido_;
 };

@@ -210,7 +210,7 @@ void TClasseCaixa::closeForNewOpening(TClasseCaixa& anterior) const {
         anterior.ID_USU_FECHAMENTO = ID_USU_ABERTURA;
     anterior.SALDO_FECHAMENTO = anterior.SALDO_INICIAL;
     anterior.OPERADOR = kClosedByNewOpening;
-    anterior.encerramentoAutomatico_ = true;
+    anterior.automaticClosing_ = true;
     anterior.FechaCaixa();
 }
 
@@ -253,7 +253,7 @@ void TClasseCaixa::SetContaDiaria(std::unique_ptr<TClasseConta> conta) {
 void TClasseCaixa::BeforeSalvar() {
     TClassePadrao::BeforeSalvar();
     DT_HR_ATUALIZACAO = now();
-    if (!encerramentoAutomatico_)
+    if (!automaticClosing_)
         OPERADOR = loggedInLogin();
     if (UUID.isEmpty())
         UUID = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();

@@ -90,7 +90,7 @@ private:
 
     std::unique_ptr<TClasseConta> contaDiaria_;
     /// While set, a save keeps OPERADOR as it is.
-    bool encerramentoAutomatico_ = false;
+    bool automaticClosing_ = false;
 };
 
 class TDAOClasseCaixa : public TClassePadraoDAO {

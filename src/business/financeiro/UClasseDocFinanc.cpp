@@ -391,7 +391,7 @@ void TDocumentos::SincronizaDatasetParcelas() {
     }
 }
 
-void TDocumentos::atualizaLinha(const TDocumento& doc, bool completa) {
+void TDocumentos::updateRow(const TDocumento& doc, bool completa) {
     if (!Dataset || !Dataset->isActive() || !Dataset->locate("PARCELA", doc.Parcela))
         return;
     DataSet& dataSet = *Dataset;
@@ -413,30 +413,30 @@ void TDocumentos::atualizaLinha(const TDocumento& doc, bool completa) {
 double TDocumentos::CalcDocs(TClassePARAM_FINANCEIRO* paramFinanceiro, int diaVenctoPadrao) {
     // What the last run adjusted is taken back, so that a value is not applied twice; a value that the caller set
     // since then is the caller's.
-    if (calculo_) {
-        if (VlrDocumento == calculo_->documentoDeixado)
-            VlrDocumento = calculo_->documentoDado;
-        if (VlrAcrescimo == calculo_->acrescimoDeixado)
-            VlrAcrescimo = calculo_->acrescimoDado;
-        if (VlrEntrada == calculo_->entradaDeixada)
-            VlrEntrada = calculo_->entradaDada;
+    if (instalmentCalculation_) {
+        if (VlrDocumento == instalmentCalculation_->documentoDeixado)
+            VlrDocumento = instalmentCalculation_->documentoDado;
+        if (VlrAcrescimo == instalmentCalculation_->acrescimoDeixado)
+            VlrAcrescimo = instalmentCalculation_->acrescimoDado;
+        if (VlrEntrada == instalmentCalculation_->entradaDeixada)
+            VlrEntrada = instalmentCalculation_->entradaDada;
     }
-    Calculo calculo{VlrDocumento, 0, VlrAcrescimo, 0, VlrEntrada, 0};
+    InstalmentCalculation calculo{VlrDocumento, 0, VlrAcrescimo, 0, VlrEntrada, 0};
     double resultado = 0;
     try {
-        resultado = calcula(paramFinanceiro, diaVenctoPadrao);
+        resultado = computeInstalments(paramFinanceiro, diaVenctoPadrao);
     } catch (...) {
         // A run that failed half-way leaves the document's values as the caller gave them.
         VlrDocumento = calculo.documentoDado;
         VlrAcrescimo = calculo.acrescimoDado;
         VlrEntrada = calculo.entradaDada;
-        calculo_.reset();
+        instalmentCalculation_.reset();
         throw;
     }
     calculo.documentoDeixado = VlrDocumento;
     calculo.acrescimoDeixado = VlrAcrescimo;
     calculo.entradaDeixada = VlrEntrada;
-    calculo_ = calculo;
+    instalmentCalculation_ = calculo;
     return resultado;
 }
 
@@ -466,7 +466,7 @@ struct TDocumentos::InstalmentSplit {
     std::shared_ptr<TClasseTipoPagamento> dinheiro;
 };
 
-double TDocumentos::calcula(TClassePARAM_FINANCEIRO* paramFinanceiro, int diaVenctoPadrao) {
+double TDocumentos::computeInstalments(TClassePARAM_FINANCEIRO* paramFinanceiro, int diaVenctoPadrao) {
     InstalmentSplit divisao;
     divisao.diaVenctoPadrao = diaVenctoPadrao;
     if (paramFinanceiro) {
@@ -673,13 +673,13 @@ void TDocumentos::settleRoundingDifference(InstalmentSplit& divisao) {
     if (diferenca < 0) {
         alvo.valor = roundToCents(alvo.valor - diferenca);
         divisao.soma -= diferenca;
-        atualizaLinha(alvo, false);
+        updateRow(alvo, false);
     } else if (diferenca > 0 && diferenca < alvo.valor) {
         alvo.valor = roundToCents(alvo.valor - diferenca);
         divisao.soma -= diferenca;
-        atualizaLinha(alvo, true);
+        updateRow(alvo, true);
     } else if (diferenca > 0) {
-        espalhaExcesso(diferenca);
+        spreadExcess(diferenca);
         divisao.soma -= diferenca;
     }
 }
@@ -698,7 +698,7 @@ void TDocumentos::chargeTaxOnFirst(InstalmentSplit& divisao) {
     divisao.soma += Vlr_IcmsST;
 }
 
-void TDocumentos::espalhaExcesso(double excesso) {
+void TDocumentos::spreadExcess(double excesso) {
     double total = 0;
     for (const auto& parcela : Parcelas)
         total += parcela->valor;
@@ -727,7 +727,7 @@ void TDocumentos::espalhaExcesso(double excesso) {
     for (size_t index = 0; index < quantas; ++index) {
         TDocumento& parcela = *Parcelas[index];
         parcela.valor = roundToCents(parcela.valor - partes[index]);
-        atualizaLinha(parcela, false);
+        updateRow(parcela, false);
     }
 }
 

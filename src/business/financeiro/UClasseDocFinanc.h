@@ -233,7 +233,7 @@ public:
 
 private:
     /// What the last CalcDocs was given and what it left, so that the next one starts from what the caller set.
-    struct Calculo {
+    struct InstalmentCalculation {
         double documentoDado = 0;
         double documentoDeixado = 0;
         double acrescimoDado = 0;
@@ -245,7 +245,7 @@ private:
     struct InstalmentSplit;
 
     /// The steps of CalcDocs.
-    double calcula(TClassePARAM_FINANCEIRO* paramFinanceiro, int diaVenctoPadrao);
+    double computeInstalments(TClassePARAM_FINANCEIRO* paramFinanceiro, int diaVenctoPadrao);
     /// Empties the list, and the dataset of what the last run appended.
     void resetInstalments();
     /// Takes the discount, surcharge, down payment, simple interest and first-instalment tax into the document's
@@ -262,11 +262,11 @@ private:
     /// Adds the tax collected with the first instalment to it.
     void chargeTaxOnFirst(InstalmentSplit& divisao);
     /// Writes the value of the instalment to its row, or more when `completa`.
-    void atualizaLinha(const TDocumento& doc, bool completa);
+    void updateRow(const TDocumento& doc, bool completa);
     /// Takes an excess at least as large as its target instalment from all of them, in proportion to their values.
-    void espalhaExcesso(double excesso);
+    void spreadExcess(double excesso);
 
-    std::optional<Calculo> calculo_;
+    std::optional<InstalmentCalculation> instalmentCalculation_;
 };
 
 }  // namespace novaprox

@@ -29,7 +29,7 @@ std::unique_ptr<TClasseParamTotemPDV> TClasseParamTotemPDV::CreateByEmpresa(int 
 std::unique_ptr<TClasseParamTotemPDV> TClasseParamTotemPDV::CreateByTerminal(int idTerminal) {
     auto param = std::make_unique<TClasseParamTotemPDV>();
     param->Localizar({idTerminal}, {"ID_TERMINAL"});
-    param->porTerminal_ = true;
+    param->perTerminal_ = true;
     return param;
 }
 
@@ -40,7 +40,7 @@ std::shared_ptr<TClassePadraoDAO> TClasseParamTotemPDV::GetInstanceDAO() {
 void TClasseParamTotemPDV::AtualizarDados() {
     // One company has a kiosk row per terminal: reading a terminal's object by the company alone could load, and
     // then save over, another terminal's row.
-    if (porTerminal_)
+    if (perTerminal_)
         Localizar({ID_TERMINAL}, {"ID_TERMINAL"});
     else
         Localizar({ID_EMPRESA}, {"ID_EMPRESA"});

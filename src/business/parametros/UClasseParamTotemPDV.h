@@ -27,7 +27,7 @@ public:
     int TEMPO_STANDBY = 5;
 
 private:
-    bool porTerminal_ = false;
+    bool perTerminal_ = false;
 };
 
 class TDAOClasseParamTotemPDV : public TClassePadraoDAO {

@@ -8,11 +8,11 @@
 namespace novaprox {
 
 TClasseParametro::TClasseParametro(const ClassInfo& info, QStringList colunasLinha)
-    : TClassePadrao(info), colunasLinha_(std::move(colunasLinha)) {}
+    : TClassePadrao(info), rowColumns_(std::move(colunasLinha)) {}
 
 void TClasseParametro::Localizar(const QVariantList& valores, const QStringList& colunas) {
-    colunasLocalizadas_ = colunas;
-    valoresLocalizados_ = valores;
+    foundColumns_ = colunas;
+    foundValues_ = valores;
     const std::unique_ptr<Query> query = rowQuery(colunas, valores);
     if (query && query->isActive() && !query->isEmpty()) {
         GetDAO().DicionarioDados().BuscarDados(*this, *query);
@@ -26,8 +26,8 @@ QString TClasseParametro::FiltroLinha(const QStringList&) const {
 
 bool TClasseParametro::linha(QStringList& colunas, QVariantList& valores) {
     const TDicionarioDadosDAO& mapa = GetDAO().DicionarioDados();
-    const bool localizada = !colunasLocalizadas_.isEmpty();
-    colunas = localizada ? colunasLocalizadas_ : colunasLinha_;
+    const bool localizada = !foundColumns_.isEmpty();
+    colunas = localizada ? foundColumns_ : rowColumns_;
     valores.clear();
     for (int index = 0; index < colunas.size(); ++index) {
         const TDadoDAO* dado = mapa.GetDado(colunas[index]);
@@ -36,7 +36,7 @@ bool TClasseParametro::linha(QStringList& colunas, QVariantList& valores) {
             // A row that was not there yet is made under the id it was looked up for, never under a drawn one nor
             // under a construction default; an id that the caller changed moves the row it was loaded from.
             const bool doLocalizado = IsEmpty || TClassePadraoDAO::ChaveVazia(valor);
-            valor = valoresLocalizados_.value(index);
+            valor = foundValues_.value(index);
             if (dado && doLocalizado && !TClassePadraoDAO::ChaveVazia(valor))
                 SetPropertyValue(*dado->Propriedade, valor);
         }
@@ -138,10 +138,10 @@ bool TClasseParametro::Salvar(DataSet* dataSet) {
     }
     IsEmpty = false;
     // A row whose id the caller changed now stands under the new one.
-    if (!colunasLocalizadas_.isEmpty()) {
+    if (!foundColumns_.isEmpty()) {
         for (int index = 0; index < colunas.size(); ++index) {
             if (const TDadoDAO* dado = GetDAO().DicionarioDados().GetDado(colunas[index]))
-                valoresLocalizados_[index] = GetPropertyValue(*dado->Propriedade);
+                foundValues_[index] = GetPropertyValue(*dado->Propriedade);
         }
     }
     AfterSalvar();

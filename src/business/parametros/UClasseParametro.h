@@ -27,7 +27,7 @@ protected:
     /// Loads the first row whose columns hold the values, and remembers it as the row this object stands for.
     void Localizar(const QVariantList& valores, const QStringList& colunas);
     /// Whether the object was looked up, and so stands for the row of its lookup.
-    bool Localizado() const { return !colunasLocalizadas_.isEmpty(); }
+    bool Localizado() const { return !foundColumns_.isEmpty(); }
     /// A further condition of the row that the columns identify; none here.
     virtual QString FiltroLinha(const QStringList& colunas) const;
 
@@ -42,9 +42,9 @@ private:
     /// Gives the row its own number (ID) when that is not one of the columns that identify it.
     void setRowKey(const QStringList& colunas, DataSet& alvo, bool novaLinha);
 
-    QStringList colunasLinha_;
-    QStringList colunasLocalizadas_;
-    QVariantList valoresLocalizados_;
+    QStringList rowColumns_;
+    QStringList foundColumns_;
+    QVariantList foundValues_;
 };
 
 }  // namespace novaprox

@@ -165,13 +165,13 @@ void TClasseEntidade::AfterSalvar() {
         enderecos_->SalvarTodos();
     // The lists of a new entity are its own from now on.
     if (contatos_ || enderecos_)
-        idListas_ = Id;
+        listsOwnerId_ = Id;
 }
 
 void TClasseEntidade::checkLists() {
     // Lists read before this object was loaded with another row belong to that entity: they must neither answer for
     // this one nor be saved under its id.
-    if (idListas_ != 0 && idListas_ != Id)
+    if (listsOwnerId_ != 0 && listsOwnerId_ != Id)
         LimparListas();
 }
 
@@ -182,7 +182,7 @@ TListaPadrao<T>& TClasseEntidade::detailList(std::unique_ptr<TListaPadrao<T>>& d
         destino = newList<T>(*this);
         if (carregar)
             TClassePadrao::BuscarLista(T::Info(), Id, *destino, "ID_ENTIDADE");
-        idListas_ = Id;
+        listsOwnerId_ = Id;
     }
     return *destino;
 }
@@ -208,7 +208,7 @@ TListaPadrao<TClasseContato>& TClasseEntidade::NovoContato() {
 void TClasseEntidade::LimparListas() {
     enderecos_.reset();
     contatos_.reset();
-    idListas_ = 0;
+    listsOwnerId_ = 0;
 }
 
 QString TClasseEntidade::StrNome() const {

@@ -178,7 +178,7 @@ private:
     std::unique_ptr<TListaPadrao<TENTIDADE_ENDERECO>> enderecos_;
     std::unique_ptr<TListaPadrao<TClasseContato>> contatos_;
     /// The entity whose rows the lists hold; 0 for lists made for an entity that was not stored yet.
-    int idListas_ = 0;
+    int listsOwnerId_ = 0;
 };
 
 class TClasseEntidadeDAO : public TClassePadraoDAO {
