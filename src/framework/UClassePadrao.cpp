@@ -1,8 +1,9 @@
 #include "framework/UClassePadrao.h"
 
-#include <QUuid>
+#include <QRandomGenerator>
 
 #include <algorithm>
+#include <array>
 #include <mutex>
 
 #include "core/ValueRoutines.h"
@@ -21,10 +22,29 @@ bool notifies(TOperacao operacao) {
     return operacao == OpNovo || operacao == OpEditar || operacao == OpExcluir;
 }
 
+/// 16 random bytes laid out as a version 4 GUID. Lists make thousands of objects, and asking the system's source for
+/// each one costs more than loading the object, so each thread draws from a generator that the system's source seeds.
+std::array<unsigned char, 16> randomGuidBytes() {
+    thread_local QRandomGenerator64 generator = [] {
+        std::array<quint32, 8> seed{};
+        QRandomGenerator::system()->fillRange(seed.data(), seed.size());
+        return QRandomGenerator64(seed.data(), static_cast<qsizetype>(seed.size()));
+    }();
+    std::array<unsigned char, 16> bytes{};
+    for (int half = 0; half < 2; ++half) {
+        const quint64 value = generator.generate64();
+        for (int index = 0; index < 8; ++index)
+            bytes[half * 8 + index] = static_cast<unsigned char>(value >> (8 * index));
+    }
+    bytes[6] = (bytes[6] & 0x0F) | 0x40;  // version 4: random
+    bytes[8] = (bytes[8] & 0x3F) | 0x80;  // the standard variant
+    return bytes;
+}
+
 /// A new GUID in upper case between braces, written at once: lists make thousands of objects.
 QString newIdentifier() {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    const QByteArray bytes = QUuid::createUuid().toRfc4122();
+    const std::array<unsigned char, 16> bytes = randomGuidBytes();
     QString text(38, u'-');
     text[0] = u'{';
     text[37] = u'}';
@@ -32,7 +52,7 @@ QString newIdentifier() {
     for (int index = 0; index < 16; ++index) {
         if (index == 4 || index == 6 || index == 8 || index == 10)
             ++position;
-        const auto byte = static_cast<unsigned char>(bytes[index]);
+        const unsigned char byte = bytes[index];
         text[position++] = QLatin1Char(kHex[byte >> 4]);
         text[position++] = QLatin1Char(kHex[byte & 0xF]);
     }

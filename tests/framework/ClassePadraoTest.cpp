@@ -1,3 +1,6 @@
+#include <set>
+#include <thread>
+
 #include "SampleObjects.h"
 #include "framework/UClassePadraoLog.h"
 #include "platform/Lists.h"
@@ -18,8 +21,13 @@ TEST_F(ClassePadraoTest, ANewObjectIsEmptyInViewModeWithItsIdentifierAndItsRules
     EXPECT_EQ(amostra.Operacao(), OpVisualizar);
     EXPECT_EQ(amostra.OperacaoDetalhe, opdNenhum);
     EXPECT_THAT(amostra.IDCLASS.toStdString(),
-                testing::MatchesRegex(R"(\{[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\})"));
-    EXPECT_NE(TClasseAmostra().IDCLASS, amostra.IDCLASS);
+                testing::MatchesRegex(R"(\{[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}\})"));
+    // Objects made on the same thread and on others never share an identifier.
+    std::set<QString> identifiers{amostra.IDCLASS};
+    for (int index = 0; index < 1000; ++index)
+        identifiers.insert(TClasseAmostra().IDCLASS);
+    std::thread([&] { identifiers.insert(TClasseAmostra().IDCLASS); }).join();
+    EXPECT_EQ(identifiers.size(), 1002u);
     ASSERT_EQ(amostra.Validacoes.size(), 2u);
     EXPECT_EQ(amostra.Validacoes[0].Propriedade, "Id");
     EXPECT_EQ(amostra.Validacoes[1].Mensagem, "Por favor, preencha o campo %s.");
