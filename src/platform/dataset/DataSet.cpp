@@ -820,12 +820,58 @@ bool DataSet::passes(const Row& row) const {
     return !filtered_ || !compiledFilter_ || compiledFilter_->matches(row, filterIgnoresCase_);
 }
 
-int DataSet::compareRecords(qint64 a, qint64 b) const {
+std::vector<DataSet::FoldedKey> DataSet::foldSortKeys(const std::vector<qint64>& records) const {
+    std::vector<FoldedKey> folded(sortKeys_.size());
+    for (size_t k = 0; k < sortKeys_.size(); ++k) {
+        const auto index = static_cast<size_t>(sortKeys_[k].field);
+        if (!fields_[index]->isText())
+            continue;
+        FoldedKey& key = folded[k];
+        key.texts.resize(rows_->records.size());
+        key.nulls.resize(rows_->records.size());
+        for (const qint64 record : records) {
+            const QVariant& value = rows_->records[static_cast<size_t>(record)][index];
+            if (isNull(value)) {
+                key.nulls[static_cast<size_t>(record)] = true;
+                continue;
+            }
+            if (value.metaType().id() != QMetaType::QString) {
+                // Not plain text: this key is compared value by value.
+                key = {};
+                break;
+            }
+            const QStringView text = textView(value);
+            QString& out = key.texts[static_cast<size_t>(record)];
+            out.resize(text.size());
+            for (qsizetype i = 0; i < text.size(); ++i)
+                out[i] = QChar(foldedChar(text[i].unicode()));
+        }
+    }
+    return folded;
+}
+
+int DataSet::compareRecords(qint64 a, qint64 b, const std::vector<FoldedKey>* folded) const {
     const Row& x = rows_->records[static_cast<size_t>(a)];
     const Row& y = rows_->records[static_cast<size_t>(b)];
-    for (const SortKey& key : sortKeys_) {
+    for (size_t k = 0; k < sortKeys_.size(); ++k) {
+        const SortKey& key = sortKeys_[k];
         const auto index = static_cast<size_t>(key.field);
-        const int order = compareForOrder(*fields_[index], x[index], y[index]);
+        int order = 0;
+        if (folded && !(*folded)[k].texts.empty()) {
+            // The same order as compareForOrder gives: null first, then the folded texts unit by unit.
+            const FoldedKey& texts = (*folded)[k];
+            const bool nullA = texts.nulls[static_cast<size_t>(a)];
+            const bool nullB = texts.nulls[static_cast<size_t>(b)];
+            if (nullA || nullB) {
+                order = nullA == nullB ? 0 : nullA ? -1 : 1;
+            } else {
+                const int compared = QStringView(texts.texts[static_cast<size_t>(a)])
+                                         .compare(QStringView(texts.texts[static_cast<size_t>(b)]));
+                order = compared < 0 ? -1 : compared > 0 ? 1 : 0;
+            }
+        } else {
+            order = compareForOrder(*fields_[index], x[index], y[index]);
+        }
         if (order != 0)
             return key.descending ? -order : order;
     }
@@ -842,8 +888,11 @@ void DataSet::rebuildView() {
         if (store.alive[i] && passes(store.records[i]))
             view.push_back(static_cast<qint64>(i));
     }
-    if (!sortKeys_.empty())
-        std::sort(view.begin(), view.end(), [this](qint64 a, qint64 b) { return compareRecords(a, b) < 0; });
+    if (!sortKeys_.empty()) {
+        const std::vector<FoldedKey> folded = foldSortKeys(view);
+        std::sort(view.begin(), view.end(),
+                  [this, &folded](qint64 a, qint64 b) { return compareRecords(a, b, &folded) < 0; });
+    }
     store.view = std::move(view);
     std::fill(store.position.begin(), store.position.end(), -1);
     store.renumberFrom(0);

@@ -210,7 +210,14 @@ private:
     void applyFilter(const QString& condition, bool filtered, bool ignoresCase);
     std::vector<SortKey> parseOrder(const QString& order) const;
     bool passes(const Row& row) const;
-    int compareRecords(qint64 a, qint64 b) const;
+    /// The texts of one sort key's field, folded once for a whole sort rather than at each comparison; empty when the
+    /// field is no text field or holds a value that is not plain text.
+    struct FoldedKey {
+        std::vector<QString> texts;
+        std::vector<bool> nulls;
+    };
+    std::vector<FoldedKey> foldSortKeys(const std::vector<qint64>& records) const;
+    int compareRecords(qint64 a, qint64 b, const std::vector<FoldedKey>* folded = nullptr) const;
     /// Builds the order and the filter anew, keeping the current record where it can.
     void rebuildView();
     /// Puts one record where the order and the filter want it, or out of sight.

@@ -137,6 +137,16 @@ struct Operand {
         const QVariant& value = valueIn(row);
         return field ? field->textOf(value) : variantToText(value);
     }
+    /// The text as textIn gives it, read in place when the value is already that text; `storage` holds it otherwise.
+    QStringView textViewIn(const Row& row, QString& storage) const {
+        const QVariant& value = valueIn(row);
+        const bool temporal = field && (field->type() == FieldType::Date || field->type() == FieldType::Time ||
+                                        field->type() == FieldType::Timestamp);
+        if (value.metaType() == QMetaType::fromType<QString>() && !temporal)
+            return *static_cast<const QString*>(value.constData());
+        storage = textIn(row);
+        return storage;
+    }
 };
 
 enum class Comparison { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual };
@@ -171,9 +181,14 @@ bool holds(Comparison comparison, std::partial_ordering result) {
 
 /// "%" is any run and "_" any one character. Backtracks only to the last "%", so it takes at most text × pattern steps.
 bool like(QStringView text, QStringView pattern, bool ignoreCase) {
-    const auto same = [ignoreCase](QChar a, QChar b) {
-        return ignoreCase ? a.toCaseFolded() == b.toCaseFolded() : a == b;
+    // Letters of plain ASCII fold at once; the rest through the character tables.
+    const auto folded = [](QChar c) {
+        const char16_t unit = c.unicode();
+        if (unit < 0x80)
+            return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + (u'a' - u'A')) : unit;
+        return c.toCaseFolded().unicode();
     };
+    const auto same = [ignoreCase, &folded](QChar a, QChar b) { return ignoreCase ? folded(a) == folded(b) : a == b; };
     qsizetype t = 0;
     qsizetype p = 0;
     qsizetype starPattern = -1;
@@ -230,7 +245,10 @@ struct Filter::Node {
             case Kind::Like: {
                 if (isNull(operands[0].valueIn(row)) || isNull(operands[1].valueIn(row)))
                     return false;
-                return like(operands[0].textIn(row), operands[1].textIn(row), ignoreCase) != negated;
+                QString text;
+                QString pattern;
+                return like(operands[0].textViewIn(row, text), operands[1].textViewIn(row, pattern), ignoreCase) !=
+                       negated;
             }
             case Kind::In: {
                 const QVariant& value = operands[0].valueIn(row);

@@ -181,6 +181,18 @@ TEST_F(People, SortsTextsWithoutRegardToCaseOrAccentsAndKeepsTiesInLoadingOrder)
     EXPECT_EQ(people.indexFieldNames(), "NASCIMENTO:D");
     people.setIndexFieldNames("");
     EXPECT_EQ(ids(), (std::vector<int>{1, 2, 3, 4, 5}));
+
+    // A row posted into the order and the same rows sorted anew agree, a null name first.
+    people.setIndexFieldNames("NOME");
+    ASSERT_TRUE(people.locate("ID", 4));
+    people.edit();
+    people.field("NOME").setValue(QVariant());
+    people.post();
+    const std::vector<int> placed = ids();
+    EXPECT_EQ(placed, (std::vector<int>{4, 3, 2, 1, 5}));
+    people.setIndexFieldNames("");
+    people.setIndexFieldNames("NOME");
+    EXPECT_EQ(ids(), placed);
 }
 
 TEST_F(People, APostedRowTakesItsPlaceInTheOrderAndTheCursorFollowsIt) {
