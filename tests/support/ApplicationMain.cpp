@@ -3,7 +3,8 @@
 #include "app/Application.h"
 #include "support/RunTests.h"
 
-/// These tests need the family's own application object, which catches what the event handlers throw.
+/// The tests of the start-up and of whole programs run under the family's own application object, which catches what
+/// the event handlers throw, as a program of the family does.
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     if (!qEnvironmentVariableIsSet("NOVAPROX_SHOW_WINDOWS"))
