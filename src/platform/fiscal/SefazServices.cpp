@@ -25,6 +25,9 @@ struct Parsed {
     bool found = false;
     QMap<QString, QStringList> values;
     QString fault;
+
+    /// The first value of an element, trimmed; empty when the answer has none.
+    QString first(const QString& name) const { return values.value(name).value(0).trimmed(); }
 };
 
 Parsed parse(const QByteArray& body, const QString& answer) {
@@ -50,6 +53,14 @@ Parsed parse(const QByteArray& body, const QString& answer) {
     }
     if (reader.hasError() && !parsed.found)
         throw DeviceError("Resposta do web service ilegível: " + reader.errorString());
+    return parsed;
+}
+
+/// The answer element of a service's reply, which must be there.
+Parsed parseAnswer(const QByteArray& body, const QString& answer) {
+    Parsed parsed = parse(body, answer);
+    if (!parsed.found)
+        throw DeviceError("Resposta do web service sem " + answer + ".");
     return parsed;
 }
 
@@ -137,37 +148,31 @@ RetConsGTIN SefazQueries::ConsultarGTIN(const QString& address, const QString& g
 }
 
 RetConsStatServ readRetConsStatServ(const QByteArray& body) {
-    const Parsed parsed = parse(body, "retConsStatServ");
-    if (!parsed.found)
-        throw DeviceError("Resposta do web service sem retConsStatServ.");
-    const auto value = [&](const QString& name) { return parsed.values.value(name).value(0).trimmed(); };
+    const Parsed parsed = parseAnswer(body, "retConsStatServ");
     RetConsStatServ answer;
-    answer.tpAmb = value("tpAmb") == "1" ? taProducao : taHomologacao;
-    answer.verAplic = value("verAplic");
-    answer.cStat = value("cStat").toInt();
-    answer.xMotivo = value("xMotivo");
-    answer.cUF = value("cUF").toInt();
-    answer.dhRecbto = dateTimeOf(value("dhRecbto"));
-    answer.tMed = value("tMed").toInt();
-    answer.dhRetorno = dateTimeOf(value("dhRetorno"));
-    answer.xObs = value("xObs");
+    answer.tpAmb = parsed.first("tpAmb") == "1" ? taProducao : taHomologacao;
+    answer.verAplic = parsed.first("verAplic");
+    answer.cStat = parsed.first("cStat").toInt();
+    answer.xMotivo = parsed.first("xMotivo");
+    answer.cUF = parsed.first("cUF").toInt();
+    answer.dhRecbto = dateTimeOf(parsed.first("dhRecbto"));
+    answer.tMed = parsed.first("tMed").toInt();
+    answer.dhRetorno = dateTimeOf(parsed.first("dhRetorno"));
+    answer.xObs = parsed.first("xObs");
     return answer;
 }
 
 RetConsGTIN readRetConsGTIN(const QByteArray& body) {
-    const Parsed parsed = parse(body, "retConsGTIN");
-    if (!parsed.found)
-        throw DeviceError("Resposta do web service sem retConsGTIN.");
-    const auto value = [&](const QString& name) { return parsed.values.value(name).value(0).trimmed(); };
+    const Parsed parsed = parseAnswer(body, "retConsGTIN");
     RetConsGTIN answer;
-    answer.verAplic = value("verAplic");
-    answer.cStat = value("cStat").toInt();
-    answer.xMotivo = value("xMotivo");
-    answer.dhResp = dateTimeOf(value("dhResp"));
-    answer.GTIN = value("GTIN");
-    answer.tpGTIN = value("tpGTIN").toInt();
-    answer.xProd = value("xProd");
-    answer.NCM = value("NCM");
+    answer.verAplic = parsed.first("verAplic");
+    answer.cStat = parsed.first("cStat").toInt();
+    answer.xMotivo = parsed.first("xMotivo");
+    answer.dhResp = dateTimeOf(parsed.first("dhResp"));
+    answer.GTIN = parsed.first("GTIN");
+    answer.tpGTIN = parsed.first("tpGTIN").toInt();
+    answer.xProd = parsed.first("xProd");
+    answer.NCM = parsed.first("NCM");
     answer.CEST = parsed.values.value("CEST");
     return answer;
 }
