@@ -140,9 +140,7 @@ struct Operand {
     /// The text as textIn gives it, read in place when the value is already that text; `storage` holds it otherwise.
     QStringView textViewIn(const Row& row, QString& storage) const {
         const QVariant& value = valueIn(row);
-        const bool temporal = field && (field->type() == FieldType::Date || field->type() == FieldType::Time ||
-                                        field->type() == FieldType::Timestamp);
-        if (value.metaType() == QMetaType::fromType<QString>() && !temporal)
+        if (value.metaType() == QMetaType::fromType<QString>() && !(field && field->isTemporal()))
             return *static_cast<const QString*>(value.constData());
         storage = textIn(row);
         return storage;
