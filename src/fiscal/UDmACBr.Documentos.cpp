@@ -12,6 +12,7 @@
 #include "core/SystemRoutines.h"
 #include "core/TextRoutines.h"
 #include "fiscal/FiscalContext.h"
+#include "platform/os/Files.h"
 
 namespace novaprox {
 
@@ -32,10 +33,6 @@ QString companyState() {
 /// A folder below the program folder, with its final separator.
 QString pasta(const QString& relativa) {
     return programFile(relativa) + u'/';
-}
-
-bool fileExists(const QString& caminho) {
-    return !caminho.isEmpty() && QFileInfo(caminho).isFile();
 }
 
 TACBrTipoAmbiente ambiente(TAmbienteSefaz valor) {

@@ -13,6 +13,7 @@
 #include "core/USistema.h"
 #include "fiscal/FiscalContext.h"
 #include "fiscal/PageSettings.h"
+#include "platform/os/Files.h"
 
 namespace novaprox {
 
@@ -35,10 +36,6 @@ TClasseParamNFe& nfeParameters() {
     if (!nfe)
         throw Exception("Parâmetros de NF-e não configurados para esta empresa!");
     return *nfe;
-}
-
-bool fileExists(const QString& caminho) {
-    return !caminho.isEmpty() && QFileInfo(caminho).isFile();
 }
 
 /// "#,###,##0." followed by one "0" for each decimal.
