@@ -12,6 +12,7 @@
 #include "core/USistema.h"
 #include "core/USistemaInfo.h"
 #include "core/db/UDbUtil.h"
+#include "framework/UClassePadraoExportarJson.h"
 #include "platform/Exception.h"
 #include "platform/dataset/Query.h"
 #include "platform/fiscal/FiscalEnumNames.h"
@@ -19,6 +20,7 @@
 #include "platform/os/Clock.h"
 #include "platform/os/Files.h"
 #include "platform/os/Program.h"
+#include "platform/text/NumberFormat.h"
 #include "platform/text/Strings.h"
 #include "platform/text/Windows1252.h"
 
@@ -144,7 +146,8 @@ TClasseTransacaoTEF::TClasseTransacaoTEF(int Id) : TClasseTransacaoTEF() {
 
 TClasseTransacaoTEF::TClasseTransacaoTEF(const QString& NSU, const QString& REDE, double Valor)
     : TClasseTransacaoTEF() {
-    GetDAO().Buscar(QVariantList{NSU, REDE, Valor}, *this, QStringList{"NSU", "REDE", "VALOR_TOTAL"}, nullptr, false);
+    GetDAO().Buscar(QVariantList{transactionCompanyId(), NSU, REDE, Valor}, *this,
+                    QStringList{"ID_EMPRESA", "NSU", "REDE", "VALOR_TOTAL"}, nullptr, false);
 }
 
 std::shared_ptr<TClassePadraoDAO> TClasseTransacaoTEF::GetInstanceDAO() {
@@ -172,11 +175,35 @@ int TClasseTransacaoTEF::GeraID_TEF() {
     return proximo > kLastTefId ? 0 : proximo;
 }
 
+QString TClasseTransacaoTEF::ArquivoResposta(int idTef) {
+    return GetPastaTEF() + "RESP_TEF_" + QString::number(idTef);
+}
+
 void TClasseTransacaoTEF::GravaRespostaBruta(int idTef, const QString& conteudo) {
     const bool homologacao = Sistema && Sistema->TipoAmbientePAF == tapHomologacao;
     if (!homologacao && !isDebuggerAttached())
         return;
-    writeFileAtomically(GetPastaTEF() + "RESP_TEF_" + QString::number(idTef), toWindows1252(conteudo));
+    writeFileAtomically(ArquivoResposta(idTef), toWindows1252(conteudo));
+}
+
+TransacaoTEFNaoGravada TClasseTransacaoTEF::GuardaRespostaNaoGravada(const TACBrTEFResp& resposta,
+                                                                     const std::exception& erro) {
+    const QString arquivo = ArquivoResposta(resposta.ID);
+    const QString identificacao = QString("Transação TEF %1 (NSU %2, rede %3, valor %4)")
+                                      .arg(resposta.ID)
+                                      .arg(resposta.NSU, resposta.Rede, formatFloat(",0.00", resposta.ValorTotal));
+    QString guardada;
+    try {
+        const QString conteudo =
+            resposta.Conteudo.trimmed().isEmpty() ? TClassePadraoExportarJson(*this).ToJson(1) : resposta.Conteudo;
+        writeFileAtomically(arquivo, toWindows1252(conteudo));
+        guardada = "A resposta foi guardada em " + arquivo + ".";
+    } catch (const std::exception& falha) {
+        guardada = "Nem a resposta pôde ser guardada em " + arquivo + ": " + messageOf(falha);
+    }
+    const QString mensagem = identificacao + " não foi gravada no banco de dados: " + messageOf(erro) + ". " + guardada;
+    GravaLogArquivo(GetPastaLog() + GetNomeLogExcecao(), mensagem);
+    return TransacaoTEFNaoGravada(mensagem, arquivo);
 }
 
 void TClasseTransacaoTEF::AplicaContexto() {
@@ -270,7 +297,11 @@ void TClasseTransacaoTEF::RegistraRespTEF(const TACBrTEFResp& ARespTEF) {
     transacao.SINCRONIZADO = 0;
     transacao.CODIGO_PSP = ARespTEF.CodigoPSP;
     transacao.NSU_TEF = ARespTEF.NSU_TEF;
-    transacao.Gravar();
+    try {
+        transacao.Gravar();
+    } catch (const std::exception& erro) {
+        throw transacao.GuardaRespostaNaoGravada(ARespTEF, erro);
+    }
 }
 
 void TClasseTransacaoTEF::RegistraRespTEF(int AId, const TMultiplusRetornoTransacao& ARespTEF) {
@@ -280,7 +311,8 @@ void TClasseTransacaoTEF::RegistraRespTEF(int AId, const TMultiplusRetornoTransa
     std::vector<DateTime> carimbos;
     for (const auto data : kStampedTimes)
         carimbos.push_back(std::exchange(transacao.*data, DateTime()));
-    transacao.GetDAO().Buscar(AId, transacao);
+    transacao.GetDAO().Buscar(QVariantList{AId, transactionCompanyId()}, transacao, QStringList{"ID", "ID_EMPRESA"},
+                              nullptr, false);
     if (transacao.IsEmpty) {
         for (std::size_t index = 0; index < carimbos.size(); ++index)
             transacao.*kStampedTimes[index] = carimbos[index];

@@ -3,15 +3,26 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 
 #include "core/UConst.h"
 #include "framework/UClassePadrao.h"
 #include "framework/UClassePadraoDAO.h"
+#include "platform/Exception.h"
 #include "platform/text/DateTime.h"
 
 namespace novaprox {
 
 struct TACBrTEFResp;
+
+/// A TEF response whose row could not be stored. The response was kept whole in `Arquivo`, in the TEF folder, so that
+/// a payment that was already confirmed can still be settled.
+class TransacaoTEFNaoGravada : public Exception {
+public:
+    TransacaoTEFNaoGravada(const QString& message, QString arquivo) : Exception(message), Arquivo(std::move(arquivo)) {}
+
+    QString Arquivo;
+};
 
 /// The result of one transaction of a card-payment library, with the customer's and the store's receipt.
 class TMultiplusRetornoTransacao {
@@ -62,7 +73,8 @@ public:
     TClasseTransacaoTEF();
     /// The row `Id`; a missing row leaves the object as the plain constructor makes it.
     explicit TClasseTransacaoTEF(int Id);
-    /// The row of this network's sequence number and value; none leaves the object as the plain constructor makes it.
+    /// The logged-in company's row of this network's sequence number and value; none leaves the object as the plain
+    /// constructor makes it.
     TClasseTransacaoTEF(const QString& NSU, const QString& REDE, double Valor);
 
     static const ClassInfo& Info();
@@ -74,10 +86,11 @@ public:
     /// Raises without a database.
     int GeraID_TEF();
 
-    /// Saves a new row from a response of the TEF components.
+    /// Saves a new row from a response of the TEF components. When the row cannot be stored, the response is kept in
+    /// the TEF folder, the log says where, and TransacaoTEFNaoGravada is raised.
     static void RegistraRespTEF(const TACBrTEFResp& ARespTEF);
-    /// Completes and saves the row `AId` from a card-payment library's result; the columns that the result does not
-    /// carry keep their stored values.
+    /// Completes and saves the logged-in company's row `AId` from a card-payment library's result; the columns that the
+    /// result does not carry keep their stored values. Another company's row is left alone: a new row is saved.
     static void RegistraRespTEF(int AId, const TMultiplusRetornoTransacao& ARespTEF);
 
     int ID_EMPRESA = 0;
@@ -152,8 +165,13 @@ public:
     int INDICE_PAGTO = 0;
 
 private:
+    /// The file "RESP_TEF_<id>" of the TEF folder.
+    static QString ArquivoResposta(int idTef);
     /// In homologation or under a debugger, keeps the raw response as "RESP_TEF_<id>" in the TEF folder.
     static void GravaRespostaBruta(int idTef, const QString& conteudo);
+    /// Keeps a response whose row could not be stored in its response file (the raw answer, or the row as JSON when
+    /// the manager gave none), logs where, and gives the error to raise.
+    TransacaoTEFNaoGravada GuardaRespostaNaoGravada(const TACBrTEFResp& resposta, const std::exception& erro);
     /// The logged-in company, its user and this terminal, now.
     void AplicaContexto();
     /// Takes a batch number that fits 32 bits; a larger one is logged whole and stored as 0.

@@ -165,9 +165,10 @@ void TDmACBr::ACBrTEFExibeMsg(TACBrTEFDOperacaoMensagem Operacao, const QString&
             AModalResult = userInterface().askQuestion(Mensagem) ? resultadoModalSim : resultadoModalNao;
             return;
         case opmExibirMsgOperador: return MensagemTEF(Mensagem, "");
-        case opmRemoverMsgOperador: return MensagemTEF(" ", "");
+        // Blanking one line leaves the other as it is.
+        case opmRemoverMsgOperador: return sistema().SetMsgOperador(" ");
         case opmExibirMsgCliente: return MensagemTEF("", Mensagem);
-        case opmRemoverMsgCliente: return MensagemTEF("", " ");
+        case opmRemoverMsgCliente: return sistema().SetMsgCliente(" ");
         case opmDestaqueVia: {
             const QString anterior = sistema().MsgOperador();
             const DateTime fim = now().addSeconds(3);

@@ -37,10 +37,27 @@ void TDmACBr::PayGoWebAvaliarTransacaoPendente(quint32& Status, const QString& /
     Status = kConfirmPending;
 }
 
+std::exception_ptr TDmACBr::RegistraTransacaoConfirmada(const TACBrTEFResp& resposta) {
+    try {
+        TClasseTransacaoTEF::RegistraRespTEF(resposta);
+        return nullptr;
+    } catch (const TransacaoTEFNaoGravada& erro) {
+        // The customer has been charged: the operator must neither charge again nor lose the response.
+        const QString aviso =
+            "Transação TEF confirmada, mas não gravada no banco de dados. A resposta foi guardada em " + erro.Arquivo +
+            ".";
+        AdicionarLinhaLog(erro.Message());
+        if (Sistema)
+            Sistema->SetMsgOperador(aviso);
+        userInterface().showError(aviso, erro.Message());
+        return std::current_exception();
+    }
+}
+
 void TDmACBr::ACBrTEFDepoisConfirmarTransacoes(const TACBrTEFRespostas& RespostasPendentes) {
-    // Every confirmed transaction is stored, even after another could not pay its instalment; that error is raised
-    // once all are.
-    std::exception_ptr erroParcela;
+    // Every confirmed transaction is stored and pays its instalments, even after another could not; the first error
+    // is raised once all are done.
+    std::exception_ptr primeiroErro;
     for (const TACBrTEFResp& resposta : RespostasPendentes) {
         AdicionarLinhaLog("Confirmado: " + resposta.Header + " ID: " + QString::number(resposta.ID));
         AdicionarLinhaLog("- Rede: " + resposta.Rede + ", NSU: " + resposta.NSU);
@@ -48,7 +65,8 @@ void TDmACBr::ACBrTEFDepoisConfirmarTransacoes(const TACBrTEFRespostas& Resposta
                           ", É Crédito: " + QString::number(resposta.Credito ? -1 : 0) +
                           ", Valor: " + formatFloat("###,###,##0.00", resposta.ValorTotal));
         MensagemTEF(resposta.TextoEspecialOperador, resposta.TextoEspecialCliente);
-        TClasseTransacaoTEF::RegistraRespTEF(resposta);
+        if (std::exception_ptr erro = RegistraTransacaoConfirmada(resposta); erro && !primeiroErro)
+            primeiroErro = erro;
         // Only a payment pays instalments: a confirmed cancellation or administrative operation must not mark the
         // sale as paid with its data.
         if (resposta.Header != "CRT")
@@ -56,17 +74,20 @@ void TDmACBr::ACBrTEFDepoisConfirmarTransacoes(const TACBrTEFRespostas& Resposta
         try {
             AtualizaParcelasVenda(resposta);
         } catch (const std::exception&) {
-            if (!erroParcela)
-                erroParcela = std::current_exception();
+            if (!primeiroErro)
+                primeiroErro = std::current_exception();
         }
     }
-    if (erroParcela)
-        std::rethrow_exception(erroParcela);
+    if (primeiroErro)
+        std::rethrow_exception(primeiroErro);
 }
 
 void TDmACBr::ACBrTEFAPIQuandoFinalizarTransacao(const TACBrTEFResp& RespostaTEF, TACBrTEFStatusTransacao AStatus) {
     static const QMap<QString, QString> kStatusByHeader{
         {"CRT", "PAGAMENTO"}, {"CNC", "CANCELAMENTO"}, {"ADM", "ADMINISTRATIVA"}};
+    const bool pagamentoConfirmado =
+        RespostaTEF.Header == "CRT" && (AStatus == tefstsSucessoAutomatico || AStatus == tefstsSucessoManual);
+    std::exception_ptr erroGravacao;
     if (kStatusByHeader.contains(RespostaTEF.Header)) {
         MensagemTEF(RespostaTEF.TextoEspecialOperador, RespostaTEF.TextoEspecialCliente);
         TACBrTEFResp registro = RespostaTEF;
@@ -74,10 +95,15 @@ void TDmACBr::ACBrTEFAPIQuandoFinalizarTransacao(const TACBrTEFResp& RespostaTEF
             registro.DocumentoVinculado = Venda->CupomFiscal->DocumentoVinculado();
         if (registro.StatusTransacao.isEmpty())
             registro.StatusTransacao = kStatusByHeader.value(registro.Header);
-        TClasseTransacaoTEF::RegistraRespTEF(registro);
+        if (pagamentoConfirmado)
+            erroGravacao = RegistraTransacaoConfirmada(registro);
+        else
+            TClasseTransacaoTEF::RegistraRespTEF(registro);
     }
-    if (RespostaTEF.Header == "CRT" && (AStatus == tefstsSucessoAutomatico || AStatus == tefstsSucessoManual))
+    if (pagamentoConfirmado)
         AtualizaParcelasVenda(RespostaTEF);
+    if (erroGravacao)
+        std::rethrow_exception(erroGravacao);
 }
 
 void TDmACBr::AtualizaParcelasVenda(const TACBrTEFResp& resposta) {

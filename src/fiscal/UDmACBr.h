@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <memory>
 
 #include "fiscal/TDadosSoftwareHouse.h"
@@ -305,6 +306,10 @@ private:
     void CompletaEmpresa();
     /// Marks the current sale's instalments as paid with the card data of the response.
     void AtualizaParcelasVenda(const TACBrTEFResp& resposta);
+    /// Stores a transaction that the payment software has confirmed. When its row cannot be stored, the checkout is
+    /// told that the payment stands and where its response was kept, and the error comes back to be raised once the
+    /// sale has taken the payment; null when the row was stored.
+    std::exception_ptr RegistraTransacaoConfirmada(const TACBrTEFResp& resposta);
     /// Makes the A4 DANFE, rendered from the report templates, the NF-e's printout for a document issued or received.
     void ConfigDANFeA4(TOrigemDocumento AOrigemDocumento);
 };

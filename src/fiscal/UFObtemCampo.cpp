@@ -157,6 +157,13 @@ QString TFObtemCampo::unmaskedText() const {
     return digitados;
 }
 
+qsizetype TFObtemCampo::lengthAgainstMaximum() const {
+    if (!isAmount())
+        return Resposta().size();
+    const qint64 centavos = amountInCents();
+    return (centavos == 0 ? 0 : QString::number(centavos).size()) + 1;
+}
+
 void TFObtemCampo::moveCaretToEnd() {
     edtResposta->setCursorPosition(int(edtResposta->text().size()));
 }
@@ -197,7 +204,7 @@ void TFObtemCampo::edtRespostaKeyPress(QChar& key) {
             break;
         case tcoString: break;
     }
-    if (!key.isNull() && TamanhoMaximo > 0 && Resposta().size() >= TamanhoMaximo)
+    if (!key.isNull() && TamanhoMaximo > 0 && lengthAgainstMaximum() >= TamanhoMaximo)
         key = QChar();
 }
 
@@ -229,11 +236,10 @@ void TFObtemCampo::edtRespostaChange() {
 bool TFObtemCampo::FormCloseQuery() {
     if (modalResult() != ModalResult::Ok)
         return true;
-    const qsizetype tamanho = Resposta().size();
     QString mensagem;
-    if (TamanhoMinimo > 0 && tamanho < TamanhoMinimo)
+    if (TamanhoMinimo > 0 && Resposta().size() < TamanhoMinimo)
         mensagem = "O Tamanho Mínimo para este campo e: " + QString::number(TamanhoMinimo);
-    else if (TamanhoMaximo > 0 && tamanho > TamanhoMaximo)
+    else if (TamanhoMaximo > 0 && lengthAgainstMaximum() > TamanhoMaximo)
         mensagem = "O Tamanho Maximo para este campo e: " + QString::number(TamanhoMaximo);
     if (mensagem.isEmpty())
         return true;

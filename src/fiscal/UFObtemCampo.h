@@ -57,6 +57,9 @@ private:
     qint64 amountInCents() const;
     /// The typed characters of the text, without the mask's own.
     QString unmaskedText() const;
+    /// The answer's length as the maximum counts it. An amount counts its significant digits and its point, so that
+    /// the zeros in front of a value below one ("0.05") never count against the payment software's digits.
+    qsizetype lengthAgainstMaximum() const;
     void moveCaretToEnd();
 
     QString title_;

@@ -130,6 +130,10 @@ TEST(ObtemCampo, EachKindFiltersFormatsAndAnswersWhatWasTyped) {
         {"backspace takes the last digit", tcoCurrency, {}, 0, "123\b", "R$ 0,12", "0.12"},
         // The limit holds against the answer, which has a point: 6 lets "9999.99" through and no more.
         {"money within its limit", tcoCurrency, {}, 6, "99999999", "R$ 9.999,99", "9999.99"},
+        // The zeros in front of a value below one count for nothing: two digits allow up to 0.99, three up to 9.99.
+        {"cents within a limit of two", tcoCurrency, {}, 2, "123", "R$ 0,12", "0.12"},
+        {"a unit within a limit of three", tcoCurrency, {}, 3, "12345", "R$ 1,23", "1.23"},
+        {"one digit of decimal", tcoDecimal, {}, 1, "12", "0,01", "0.01"},
         {"decimal without grouping", tcoDecimal, {}, 0, "a123456", "1234,56", "1234.56"},
         {"numeric takes digits", tcoNumeric, {}, 0, "a1 b2.", "12", "12"},
         {"letters are raised", tcoAlfa, {}, 0, "ab1ç-c", "ABC", "ABC"},

@@ -119,6 +119,17 @@ TEST_F(TefCallbacksTest, MessagesGoToANoticeOrToTheCheckoutsLines) {
     acbr->ACBrTEFExibeMsg(opmRemoverMsgCliente, "", resultado);
     EXPECT_EQ(Sistema->MsgCliente(), " ");
 
+    // Blanking one line keeps the other's message.
+    Sistema->SetMsgOperador("Aguarde a senha");
+    Sistema->SetMsgCliente("Digite a senha");
+    acbr->ACBrTEFExibeMsg(opmRemoverMsgOperador, "", resultado);
+    EXPECT_EQ(Sistema->MsgOperador(), " ");
+    EXPECT_EQ(Sistema->MsgCliente(), "Digite a senha");
+    Sistema->SetMsgOperador("Aguarde a senha");
+    acbr->ACBrTEFExibeMsg(opmRemoverMsgCliente, "", resultado);
+    EXPECT_EQ(Sistema->MsgCliente(), " ");
+    EXPECT_EQ(Sistema->MsgOperador(), "Aguarde a senha");
+
     // The highlighted copy counts down on the operator line and then gives the line back.
     Sistema->SetMsgOperador("Venda em andamento");
     acbr->ACBrTEFExibeMsg(opmDestaqueVia, "Destaque a via do cliente", resultado);

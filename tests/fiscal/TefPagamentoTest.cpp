@@ -1,3 +1,7 @@
+#include <QFile>
+
+#include <functional>
+
 #include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
 #include "business/financeiro/UClasseDocFinanc.h"
 #include "business/financeiro/UClasseTipoPagamento.h"
@@ -10,6 +14,7 @@
 #include "core/Folders.h"
 #include "fiscal/UDmACBr.h"
 #include "platform/os/Clock.h"
+#include "platform/os/Files.h"
 #include "support/DataObjectFixture.h"
 #include "support/ScriptedTef.h"
 #include "support/widgets/Windows.h"
@@ -174,6 +179,51 @@ TEST_F(TefPagamentoTest, APaymentIndexPastTheLastInstalmentRaisesAfterTheRowIsSt
     EXPECT_EQ(dm.AcharTransacaoTEFPendente({resposta}, 1), nullptr);
     EXPECT_EQ(dm.AcharTransacaoTEFPendente({resposta}, -1), nullptr);
     EXPECT_EQ(dm.AcharTransacaoTEFPendente({resposta}, 4), nullptr);
+}
+
+TEST_F(TefPagamentoTest, AConfirmedPaymentWhoseRowCannotBeStoredStillPaysKeepsItsResponseAndSaysSo) {
+    db.execute("ALTER TABLE TTRANSACAO_TEF ADD CONSTRAINT CHK_NSU_RECUSADO CHECK (NSU NOT STARTING WITH '0006')");
+    TDmACBr& dm = *DmACBr;
+    TACBrTEFResp resposta = approvedPayment("000601", 150);
+    resposta.ID = 61;
+    resposta.Conteudo = "000-000 = CRT\r\n012-000 = 000601\r\n";
+    const QString arquivo = GetPastaTEF() + "RESP_TEF_61";
+
+    struct Caminho {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Caminho caminhos[] = {
+        {"API", [&] { dm.ACBrTEFAPIQuandoFinalizarTransacao(resposta, tefstsSucessoManual); }},
+        {"dial", [&] { dm.ACBrTEFDepoisConfirmarTransacoes({resposta}); }},
+    };
+    for (const Caminho& caminho : caminhos) {
+        SCOPED_TRACE(caminho.name);
+        QFile::remove(arquivo);
+        for (int i = 0; i < 4; ++i)
+            parcelas().Items(i).Pagou = false;
+
+        EXPECT_THAT(errorOf(caminho.run), HasText(arquivo));
+        EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TTRANSACAO_TEF").toInt(), 0);
+        // The customer was charged: the sale takes the payment and the response stays whole on disk.
+        EXPECT_FALSE(parcelas().Items(0).Pagou);
+        for (int i = 1; i < 4; ++i)
+            EXPECT_TRUE(parcelas().Items(i).Pagou) << i;
+        EXPECT_EQ(QString::fromLatin1(readFile(arquivo)), resposta.Conteudo);
+        EXPECT_THAT(Sistema->MsgOperador(), HasText("confirmada, mas não gravada"));
+        EXPECT_THAT(Sistema->MsgOperador(), HasText(arquivo));
+        const QStringList erros = shownErrors();
+        ASSERT_EQ(erros.size(), 1);
+        EXPECT_THAT(erros[0], HasText(arquivo));
+    }
+
+    // A payment that was not confirmed pays nothing, whatever its row.
+    for (int i = 0; i < 4; ++i)
+        parcelas().Items(i).Pagou = false;
+    EXPECT_THAT(errorOf([&] { dm.ACBrTEFAPIQuandoFinalizarTransacao(resposta, tefstsErroDiverso); }), HasText(arquivo));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(parcelas().Items(i).Pagou) << i;
+    EXPECT_TRUE(shownErrors().isEmpty());
 }
 
 TEST_F(TefPagamentoTest, ThroughAPaymentManagerTheReceiptsPrintAndTheConfirmationStoresAndPays) {

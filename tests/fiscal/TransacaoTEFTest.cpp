@@ -1,6 +1,7 @@
 #include <QFile>
 
 #include <limits>
+#include <optional>
 
 #include "business/acesso/UClasseUsuario.h"
 #include "business/cadastros/RoundTrip.h"
@@ -235,7 +236,7 @@ TEST_F(TransacaoTEFTest, WithoutADatabaseNothingIsReportedAsSaved) {
 TEST_F(TransacaoTEFTest, ALibraryResultCompletesItsRowAndKeepsWhatItDoesNotCarry) {
     db.execute(
         "INSERT INTO TTRANSACAO_TEF (ID, ID_EMPRESA, ID_TEF, PWINFO_REQNUM, COMPROVANTE_CANCELAMENTO, SITUACAO, "
-        "INDICE_PAGTO, NSU) VALUES (5, 3, 77, 'REQ-1', 'via cancelada', 2, 1, 'velho')");
+        "INDICE_PAGTO, NSU) VALUES (5, 7, 77, 'REQ-1', 'via cancelada', 2, 1, 'velho')");
     TMultiplusRetornoTransacao retorno;
     retorno.NSU = "999";
     retorno.VALOR = 88.4;
@@ -306,6 +307,65 @@ TEST_F(TransacaoTEFTest, ALibraryResultCompletesItsRowAndKeepsWhatItDoesNotCarry
     EXPECT_EQ(TClasseTransacaoTEF("999", "CIELO", 88.41).ID, 0);
     EXPECT_EQ(TClasseTransacaoTEF(6).ID, 0);
     EXPECT_EQ(TClasseTransacaoTEF(6).ORIGEM, "Venda");
+}
+
+TEST_F(TransacaoTEFTest, AnotherCompanysRowIsNeitherFoundNorCompletedNorStamped) {
+    for (const QVariantList& linha :
+         {QVariantList{101, 8, "777", 10.5, "Outra"}, QVariantList{102, 7, "777", 10.5, "Minha"},
+          QVariantList{103, 8, "888", 20, "Outra"}})
+        db.execute(
+            "INSERT INTO TTRANSACAO_TEF (ID, ID_EMPRESA, NSU, REDE, VALOR_TOTAL, ORIGEM) "
+            "VALUES (?, ?, ?, 'CIELO', ?, ?)",
+            linha);
+    EXPECT_EQ(TClasseTransacaoTEF("777", "CIELO", 10.5).ID, 102);
+    EXPECT_EQ(TClasseTransacaoTEF("888", "CIELO", 20).ID, 0);
+
+    TMultiplusRetornoTransacao retorno;
+    retorno.NSU = "999";
+    retorno.VALOR = 30;
+    TClasseTransacaoTEF::RegistraRespTEF(103, retorno);
+    const auto salvas = linhas();
+    ASSERT_EQ(salvas.size(), 4u);
+    // The result became a row of this company; the other company's row is as it was.
+    EXPECT_EQ(salvas[0]["ID_EMPRESA"].toInt(), 7);
+    EXPECT_EQ(salvas[0]["NSU"].toString(), "999");
+    EXPECT_EQ(salvas[3]["ID"].toInt(), 103);
+    EXPECT_EQ(salvas[3]["ID_EMPRESA"].toInt(), 8);
+    EXPECT_EQ(salvas[3]["NSU"].toString(), "888");
+    EXPECT_EQ(salvas[3]["ORIGEM"].toString(), "Outra");
+}
+
+TEST_F(TransacaoTEFTest, AResponseWhoseRowCannotBeStoredIsKeptInItsFileAndTheLogSaysWhere) {
+    db.execute("ALTER TABLE TTRANSACAO_TEF ADD CONSTRAINT CHK_NSU_RECUSADO CHECK (NSU <> '000123')");
+    const QString arquivo = GetPastaTEF() + "RESP_TEF_41";
+    std::optional<TransacaoTEFNaoGravada> erro;
+    try {
+        TClasseTransacaoTEF::RegistraRespTEF(pagamentoAprovado());
+    } catch (const TransacaoTEFNaoGravada& recusada) {
+        erro = recusada;
+    }
+    ASSERT_TRUE(erro);
+    EXPECT_EQ(erro->Arquivo, arquivo);
+    EXPECT_THAT(erro->Message(), HasText("NSU 000123"));
+    EXPECT_THAT(erro->Message(), HasText(arquivo));
+    EXPECT_EQ(linhas().size(), 0u);
+    QFile guardada(arquivo);
+    ASSERT_TRUE(guardada.open(QFile::ReadOnly));
+    EXPECT_EQ(guardada.readAll(), "000-000 = CRT\r\n001-000 = 41\r\n012-000 = 000123\r\n");
+    guardada.close();
+    QFile log(GetPastaLog() + GetNomeLogExcecao());
+    ASSERT_TRUE(log.open(QFile::ReadOnly));
+    EXPECT_THAT(QString::fromLatin1(log.readAll()), HasText(arquivo));
+
+    // A manager that gave no raw answer still leaves what the row would have held.
+    TACBrTEFResp semConteudo = pagamentoAprovado();
+    semConteudo.Conteudo.clear();
+    Sistema->DBUtil.reset();
+    EXPECT_THROW(TClasseTransacaoTEF::RegistraRespTEF(semConteudo), TransacaoTEFNaoGravada);
+    ASSERT_TRUE(guardada.open(QFile::ReadOnly));
+    const QString json = QString::fromLatin1(guardada.readAll());
+    EXPECT_THAT(json, HasText("\"000123\""));
+    EXPECT_THAT(json, HasText("\"A1B2C3\""));
 }
 
 }  // namespace
