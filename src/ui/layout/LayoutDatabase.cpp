@@ -30,7 +30,7 @@ const std::array<const char*, 9> kNewDatabase = {
 
 const std::array<const char*, 2> kVersionTables = {kNewDatabase[0], kNewDatabase[1]};
 
-const std::array<const char*, 10> kRepair = {
+const std::array<const char*, 11> kRepair = {
     "DELETE FROM CFG_LAYOUT WHERE ID_EMPRESA IS NULL OR ID_EMPRESA <= 0 OR LOGIN IS NULL OR TRIM(LOGIN) = '' OR "
     "APP_NAME IS NULL OR TRIM(APP_NAME) = '' OR SESSAO IS NULL OR TRIM(SESSAO) = '' OR CHAVE IS NULL OR TRIM(CHAVE) = "
     "''",
@@ -43,6 +43,11 @@ const std::array<const char*, 10> kRepair = {
     "UPDATE CFG_LAYOUT SET SESSAO = SUBSTRING(SESSAO FROM CHAR_LENGTH(APP_NAME) + 2) WHERE CHAR_LENGTH(SESSAO) > "
     "CHAR_LENGTH(APP_NAME) + 1 AND SUBSTRING(SESSAO FROM 1 FOR CHAR_LENGTH(APP_NAME) + 1) = APP_NAME || '_'",
     "CREATE GENERATOR GEN_CFG_LAYOUT_ID",
+    // A generator made beside rows that have ids would hand theirs out again: it starts past the highest. It is only
+    // ever advanced, so that one already past them is left alone.
+    "EXECUTE BLOCK AS DECLARE VARIABLE MAIOR BIGINT; DECLARE VARIABLE ATUAL BIGINT; BEGIN SELECT COALESCE(MAX(ID), 0) "
+    "FROM CFG_LAYOUT INTO :MAIOR; ATUAL = GEN_ID(GEN_CFG_LAYOUT_ID, 0); IF (MAIOR > ATUAL) THEN ATUAL = "
+    "GEN_ID(GEN_CFG_LAYOUT_ID, MAIOR - ATUAL); END",
     "CREATE TRIGGER TRG_CFG_LAYOUT_BI FOR CFG_LAYOUT ACTIVE BEFORE INSERT POSITION 0 AS BEGIN IF (NEW.ID IS NULL OR "
     "NEW.ID <= 0) THEN NEW.ID = GEN_ID(GEN_CFG_LAYOUT_ID, 1); END",
     "ALTER TABLE CFG_LAYOUT ADD CONSTRAINT UNQ_CFG_LAYOUT UNIQUE (ID_EMPRESA, CNPJ_EMPRESA, LOGIN, APP_NAME, SESSAO, "

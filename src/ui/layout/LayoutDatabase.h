@@ -16,7 +16,7 @@ extern const std::array<const char*, 9> kNewDatabase;
 /// The version tables, made when missing.
 extern const std::array<const char*, 2> kVersionTables;
 /// Clean-up of databases made by older programs; each may fail.
-extern const std::array<const char*, 10> kRepair;
+extern const std::array<const char*, 11> kRepair;
 
 struct Migration {
     const char* version;

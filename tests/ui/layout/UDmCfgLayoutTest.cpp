@@ -296,6 +296,11 @@ TEST(LayoutStoreMigration, RepairsAnOlderDatabaseAndRetriesAFailedStep) {
         1);
     // The first start of the layout cache imported the user's rows.
     EXPECT_EQ(store.LerPropriedade("CAIXA", "K", "-"), "caixa");
+    // The generator made beside rows that have ids starts past them.
+    database.execute(
+        "INSERT INTO CFG_LAYOUT (ID_EMPRESA, CNPJ_EMPRESA, LOGIN, APP_NAME, SESSAO, CHAVE) VALUES (1, "
+        "'12345678000199', 'MARIA', 'PDV', 'NOVA', 'K')");
+    EXPECT_GT(database.scalar("SELECT ID FROM CFG_LAYOUT WHERE SESSAO = 'NOVA'").toInt(), 2);
     TSyncCfgLayoutThread::startDelay = 3s;
 }
 
