@@ -67,19 +67,20 @@ constexpr const char* kScopedRows =
     "(APP_NAME = :PE_APP OR APP_NAME = '') ORDER BY UPPER(TRIM(SESSAO)), UPPER(TRIM(CHAVE)),          CASE WHEN "
     "ID_EMPRESA = :PE_EMP THEN 1 ELSE 0 END DESC,          CASE WHEN UPPER(TRIM(LOGIN)) = :PE_LOGIN THEN 1 ELSE 0 END "
     "DESC,          CASE WHEN UPPER(TRIM(APP_NAME)) = :PE_APP THEN 1 ELSE 0 END DESC, DT_HR_ATUALIZACAO DESC";
-constexpr const char* kLoginRows =
-    "SELECT UPPER(TRIM(SESSAO)) AS SESSAO_UPPER, UPPER(TRIM(CHAVE)) AS CHAVE_UPPER, VALOR FROM LOCAL_CFG_LAYOUT "
-    "WHERE LOGIN = :PE_LOGIN AND SYNC_STATUS <> 2 ORDER BY UPPER(TRIM(SESSAO)), UPPER(TRIM(CHAVE)), CASE WHEN "
-    "APP_NAME = :PE_APP THEN 1 ELSE 0 END DESC, CASE WHEN ID_EMPRESA = :PE_EMP THEN 1 ELSE 0 END DESC, "
-    "DT_HR_ATUALIZACAO DESC";
+/// A scope without a company or a program would reach every company's and program's rows of the login: the store
+/// neither reads nor deletes them for it, as it writes none.
+bool isWholeScope(int idEmpresa, const QString& app) {
+    return idEmpresa > 0 && !app.isEmpty();
+}
 
 /// Reads the cache of a scope from the local database: the first row of each key wins. A failure keeps what was read.
 std::map<QString, QString> readCache(Connection& local, int idEmpresa, const QString& login, const QString& app,
                                      QString* failure, QString* stack = nullptr) {
     std::map<QString, QString> cache;
+    if (!isWholeScope(idEmpresa, app))
+        return cache;
     try {
-        const bool scoped = idEmpresa > 0 && !app.isEmpty();
-        auto statement = local.prepare(scoped ? kScopedRows : kLoginRows);
+        auto statement = local.prepare(kScopedRows);
         QVariantList values;
         for (const QString& name : statement->parameterNames())
             values << (name == "PE_EMP" ? QVariant(idEmpresa) : name == "PE_LOGIN" ? QVariant(login) : QVariant(app));
@@ -592,17 +593,13 @@ void TDmCfgLayout::deleteRows(const QString& sessao, const QString& chave, bool 
     const QString section = NormalizaSessao(sessao);
     const QString key = normalizedKey(chave);
     try {
-        QString sql;
-        QVariantList values;
-        if (scope.IdEmpresa > 0 && !app.isEmpty()) {
-            sql =
-                "UPDATE LOCAL_CFG_LAYOUT SET SYNC_STATUS = 2 WHERE ID_EMPRESA = :PE_EMP AND CNPJ_EMPRESA = :PE_CNPJ "
-                "AND LOGIN = :PE_LOGIN AND APP_NAME = :PE_APP AND SESSAO = :PE_SESSAO";
-            values = {scope.IdEmpresa, scope.CNPJEmpresa, login, app, section};
-        } else {
-            sql = "UPDATE LOCAL_CFG_LAYOUT SET SYNC_STATUS = 2 WHERE LOGIN = :PE_LOGIN AND SESSAO = :PE_SESSAO";
-            values = {login, section};
-        }
+        if (!isWholeScope(scope.IdEmpresa, app))
+            throw Exception(
+                "Falha de Integridade (Layout): A propriedade ID_EMPRESA e o APP_NAME são necessários para excluir.");
+        QString sql =
+            "UPDATE LOCAL_CFG_LAYOUT SET SYNC_STATUS = 2 WHERE ID_EMPRESA = :PE_EMP AND CNPJ_EMPRESA = :PE_CNPJ AND "
+            "LOGIN = :PE_LOGIN AND APP_NAME = :PE_APP AND SESSAO = :PE_SESSAO";
+        QVariantList values = {scope.IdEmpresa, scope.CNPJEmpresa, login, app, section};
         if (!wholeSection) {
             sql += " AND CHAVE = :PE_CHAVE";
             values << key;
