@@ -510,6 +510,26 @@ void TDmCfgLayout::applyToCache(const CacheChange& change) {
         it = cache_.erase(it);
 }
 
+void TDmCfgLayout::changeCache(CacheChange change) {
+    change.uncommitted = local_.inTransaction();
+    if (change.uncommitted) {
+        const auto remember = [this](const QString& key) {
+            const auto found = cache_.find(key);
+            undo_.emplace_back(key, found == cache_.end() ? std::nullopt : std::optional<QString>(found->second));
+        };
+        if (change.section) {
+            const QString prefix = change.key + "||";
+            for (auto it = cache_.lower_bound(prefix); it != cache_.end() && it->first.startsWith(prefix); ++it)
+                remember(it->first);
+        } else {
+            remember(change.key);
+        }
+    }
+    applyToCache(change);
+    if (loadingCache_)
+        changesDuringLoad_.push_back(std::move(change));
+}
+
 // Writing and reading
 
 bool TDmCfgLayout::gated() const {
@@ -551,10 +571,7 @@ void TDmCfgLayout::GravarPropriedade(const QString& sessao, const QString& propr
     }
     try {
         lastLocalSave_ = tickCount();
-        const CacheChange change{cacheKey(section, key), false, false, valor};
-        applyToCache(change);
-        if (loadingCache_)
-            changesDuringLoad_.push_back(change);
+        changeCache({cacheKey(section, key), false, false, valor});
         logLayout(
             QString("[GravarPropriedade OK] Login=%1 Sessao=%2 Chave=%3 Valor=%4").arg(login, section, key, valor));
     } catch (const std::exception& error) {
@@ -605,10 +622,7 @@ void TDmCfgLayout::deleteRows(const QString& sessao, const QString& chave, bool 
             values << key;
         }
         local_.execute(sql, values);
-        const CacheChange change{wholeSection ? section : cacheKey(section, key), wholeSection, true, {}};
-        applyToCache(change);
-        if (loadingCache_)
-            changesDuringLoad_.push_back(change);
+        changeCache({wholeSection ? section : cacheKey(section, key), wholeSection, true, {}});
         lastLocalSave_ = tickCount();
     } catch (const std::exception& error) {
         if (wholeSection)
@@ -674,18 +688,34 @@ bool TDmCfgLayout::ReadBool(const QString& sessao, const QString& chave, bool pa
 }
 
 void TDmCfgLayout::StartLocalTransaction() {
-    if (local_.isConnected() && !local_.inTransaction())
+    if (local_.isConnected() && !local_.inTransaction()) {
         local_.startTransaction();
+        undo_.clear();
+    }
 }
 
 void TDmCfgLayout::CommitLocalTransaction() {
-    if (local_.isConnected() && local_.inTransaction())
+    if (local_.isConnected() && local_.inTransaction()) {
         local_.commit();
+        undo_.clear();
+        for (CacheChange& change : changesDuringLoad_)
+            change.uncommitted = false;
+    }
 }
 
 void TDmCfgLayout::RollbackLocalTransaction() {
-    if (local_.isConnected() && local_.inTransaction())
+    if (local_.isConnected() && local_.inTransaction()) {
         local_.rollback();
+        for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) {
+            if (it->second)
+                cache_[it->first] = *it->second;
+            else
+                cache_.erase(it->first);
+        }
+        undo_.clear();
+        // A background load that is still running must not bring them back either.
+        std::erase_if(changesDuringLoad_, [](const CacheChange& change) { return change.uncommitted; });
+    }
 }
 
 void TDmCfgLayout::SinalizarSincroniaThread() {
