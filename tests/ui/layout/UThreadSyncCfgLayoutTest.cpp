@@ -95,6 +95,63 @@ TEST_F(LayoutSync, PullsOtherMachinesRowsButKeepsPendingLocalWrites) {
     EXPECT_EQ(localCount("CHAVE = 'DISPUTADA' AND VALOR = 'local' AND SYNC_STATUS = 0"), 1);
 }
 
+TEST_F(LayoutSync, ARowCommittedAfterAPullPassedItsTimeIsStillPulled) {
+    TDmCfgLayout& store = fixture.store();
+    ASSERT_TRUE(store.Conectado());
+    // Another machine's push: stamped now, committed only after this machine has pulled later rows.
+    Connection late(fixture.central().parameters);
+    late.open();
+    late.startTransaction();
+    late.execute(
+        "UPDATE OR INSERT INTO CFG_LAYOUT (ID_EMPRESA, CNPJ_EMPRESA, LOGIN, APP_NAME, SESSAO, CHAVE, VALOR, "
+        "DT_HR_CADASTRO, DT_HR_ATUALIZACAO, OPERADOR) VALUES (1, '12345678000199', 'MARIA', 'VENDAS', 'FRM', "
+        "'TARDIA', 'tardia', CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'outro') MATCHING (ID_EMPRESA, CNPJ_EMPRESA, "
+        "LOGIN, APP_NAME, SESSAO, CHAVE)");
+    std::this_thread::sleep_for(50ms);
+    pushedElsewhere("DEPOIS", "depois");
+    TDmCfgLayout::SinalizarSincroniaThread();
+    ASSERT_TRUE(waitUntil([&] { return store.LerPropriedade("FRM", "DEPOIS", "-") == "depois"; }));
+    late.commit();
+    pushedElsewhere("ULTIMA", "ultima");
+    TDmCfgLayout::SinalizarSincroniaThread();
+    ASSERT_TRUE(waitUntil([&] { return store.LerPropriedade("FRM", "ULTIMA", "-") == "ultima"; }));
+    EXPECT_EQ(store.LerPropriedade("FRM", "TARDIA", "-"), "tardia");
+
+    // Pulled again, a row changes nothing.
+    const QString before =
+        fixture.local()
+            .execute("SELECT GROUP_CONCAT(CHAVE || VALOR || DT_HR_ATUALIZACAO) FROM LOCAL_CFG_LAYOUT")
+            .scalar()
+            .toString();
+    // Forgetting how far it pulled, the thread pulls the whole scope again.
+    fixture.local().execute("DELETE FROM LOCAL_CFG_PULL");
+    TDmCfgLayout::SinalizarSincroniaThread();
+    ASSERT_TRUE(waitUntil(
+        [&] { return fixture.local().execute("SELECT COUNT(*) FROM LOCAL_CFG_PULL").scalar().toInt() == 1; }));
+    EXPECT_EQ(fixture.local()
+                  .execute("SELECT GROUP_CONCAT(CHAVE || VALOR || DT_HR_ATUALIZACAO) FROM LOCAL_CFG_LAYOUT")
+                  .scalar()
+                  .toString(),
+              before);
+}
+
+TEST_F(LayoutSync, AValueTheServerCannotHoldStaysWholeOnTheMachineThatWroteIt) {
+    TDmCfgLayout& store = fixture.store();
+    const QString value = QString::fromUtf8("Łódź ☃");
+    store.GravarPropriedade("FRM", "CIDADE", value);
+    TDmCfgLayout::SinalizarSincroniaThread();
+    ASSERT_TRUE(waitUntil([&] { return localCount("SYNC_STATUS <> 0") == 0; }));
+    EXPECT_EQ(serverValue("CIDADE").toString(), QString::fromUtf8("?ód? ?"));
+    EXPECT_THAT(fixture.folder.log("SyncForce.log"), HasText(" - AVISO PUSH: Sessao=FRM Chave=CIDADE "));
+
+    // Later cycles pull the server's copy back, and keep the local value.
+    pushedElsewhere("DEPOIS", "depois");
+    TDmCfgLayout::SinalizarSincroniaThread();
+    ASSERT_TRUE(waitUntil([&] { return store.LerPropriedade("FRM", "DEPOIS", "-") == "depois"; }));
+    EXPECT_EQ(localCount("CHAVE = 'CIDADE' AND VALOR = ?", {value}), 1);
+    EXPECT_EQ(fixture.store().LerPropriedade("FRM", "CIDADE", "-"), value);
+}
+
 TEST_F(LayoutSync, ARowRewrittenDuringAPushStaysPendingUntilSent) {
     TDmCfgLayout& store = fixture.store();
     // Writes come faster than the cycles, many within the same second as a push.
