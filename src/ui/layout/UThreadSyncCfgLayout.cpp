@@ -320,15 +320,24 @@ void TSyncCfgLayoutThread::pull(Connection& local, Connection& central) {
     // A mark of another database, or one that this database has not reached (a restored copy), pulls everything.
     const bool incremental = mark.transaction >= 0 && last.transaction >= 0 && last.database == mark.database &&
                              last.transaction <= mark.next;
-    const ResultSet rows =
-        incremental ? central.execute(
-                          "SELECT * FROM CFG_LAYOUT WHERE RDB$RECORD_VERSION >= :P_LAST AND LOGIN = :PE_LOGIN AND "
-                          "APP_NAME = :PE_APP AND ID_EMPRESA = :PE_EMP",
-                          {last.transaction, FLogin, FAppName, FIdEmpresa})
-                    : central.execute(
-                          "SELECT * FROM CFG_LAYOUT WHERE LOGIN = :PE_LOGIN AND APP_NAME = :PE_APP AND ID_EMPRESA = "
-                          ":PE_EMP",
-                          {FLogin, FAppName, FIdEmpresa});
+    ResultSet rows;
+    bool whole = !incremental;
+    if (incremental) {
+        try {
+            rows = central.execute(
+                "SELECT * FROM CFG_LAYOUT WHERE RDB$RECORD_VERSION >= :P_LAST AND LOGIN = :PE_LOGIN AND APP_NAME = "
+                ":PE_APP AND ID_EMPRESA = :PE_EMP",
+                {last.transaction, FLogin, FAppName, FIdEmpresa});
+        } catch (const std::exception& error) {
+            // A server older than record versions refuses them: it gets the whole scope, as without a mark.
+            logLayout("[SYNC PULL] Sem versao de registro: " + messageOf(error), stackTraceOf(error));
+            whole = true;
+        }
+    }
+    if (whole)
+        rows = central.execute(
+            "SELECT * FROM CFG_LAYOUT WHERE LOGIN = :PE_LOGIN AND APP_NAME = :PE_APP AND ID_EMPRESA = :PE_EMP",
+            {FLogin, FAppName, FIdEmpresa});
     try {
         local.startTransaction();
         const int changed = layoutdb::storePulledRows(local, rows, true, 50ms);

@@ -1,6 +1,7 @@
 #include <QElapsedTimer>
 
 #include "LayoutFixture.h"
+#include "support/DatabaseServer.h"
 #include "support/Testing.h"
 #include "ui/layout/LayoutDatabase.h"
 #include "ui/layout/SyncSignals.h"
@@ -133,6 +134,37 @@ TEST_F(LayoutSync, ARowCommittedAfterAPullPassedItsTimeIsStillPulled) {
                   .scalar()
                   .toString(),
               before);
+}
+
+TEST_F(LayoutSync, PullsTheWholeScopeFromAServerThatKeepsNoRecordVersions) {
+    // A server older than record versions refuses them, as it does here for a view that joins two selects.
+    FirebirdServer::shared().createDatabase(fixture.cfgPath);
+    Connection& central = fixture.central();
+    central.execute(layoutdb::kVersionTables[0]);
+    for (const char* version : {"1.0.1", "1.0.2", "1.0.3"})
+        central.execute("INSERT INTO TVERSAO_DB (VERSAO_DB) VALUES (?)", {version});
+    central.execute(QString(layoutdb::kNewDatabase[2]).replace("CFG_LAYOUT", "CFG_LAYOUT_DADOS"));
+    central.execute(
+        "CREATE VIEW CFG_LAYOUT AS SELECT * FROM CFG_LAYOUT_DADOS UNION ALL SELECT * FROM CFG_LAYOUT_DADOS WHERE 1 = "
+        "0");
+    int id = 0;
+    const auto writtenElsewhere = [&](const QString& key) {
+        central.execute(
+            "INSERT INTO CFG_LAYOUT_DADOS (ID, ID_EMPRESA, CNPJ_EMPRESA, LOGIN, APP_NAME, SESSAO, CHAVE, VALOR, "
+            "DT_HR_ATUALIZACAO) VALUES (?, 1, '12345678000199', 'MARIA', 'VENDAS', 'FRM', ?, ?, CURRENT_TIMESTAMP)",
+            {++id, key, key.toLower()});
+    };
+    writtenElsewhere("PRIMEIRA");
+    TDmCfgLayout& store = fixture.store();
+    ASSERT_TRUE(store.Conectado());
+    ASSERT_TRUE(waitUntil(
+        [&] { return fixture.local().execute("SELECT COUNT(*) FROM LOCAL_CFG_PULL").scalar().toInt() == 1; }));
+
+    writtenElsewhere("SEGUNDA");
+    TDmCfgLayout::SinalizarSincroniaThread();
+    ASSERT_TRUE(waitUntil([&] { return store.LerPropriedade("FRM", "SEGUNDA", "-") == "segunda"; }));
+    EXPECT_EQ(store.LerPropriedade("FRM", "PRIMEIRA", "-"), "primeira");
+    EXPECT_FALSE(fixture.folder.log("SyncForce.log").contains("ERRO"));
 }
 
 TEST_F(LayoutSync, AValueTheServerCannotHoldStaysWholeOnTheMachineThatWroteIt) {
