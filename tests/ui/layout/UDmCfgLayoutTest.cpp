@@ -373,7 +373,14 @@ TEST_F(LayoutStore, AServerChangeReloadsTheCacheUnlessThisProcessWroteLately) {
     ASSERT_TRUE(waitUntil([&] { return store.CarregandoCache(); }));
     store.GravarPropriedade("FRM", "DURANTE", "2");
     store.DeletarPropriedade("FRM", "MEU");
+    // A batch rolled back while the reload runs is not read, and the reload does not bring it back.
+    store.StartLocalTransaction();
+    store.GravarPropriedade("FRM", "DESFEITA", "3");
+    store.GravarPropriedade("FRM", "DURANTE", "desfeito");
+    store.RollbackLocalTransaction();
+    EXPECT_EQ(store.LerPropriedade("FRM", "DURANTE", "-"), "2");
     ASSERT_TRUE(waitUntil([&] { return !store.CarregandoCache(); }));
+    EXPECT_EQ(store.LerPropriedade("FRM", "DESFEITA", "-"), "-");
     EXPECT_EQ(store.LerPropriedade("FRM", "ACORDADO", "-"), "de fora");
     EXPECT_EQ(store.LerPropriedade("FRM", "QUIETO", "-"), "de fora");
     EXPECT_EQ(store.LerPropriedade("FRM", "GERAL", "-"), "de todos");
