@@ -136,6 +136,35 @@ TEST_F(LayoutSync, ARowCommittedAfterAPullPassedItsTimeIsStillPulled) {
               before);
 }
 
+TEST_F(LayoutSync, PullsTheWholeScopeAgainFromADatabaseThatItsMarkDoesNotFit) {
+    TDmCfgLayout& store = fixture.store();
+    ASSERT_TRUE(store.Conectado());
+    const layoutdb::PullMark now = layoutdb::centralPullMark(fixture.central());
+    struct Case {
+        const char* key;
+        QString database;
+        qint64 aboveTheRow;
+    };
+    // A mark of another database, and one that this database has not reached, as after a restore.
+    const Case cases[] = {{"OUTRO_BANCO", "2000-01-01 00:00:00.000", 1}, {"RESTAURADO", now.database, 1000000}};
+    for (const Case& test : cases) {
+        pushedElsewhere(test.key, "servidor");
+        TDmCfgLayout::SinalizarSincroniaThread();
+        ASSERT_TRUE(waitUntil([&] { return localCount("CHAVE = ?", {test.key}) == 1; })) << test.key;
+        std::this_thread::sleep_for(300ms);
+        // A machine that lacks the row and holds a mark past it.
+        const qint64 version = fixture.central()
+                                   .execute("SELECT RDB$RECORD_VERSION FROM CFG_LAYOUT WHERE CHAVE = ?", {test.key})
+                                   .scalar()
+                                   .toLongLong();
+        fixture.local().execute("DELETE FROM LOCAL_CFG_LAYOUT WHERE CHAVE = ?", {test.key});
+        fixture.local().execute("UPDATE LOCAL_CFG_PULL SET BANCO = ?, TRANSACAO = ?",
+                                {test.database, version + test.aboveTheRow});
+        TDmCfgLayout::SinalizarSincroniaThread();
+        EXPECT_TRUE(waitUntil([&] { return localCount("CHAVE = ?", {test.key}) == 1; })) << test.key;
+    }
+}
+
 TEST_F(LayoutSync, PullsTheWholeScopeFromAServerThatKeepsNoRecordVersions) {
     // A server older than record versions refuses them, as it does here for a view that joins two selects.
     FirebirdServer::shared().createDatabase(fixture.cfgPath);
