@@ -117,6 +117,10 @@ TEST_F(LayoutSync, ARowCommittedAfterAPullPassedItsTimeIsStillPulled) {
     TDmCfgLayout::SinalizarSincroniaThread();
     ASSERT_TRUE(waitUntil([&] { return store.LerPropriedade("FRM", "ULTIMA", "-") == "ultima"; }));
     EXPECT_EQ(store.LerPropriedade("FRM", "TARDIA", "-"), "tardia");
+    // A row that another machine changes comes again.
+    pushedElsewhere("DEPOIS", "alterada");
+    TDmCfgLayout::SinalizarSincroniaThread();
+    ASSERT_TRUE(waitUntil([&] { return store.LerPropriedade("FRM", "DEPOIS", "-") == "alterada"; }));
 
     // Pulled again, a row changes nothing.
     const QString before =
