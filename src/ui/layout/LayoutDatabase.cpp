@@ -8,6 +8,7 @@
 #include "platform/Exception.h"
 #include "platform/db/Statement.h"
 #include "platform/text/Variant.h"
+#include "platform/text/Windows1252.h"
 
 namespace novaprox::layoutdb {
 
@@ -30,7 +31,7 @@ const std::array<const char*, 9> kNewDatabase = {
 
 const std::array<const char*, 2> kVersionTables = {kNewDatabase[0], kNewDatabase[1]};
 
-const std::array<const char*, 10> kRepair = {
+const std::array<const char*, 11> kRepair = {
     "DELETE FROM CFG_LAYOUT WHERE ID_EMPRESA IS NULL OR ID_EMPRESA <= 0 OR LOGIN IS NULL OR TRIM(LOGIN) = '' OR "
     "APP_NAME IS NULL OR TRIM(APP_NAME) = '' OR SESSAO IS NULL OR TRIM(SESSAO) = '' OR CHAVE IS NULL OR TRIM(CHAVE) = "
     "''",
@@ -43,6 +44,11 @@ const std::array<const char*, 10> kRepair = {
     "UPDATE CFG_LAYOUT SET SESSAO = SUBSTRING(SESSAO FROM CHAR_LENGTH(APP_NAME) + 2) WHERE CHAR_LENGTH(SESSAO) > "
     "CHAR_LENGTH(APP_NAME) + 1 AND SUBSTRING(SESSAO FROM 1 FOR CHAR_LENGTH(APP_NAME) + 1) = APP_NAME || '_'",
     "CREATE GENERATOR GEN_CFG_LAYOUT_ID",
+    // A generator made beside rows that have ids would hand theirs out again: it starts past the highest. It is only
+    // ever advanced, so that one already past them is left alone.
+    "EXECUTE BLOCK AS DECLARE VARIABLE MAIOR BIGINT; DECLARE VARIABLE ATUAL BIGINT; BEGIN SELECT COALESCE(MAX(ID), 0) "
+    "FROM CFG_LAYOUT INTO :MAIOR; ATUAL = GEN_ID(GEN_CFG_LAYOUT_ID, 0); IF (MAIOR > ATUAL) THEN ATUAL = "
+    "GEN_ID(GEN_CFG_LAYOUT_ID, MAIOR - ATUAL); END",
     "CREATE TRIGGER TRG_CFG_LAYOUT_BI FOR CFG_LAYOUT ACTIVE BEFORE INSERT POSITION 0 AS BEGIN IF (NEW.ID IS NULL OR "
     "NEW.ID <= 0) THEN NEW.ID = GEN_ID(GEN_CFG_LAYOUT_ID, 1); END",
     "ALTER TABLE CFG_LAYOUT ADD CONSTRAINT UNQ_CFG_LAYOUT UNIQUE (ID_EMPRESA, CNPJ_EMPRESA, LOGIN, APP_NAME, SESSAO, "
@@ -98,10 +104,12 @@ void prepareLocal(Connection& local) {
         }
     } catch (const std::exception&) {
     }
-    // The newest server time pulled per scope: local times of pushed rows must not hide other machines' changes.
+    // How far each scope was pulled, by the central database's transaction numbers: neither the local clock nor the
+    // server's stamps, which a late commit leaves behind, can hide another machine's change.
     quietly(
-        "CREATE TABLE IF NOT EXISTS LOCAL_CFG_SYNC (ID_EMPRESA INTEGER NOT NULL, LOGIN VARCHAR(100) NOT NULL, "
-        "APP_NAME VARCHAR(100) NOT NULL, ULTIMO_PULL INTEGER NOT NULL, PRIMARY KEY (ID_EMPRESA, LOGIN, APP_NAME))");
+        "CREATE TABLE IF NOT EXISTS LOCAL_CFG_PULL (ID_EMPRESA INTEGER NOT NULL, LOGIN VARCHAR(100) NOT NULL, "
+        "APP_NAME VARCHAR(100) NOT NULL, BANCO VARCHAR(100) NOT NULL, TRANSACAO INTEGER NOT NULL, PRIMARY KEY "
+        "(ID_EMPRESA, LOGIN, APP_NAME))");
 }
 
 QString wakeUpPath() {
@@ -130,22 +138,21 @@ int columnOf(const ResultSet& rows, const char* name) {
 
 }  // namespace
 
-PulledRows storePulledRows(Connection& local, const ResultSet& rows, bool keepPending,
-                           std::chrono::milliseconds batchPause) {
+int storePulledRows(Connection& local, const ResultSet& rows, bool keepPending, std::chrono::milliseconds batchPause) {
     const int emp = columnOf(rows, "ID_EMPRESA"), cnpj = columnOf(rows, "CNPJ_EMPRESA"),
               login = columnOf(rows, "LOGIN"), app = columnOf(rows, "APP_NAME"), sessao = columnOf(rows, "SESSAO"),
               chave = columnOf(rows, "CHAVE"), valor = columnOf(rows, "VALOR"),
               cadastro = columnOf(rows, "DT_HR_CADASTRO"), atualizacao = columnOf(rows, "DT_HR_ATUALIZACAO"),
               operador = columnOf(rows, "OPERADOR");
     auto status = local.prepare(
-        "SELECT SYNC_STATUS, VALOR FROM LOCAL_CFG_LAYOUT WHERE ID_EMPRESA = :PE_EMP AND CNPJ_EMPRESA = :PE_CNPJ AND "
-        "LOGIN = "
-        ":PE_LOGIN AND APP_NAME = :PE_APP AND SESSAO = :PE_SESSAO AND CHAVE = :PE_CHAVE");
+        "SELECT SYNC_STATUS, VALOR, DT_HR_ATUALIZACAO FROM LOCAL_CFG_LAYOUT WHERE ID_EMPRESA = :PE_EMP AND "
+        "CNPJ_EMPRESA = :PE_CNPJ AND LOGIN = :PE_LOGIN AND APP_NAME = :PE_APP AND SESSAO = :PE_SESSAO AND CHAVE = "
+        ":PE_CHAVE");
     auto store = local.prepare(
         "INSERT OR REPLACE INTO LOCAL_CFG_LAYOUT (ID_EMPRESA, CNPJ_EMPRESA, LOGIN, APP_NAME, SESSAO, CHAVE, VALOR, "
         "DT_HR_CADASTRO, DT_HR_ATUALIZACAO, OPERADOR, SYNC_STATUS) VALUES (:PE_EMP, :PE_CNPJ, :PE_LOGIN, :PE_APP, "
         ":PE_SESSAO, :PE_CHAVE, :PE_VALOR, :PE_CAD, :PE_ATU, :PE_OP, 0)");
-    PulledRows pulled;
+    int changed = 0;
     int seen = 0;
     for (const Row& row : rows.rows) {
         // Every 50 rows, stored or left alone, the local writers get their turn.
@@ -156,37 +163,57 @@ PulledRows storePulledRows(Connection& local, const ResultSet& rows, bool keepPe
         }
         ++seen;
         const QVariantList key = {row[emp], row[cnpj], row[login], row[app], row[sessao], row[chave]};
-        if (!row[atualizacao].isNull())
-            pulled.newest = std::max(pulled.newest, variantToDateTime(row[atualizacao]));
         const QVariant value = row[valor].isNull() ? QVariant() : QVariant(row[valor].toString());
+        const QString updated = localTimestamp(row[atualizacao]);
         const ResultSet current = status->execute(key);
         if (current.rows.empty()) {
-            ++pulled.changed;
+            ++changed;
         } else {
-            if (keepPending && current.rows[0][0].toInt() != 0)
+            const Row& held = current.rows[0];
+            if (keepPending && held[0].toInt() != 0)
                 continue;
-            if (current.rows[0][1] != value)
-                ++pulled.changed;
+            if (!held[1].isNull() && !value.isNull()) {
+                const QString localValue = held[1].toString();
+                // This machine's own value come back through the code page: the server's copy is the poorer one.
+                if (localValue != value.toString() && asTheServerKeepsIt(localValue) == value.toString())
+                    continue;
+            }
+            if (held[1] == value && held[0].toInt() == 0 && held[2].toString() == updated)
+                continue;
+            if (held[1] != value)
+                ++changed;
         }
-        store->execute(
-            key + QVariantList{value, localTimestamp(row[cadastro]), localTimestamp(row[atualizacao]), row[operador]});
+        store->execute(key + QVariantList{value, localTimestamp(row[cadastro]), updated, row[operador]});
     }
-    return pulled;
+    return changed;
 }
 
-DateTime pulledUpTo(Connection& local, int idEmpresa, const QString& login, const QString& app) {
-    const QVariant value =
-        local
-            .execute("SELECT ULTIMO_PULL FROM LOCAL_CFG_SYNC WHERE ID_EMPRESA = ? AND LOGIN = ? AND APP_NAME = ?",
-                     {idEmpresa, login, app})
-            .scalar();
-    return value.isNull() ? DateTime() : DateTime::fromMilliseconds(value.toLongLong());
+PullMark centralPullMark(Connection& central) {
+    const ResultSet result =
+        central.execute("SELECT MON$CREATION_DATE, MON$OLDEST_ACTIVE, MON$NEXT_TRANSACTION FROM MON$DATABASE");
+    if (result.rows.empty())
+        throw Exception("MON$DATABASE sem linhas");
+    const Row& row = result.rows[0];
+    return {localTimestamp(row[0]), row[1].toLongLong(), row[2].toLongLong()};
 }
 
-void setPulledUpTo(Connection& local, int idEmpresa, const QString& login, const QString& app, DateTime time) {
+PullMark pulledUpTo(Connection& local, int idEmpresa, const QString& login, const QString& app) {
+    const ResultSet result =
+        local.execute("SELECT BANCO, TRANSACAO FROM LOCAL_CFG_PULL WHERE ID_EMPRESA = ? AND LOGIN = ? AND APP_NAME = ?",
+                      {idEmpresa, login, app});
+    if (result.rows.empty())
+        return {};
+    return {result.rows[0][0].toString(), result.rows[0][1].toLongLong()};
+}
+
+void setPulledUpTo(Connection& local, int idEmpresa, const QString& login, const QString& app, const PullMark& mark) {
     local.execute(
-        "INSERT OR REPLACE INTO LOCAL_CFG_SYNC (ID_EMPRESA, LOGIN, APP_NAME, ULTIMO_PULL) VALUES (?, ?, ?, ?)",
-        {idEmpresa, login, app, time.milliseconds()});
+        "INSERT OR REPLACE INTO LOCAL_CFG_PULL (ID_EMPRESA, LOGIN, APP_NAME, BANCO, TRANSACAO) VALUES (?, ?, ?, ?, ?)",
+        {idEmpresa, login, app, mark.database, mark.transaction});
+}
+
+QString asTheServerKeepsIt(const QString& text) {
+    return fromWindows1252(toWindows1252(text));
 }
 
 }  // namespace novaprox::layoutdb

@@ -6,7 +6,6 @@
 #include <chrono>
 
 #include "platform/db/Connection.h"
-#include "platform/text/DateTime.h"
 
 /// What the layout store and its synchronization thread share of the two databases.
 namespace novaprox::layoutdb {
@@ -16,7 +15,7 @@ extern const std::array<const char*, 9> kNewDatabase;
 /// The version tables, made when missing.
 extern const std::array<const char*, 2> kVersionTables;
 /// Clean-up of databases made by older programs; each may fail.
-extern const std::array<const char*, 10> kRepair;
+extern const std::array<const char*, 11> kRepair;
 
 struct Migration {
     const char* version;
@@ -41,23 +40,35 @@ void prepareLocal(Connection& local);
 QString wakeUpPath();
 QString lockPath();
 
-struct PulledRows {
-    /// The newest server time among the rows.
-    DateTime newest;
-    /// How many keys got a value that the local table did not hold.
-    int changed = 0;
+/// Stores rows of CFG_LAYOUT in the local table as synchronized, and tells how many keys got a value that the local
+/// table did not hold. With `keepPending`, a key with a local write or deletion not yet sent is left alone. A row
+/// that the local table holds already, or that holds only the server's Windows-1252 copy of the local value, changes
+/// nothing. With `batchPause`, every 50 rows are committed and followed by that pause.
+int storePulledRows(Connection& local, const ResultSet& rows, bool keepPending,
+                    std::chrono::milliseconds batchPause = {});
+
+/// How far the pulls of a scope reached on one central database: every change made by a transaction numbered below
+/// `transaction` was pulled. A transaction's number is given when it starts, so a change that commits late is still
+/// above the mark of any pull made before it committed.
+struct PullMark {
+    /// Tells one database from another, and from a restored copy, whose transactions are numbered afresh.
+    QString database;
+    qint64 transaction = -1;
+    /// The number that the central database gives the next transaction.
+    qint64 next = -1;
 };
 
-/// Stores rows of CFG_LAYOUT in the local table as synchronized. With `keepPending`, a key with a local write or
-/// deletion not yet sent is left alone. With `batchPause`, every 50 rows are committed and followed by that pause.
-PulledRows storePulledRows(Connection& local, const ResultSet& rows, bool keepPending,
-                           std::chrono::milliseconds batchPause = {});
-
-/// The newest server time pulled for a scope; empty when none was.
-DateTime pulledUpTo(Connection& local, int idEmpresa, const QString& login, const QString& app);
-void setPulledUpTo(Connection& local, int idEmpresa, const QString& login, const QString& app, DateTime time);
+/// Read before the rows, so that no transaction below the mark can still commit.
+PullMark centralPullMark(Connection& central);
+/// Absent (transaction -1) when the scope was never pulled.
+PullMark pulledUpTo(Connection& local, int idEmpresa, const QString& login, const QString& app);
+void setPulledUpTo(Connection& local, int idEmpresa, const QString& login, const QString& app, const PullMark& mark);
 
 /// A server time as the local table stores it.
 QString localTimestamp(const QVariant& value);
+
+/// The text as the central database keeps it: cfg.fdb stays in character set NONE, which is spoken as Windows-1252,
+/// so a character outside it becomes "?".
+QString asTheServerKeepsIt(const QString& text);
 
 }  // namespace novaprox::layoutdb

@@ -67,19 +67,20 @@ constexpr const char* kScopedRows =
     "(APP_NAME = :PE_APP OR APP_NAME = '') ORDER BY UPPER(TRIM(SESSAO)), UPPER(TRIM(CHAVE)),          CASE WHEN "
     "ID_EMPRESA = :PE_EMP THEN 1 ELSE 0 END DESC,          CASE WHEN UPPER(TRIM(LOGIN)) = :PE_LOGIN THEN 1 ELSE 0 END "
     "DESC,          CASE WHEN UPPER(TRIM(APP_NAME)) = :PE_APP THEN 1 ELSE 0 END DESC, DT_HR_ATUALIZACAO DESC";
-constexpr const char* kLoginRows =
-    "SELECT UPPER(TRIM(SESSAO)) AS SESSAO_UPPER, UPPER(TRIM(CHAVE)) AS CHAVE_UPPER, VALOR FROM LOCAL_CFG_LAYOUT "
-    "WHERE LOGIN = :PE_LOGIN AND SYNC_STATUS <> 2 ORDER BY UPPER(TRIM(SESSAO)), UPPER(TRIM(CHAVE)), CASE WHEN "
-    "APP_NAME = :PE_APP THEN 1 ELSE 0 END DESC, CASE WHEN ID_EMPRESA = :PE_EMP THEN 1 ELSE 0 END DESC, "
-    "DT_HR_ATUALIZACAO DESC";
+/// A scope without a company or a program would reach every company's and program's rows of the login: the store
+/// neither reads nor deletes them for it, as it writes none.
+bool isWholeScope(int idEmpresa, const QString& app) {
+    return idEmpresa > 0 && !app.isEmpty();
+}
 
 /// Reads the cache of a scope from the local database: the first row of each key wins. A failure keeps what was read.
 std::map<QString, QString> readCache(Connection& local, int idEmpresa, const QString& login, const QString& app,
                                      QString* failure, QString* stack = nullptr) {
     std::map<QString, QString> cache;
+    if (!isWholeScope(idEmpresa, app))
+        return cache;
     try {
-        const bool scoped = idEmpresa > 0 && !app.isEmpty();
-        auto statement = local.prepare(scoped ? kScopedRows : kLoginRows);
+        auto statement = local.prepare(kScopedRows);
         QVariantList values;
         for (const QString& name : statement->parameterNames())
             values << (name == "PE_EMP" ? QVariant(idEmpresa) : name == "PE_LOGIN" ? QVariant(login) : QVariant(app));
@@ -509,6 +510,26 @@ void TDmCfgLayout::applyToCache(const CacheChange& change) {
         it = cache_.erase(it);
 }
 
+void TDmCfgLayout::changeCache(CacheChange change) {
+    change.uncommitted = local_.inTransaction();
+    if (change.uncommitted) {
+        const auto remember = [this](const QString& key) {
+            const auto found = cache_.find(key);
+            undo_.emplace_back(key, found == cache_.end() ? std::nullopt : std::optional<QString>(found->second));
+        };
+        if (change.section) {
+            const QString prefix = change.key + "||";
+            for (auto it = cache_.lower_bound(prefix); it != cache_.end() && it->first.startsWith(prefix); ++it)
+                remember(it->first);
+        } else {
+            remember(change.key);
+        }
+    }
+    applyToCache(change);
+    if (loadingCache_)
+        changesDuringLoad_.push_back(std::move(change));
+}
+
 // Writing and reading
 
 bool TDmCfgLayout::gated() const {
@@ -550,10 +571,7 @@ void TDmCfgLayout::GravarPropriedade(const QString& sessao, const QString& propr
     }
     try {
         lastLocalSave_ = tickCount();
-        const CacheChange change{cacheKey(section, key), false, false, valor};
-        applyToCache(change);
-        if (loadingCache_)
-            changesDuringLoad_.push_back(change);
+        changeCache({cacheKey(section, key), false, false, valor});
         logLayout(
             QString("[GravarPropriedade OK] Login=%1 Sessao=%2 Chave=%3 Valor=%4").arg(login, section, key, valor));
     } catch (const std::exception& error) {
@@ -592,26 +610,19 @@ void TDmCfgLayout::deleteRows(const QString& sessao, const QString& chave, bool 
     const QString section = NormalizaSessao(sessao);
     const QString key = normalizedKey(chave);
     try {
-        QString sql;
-        QVariantList values;
-        if (scope.IdEmpresa > 0 && !app.isEmpty()) {
-            sql =
-                "UPDATE LOCAL_CFG_LAYOUT SET SYNC_STATUS = 2 WHERE ID_EMPRESA = :PE_EMP AND CNPJ_EMPRESA = :PE_CNPJ "
-                "AND LOGIN = :PE_LOGIN AND APP_NAME = :PE_APP AND SESSAO = :PE_SESSAO";
-            values = {scope.IdEmpresa, scope.CNPJEmpresa, login, app, section};
-        } else {
-            sql = "UPDATE LOCAL_CFG_LAYOUT SET SYNC_STATUS = 2 WHERE LOGIN = :PE_LOGIN AND SESSAO = :PE_SESSAO";
-            values = {login, section};
-        }
+        if (!isWholeScope(scope.IdEmpresa, app))
+            throw Exception(
+                "Falha de Integridade (Layout): A propriedade ID_EMPRESA e o APP_NAME são necessários para excluir.");
+        QString sql =
+            "UPDATE LOCAL_CFG_LAYOUT SET SYNC_STATUS = 2 WHERE ID_EMPRESA = :PE_EMP AND CNPJ_EMPRESA = :PE_CNPJ AND "
+            "LOGIN = :PE_LOGIN AND APP_NAME = :PE_APP AND SESSAO = :PE_SESSAO";
+        QVariantList values = {scope.IdEmpresa, scope.CNPJEmpresa, login, app, section};
         if (!wholeSection) {
             sql += " AND CHAVE = :PE_CHAVE";
             values << key;
         }
         local_.execute(sql, values);
-        const CacheChange change{wholeSection ? section : cacheKey(section, key), wholeSection, true, {}};
-        applyToCache(change);
-        if (loadingCache_)
-            changesDuringLoad_.push_back(change);
+        changeCache({wholeSection ? section : cacheKey(section, key), wholeSection, true, {}});
         lastLocalSave_ = tickCount();
     } catch (const std::exception& error) {
         if (wholeSection)
@@ -677,18 +688,34 @@ bool TDmCfgLayout::ReadBool(const QString& sessao, const QString& chave, bool pa
 }
 
 void TDmCfgLayout::StartLocalTransaction() {
-    if (local_.isConnected() && !local_.inTransaction())
+    if (local_.isConnected() && !local_.inTransaction()) {
         local_.startTransaction();
+        undo_.clear();
+    }
 }
 
 void TDmCfgLayout::CommitLocalTransaction() {
-    if (local_.isConnected() && local_.inTransaction())
+    if (local_.isConnected() && local_.inTransaction()) {
         local_.commit();
+        undo_.clear();
+        for (CacheChange& change : changesDuringLoad_)
+            change.uncommitted = false;
+    }
 }
 
 void TDmCfgLayout::RollbackLocalTransaction() {
-    if (local_.isConnected() && local_.inTransaction())
+    if (local_.isConnected() && local_.inTransaction()) {
         local_.rollback();
+        for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) {
+            if (it->second)
+                cache_[it->first] = *it->second;
+            else
+                cache_.erase(it->first);
+        }
+        undo_.clear();
+        // A background load that is still running must not bring them back either.
+        std::erase_if(changesDuringLoad_, [](const CacheChange& change) { return change.uncommitted; });
+    }
 }
 
 void TDmCfgLayout::SinalizarSincroniaThread() {

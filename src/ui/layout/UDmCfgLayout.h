@@ -8,6 +8,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -105,6 +106,8 @@ private:
         bool section = false;
         bool removed = false;
         QString value;
+        /// Made inside the open local transaction, and undone with it.
+        bool uncommitted = false;
     };
 
     void connectCentral();
@@ -120,6 +123,8 @@ private:
     void requestReload();
     void deleteRows(const QString& sessao, const QString& chave, bool wholeSection);
     void applyToCache(const CacheChange& change);
+    /// Applies a change of this process's own, which a rollback of the local transaction undoes.
+    void changeCache(CacheChange change);
     bool gated() const;
 
     Connection central_;
@@ -135,6 +140,9 @@ private:
     bool cacheLoaded_ = false;
     /// Changes made while a background load runs, applied again to what it brings.
     std::vector<CacheChange> changesDuringLoad_;
+    /// What the open local transaction's changes replaced, in order: a rollback puts it back, so that the cache holds
+    /// what is stored. Absent for a key that was not there.
+    std::vector<std::pair<QString, std::optional<QString>>> undo_;
     std::thread loader_;
     /// Queued work dies with it, so nothing reaches a store that is gone.
     std::unique_ptr<QObject> mainThreadContext_;

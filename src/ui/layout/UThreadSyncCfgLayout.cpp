@@ -90,6 +90,25 @@ std::vector<const Row*> eachRow(const ResultSet& rows, RowFailure& failure, Send
     return sent;
 }
 
+/// Says which sent row the server keeps with "?" in place of characters that its code page lacks: the local cache
+/// keeps the whole text, and the pull does not take the server's copy for a change.
+void reportWhatTheServerChanged(const QVariantList& sent) {
+    for (const QVariant& column : sent) {
+        if (column.isNull() || column.typeId() != QMetaType::QString)
+            continue;
+        const QString text = column.toString();
+        if (layoutdb::asTheServerKeepsIt(text) == text)
+            continue;
+        const QString message = QString(
+                                    "Sessao=%1 Chave=%2 gravada no servidor com \"?\" no lugar de caracteres fora "
+                                    "do Windows-1252.")
+                                    .arg(sent[4].toString(), sent[5].toString());
+        logSyncForce(" - AVISO PUSH: " + message);
+        logLayout("[AVISO SYNC PUSH LAYOUT] " + message);
+        return;
+    }
+}
+
 constexpr const char* kLocalKey =
     "ID_EMPRESA IS ? AND CNPJ_EMPRESA IS ? AND LOGIN IS ? AND APP_NAME IS ? AND SESSAO IS ? AND CHAVE IS ? AND "
     "DT_HR_ATUALIZACAO IS ?";
@@ -240,6 +259,8 @@ void TSyncCfgLayoutThread::push(Connection& local, Connection& central) {
             rows, failure, [&](const Row& row) { upsert->execute(key.of(row) << row[valor] << row[operador]); });
         upsert.reset();
         central.commit();
+        for (const Row* row : sent)
+            reportWhatTheServerChanged(key.of(*row) << (*row)[valor] << (*row)[operador]);
 
         // Only the rows as they were read: one written again since then, even within the same second, stays pending.
         settleLocally(local,
@@ -288,27 +309,45 @@ void TSyncCfgLayoutThread::propagateDeletions(Connection& local, Connection& cen
 
 void TSyncCfgLayoutThread::pull(Connection& local, Connection& central) {
     logLayout("[SYNC PULL] Buscando alteracoes na nuvem...");
-    const DateTime last = layoutdb::pulledUpTo(local, FIdEmpresa, FLogin, FAppName);
-    const ResultSet rows =
-        last.isEmpty() ? central.execute(
-                             "SELECT * FROM CFG_LAYOUT WHERE LOGIN = :PE_LOGIN AND APP_NAME = :PE_APP AND ID_EMPRESA = "
-                             ":PE_EMP",
-                             {FLogin, FAppName, FIdEmpresa})
-                       : central.execute(
-                             "SELECT * FROM CFG_LAYOUT WHERE DT_HR_ATUALIZACAO > :P_LAST AND LOGIN = :PE_LOGIN AND "
-                             "APP_NAME = :PE_APP AND ID_EMPRESA = :PE_EMP",
-                             {QVariant(last), FLogin, FAppName, FIdEmpresa});
-    if (rows.rows.empty())
-        return;
+    layoutdb::PullMark mark;
+    try {
+        mark = layoutdb::centralPullMark(central);
+    } catch (const std::exception& error) {
+        // Without it every pull takes the whole scope, which is slower but misses nothing.
+        logLayout("[SYNC PULL] Sem marca de transacao: " + messageOf(error), stackTraceOf(error));
+    }
+    const layoutdb::PullMark last = layoutdb::pulledUpTo(local, FIdEmpresa, FLogin, FAppName);
+    // A mark of another database, or one that this database has not reached (a restored copy), pulls everything.
+    const bool incremental = mark.transaction >= 0 && last.transaction >= 0 && last.database == mark.database &&
+                             last.transaction <= mark.next;
+    ResultSet rows;
+    bool whole = !incremental;
+    if (incremental) {
+        try {
+            rows = central.execute(
+                "SELECT * FROM CFG_LAYOUT WHERE RDB$RECORD_VERSION >= :P_LAST AND LOGIN = :PE_LOGIN AND APP_NAME = "
+                ":PE_APP AND ID_EMPRESA = :PE_EMP",
+                {last.transaction, FLogin, FAppName, FIdEmpresa});
+        } catch (const std::exception& error) {
+            // A server older than record versions refuses them: it gets the whole scope, as without a mark.
+            logLayout("[SYNC PULL] Sem versao de registro: " + messageOf(error), stackTraceOf(error));
+            whole = true;
+        }
+    }
+    if (whole)
+        rows = central.execute(
+            "SELECT * FROM CFG_LAYOUT WHERE LOGIN = :PE_LOGIN AND APP_NAME = :PE_APP AND ID_EMPRESA = :PE_EMP",
+            {FLogin, FAppName, FIdEmpresa});
     try {
         local.startTransaction();
-        const layoutdb::PulledRows pulled = layoutdb::storePulledRows(local, rows, true, 50ms);
-        if (pulled.newest > last)
-            layoutdb::setPulledUpTo(local, FIdEmpresa, FLogin, FAppName, pulled.newest);
+        const int changed = layoutdb::storePulledRows(local, rows, true, 50ms);
+        if (mark.transaction >= 0)
+            layoutdb::setPulledUpTo(local, FIdEmpresa, FLogin, FAppName, mark);
         local.commit();
-        logLayout("[SYNC PULL OK] Novos layouts da nuvem aplicados no banco local.");
+        if (!rows.rows.empty())
+            logLayout("[SYNC PULL OK] Novos layouts da nuvem aplicados no banco local.");
         // Its own pushes coming back change nothing, and need no reload.
-        if (onPulled_ && pulled.changed > 0)
+        if (onPulled_ && changed > 0)
             onPulled_();
     } catch (const std::exception& error) {
         logSyncForce(" - ERRO PULL: " + messageOf(error));

@@ -106,6 +106,30 @@ TEST_F(LayoutIniView, AFailedSendRollsBackAndKeepsThePendingChanges) {
     EXPECT_EQ(fixture.local().execute("SELECT COUNT(*) FROM LOCAL_CFG_LAYOUT").scalar().toInt(), 2);
 }
 
+TEST_F(LayoutIniView, AFailedSendLeavesTheStoreReadingWhatIsStored) {
+    store().GravarPropriedade("GRADE", "A", "guardado");
+    store().GravarPropriedade("FILTRO", "B", "guardado");
+    // The local database refuses one key, after the others of the same send went through.
+    fixture.local().execute(
+        "CREATE TRIGGER RECUSA_CHAVE BEFORE INSERT ON LOCAL_CFG_LAYOUT WHEN NEW.CHAVE = 'RECUSADA' BEGIN "
+        "SELECT RAISE(ABORT, 'chave recusada'); END");
+    TDBIniFile ini("X");
+    ini.WriteString("GRADE", "A", "desfeito");
+    ini.WriteString("GRADE", "NOVA", "desfeita");
+    ini.EraseSection("FILTRO");
+    ini.WriteString("GRADE", "RECUSADA", "x");
+    EXPECT_THAT(errorOf([&] { ini.UpdateFile(); }), HasText("chave recusada"));
+
+    const std::pair<const char*, const char*> expected[] = {
+        {"GRADE||A", "guardado"}, {"GRADE||NOVA", "-"}, {"FILTRO||B", "guardado"}, {"GRADE||RECUSADA", "-"}};
+    for (const auto& [name, value] : expected) {
+        const QStringList parts = QString(name).split("||");
+        EXPECT_EQ(store().LerPropriedade(parts[0], parts[1], "-"), value) << name;
+    }
+    EXPECT_EQ(fixture.local().execute("SELECT GROUP_CONCAT(VALOR) FROM LOCAL_CFG_LAYOUT").scalar().toString(),
+              "guardado,guardado");
+}
+
 TEST(LayoutFileKey, ALoginCannotLeaveTheLayoutFolder) {
     LayoutFixture fixture;
     const QString folder = GetPastaApp() + "CFG_LAYOUT/";

@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QTest>
+#include <QUuid>
 
 #include "LayoutFixture.h"
 #include "business/acesso/UClasseUsuario.h"
@@ -194,6 +195,37 @@ TEST_F(LayoutStore, DeletedKeysAreNoLongerReadAndWaitToBeSent) {
     EXPECT_EQ(fixture.store().LerPropriedade("FRMA", "K1", "-"), "-");
 }
 
+TEST_F(LayoutStore, ASessionWithoutACompanyIdNeitherReadsNorDeletesOtherCompaniesRows) {
+    fixture.store();
+    const std::tuple<int, const char*, const char*> rows[] = {
+        {1, "MARIA", "VENDAS"}, {2, "MARIA", "PDV"}, {1, "", "VENDAS"}};
+    for (const auto& [empresa, login, app] : rows)
+        fixture.local().execute(
+            "INSERT INTO LOCAL_CFG_LAYOUT (ID_EMPRESA, CNPJ_EMPRESA, LOGIN, APP_NAME, SESSAO, CHAVE, VALOR, "
+            "SYNC_STATUS) VALUES (?, '12345678000199', ?, ?, 'FRM', ?, 'de uma empresa', 0)",
+            {empresa, login, app, QString("K%1%2").arg(empresa).arg(app)});
+
+    TEscopoLayout noUser;
+    noUser.TemEmpresa = true;
+    noUser.CNPJEmpresa = "12345678000199";
+    const TEscopoLayout scopes[] = {LayoutFixture::scope("maria", 0), noUser, TEscopoLayout{}};
+    for (const TEscopoLayout& scope : scopes) {
+        TDmCfgLayout& store = fixture.store(scope);
+        EXPECT_TRUE(store.Valores().empty()) << scope.Login.toStdString();
+        store.DeletarSessao("FRM");
+        store.DeletarPropriedade("FRM", "K1VENDAS");
+        // A change elsewhere reloads the cache in the background, held back the same way.
+        store.reloadQuietPeriod = std::chrono::milliseconds(0);
+        fixture.central().execute(
+            "INSERT INTO CFG_LAYOUT (ID_EMPRESA, LOGIN, APP_NAME, SESSAO, CHAVE) VALUES (9, 'X', 'Y', 'Z', ?)",
+            {QUuid::createUuid().toString()});
+        QTest::qWait(1000);
+        EXPECT_TRUE(store.Valores().empty()) << scope.Login.toStdString();
+    }
+    EXPECT_EQ(fixture.local().execute("SELECT COUNT(*) FROM LOCAL_CFG_LAYOUT WHERE SYNC_STATUS = 0").scalar().toInt(),
+              3);
+}
+
 TEST_F(LayoutStore, ReadsIntegersAndBooleansWithTheirFallBacks) {
     TDmCfgLayout& store = fixture.store();
     const std::pair<const char*, const char*> values[] = {
@@ -296,6 +328,11 @@ TEST(LayoutStoreMigration, RepairsAnOlderDatabaseAndRetriesAFailedStep) {
         1);
     // The first start of the layout cache imported the user's rows.
     EXPECT_EQ(store.LerPropriedade("CAIXA", "K", "-"), "caixa");
+    // The generator made beside rows that have ids starts past them.
+    database.execute(
+        "INSERT INTO CFG_LAYOUT (ID_EMPRESA, CNPJ_EMPRESA, LOGIN, APP_NAME, SESSAO, CHAVE) VALUES (1, "
+        "'12345678000199', 'MARIA', 'PDV', 'NOVA', 'K')");
+    EXPECT_GT(database.scalar("SELECT ID FROM CFG_LAYOUT WHERE SESSAO = 'NOVA'").toInt(), 2);
     TSyncCfgLayoutThread::startDelay = 3s;
 }
 
@@ -336,7 +373,14 @@ TEST_F(LayoutStore, AServerChangeReloadsTheCacheUnlessThisProcessWroteLately) {
     ASSERT_TRUE(waitUntil([&] { return store.CarregandoCache(); }));
     store.GravarPropriedade("FRM", "DURANTE", "2");
     store.DeletarPropriedade("FRM", "MEU");
+    // A batch rolled back while the reload runs is not read, and the reload does not bring it back.
+    store.StartLocalTransaction();
+    store.GravarPropriedade("FRM", "DESFEITA", "3");
+    store.GravarPropriedade("FRM", "DURANTE", "desfeito");
+    store.RollbackLocalTransaction();
+    EXPECT_EQ(store.LerPropriedade("FRM", "DURANTE", "-"), "2");
     ASSERT_TRUE(waitUntil([&] { return !store.CarregandoCache(); }));
+    EXPECT_EQ(store.LerPropriedade("FRM", "DESFEITA", "-"), "-");
     EXPECT_EQ(store.LerPropriedade("FRM", "ACORDADO", "-"), "de fora");
     EXPECT_EQ(store.LerPropriedade("FRM", "QUIETO", "-"), "de fora");
     EXPECT_EQ(store.LerPropriedade("FRM", "GERAL", "-"), "de todos");

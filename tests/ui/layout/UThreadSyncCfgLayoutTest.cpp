@@ -1,6 +1,7 @@
 #include <QElapsedTimer>
 
 #include "LayoutFixture.h"
+#include "support/DatabaseServer.h"
 #include "support/Testing.h"
 #include "ui/layout/LayoutDatabase.h"
 #include "ui/layout/SyncSignals.h"
@@ -93,6 +94,127 @@ TEST_F(LayoutSync, PullsOtherMachinesRowsButKeepsPendingLocalWrites) {
     TDmCfgLayout::SinalizarSincroniaThread();
     ASSERT_TRUE(waitUntil([&] { return store.LerPropriedade("FRM", "DEPOIS", "-") == "novo"; }));
     EXPECT_EQ(localCount("CHAVE = 'DISPUTADA' AND VALOR = 'local' AND SYNC_STATUS = 0"), 1);
+}
+
+TEST_F(LayoutSync, ARowCommittedAfterAPullPassedItsTimeIsStillPulled) {
+    TDmCfgLayout& store = fixture.store();
+    ASSERT_TRUE(store.Conectado());
+    // Another machine's push: stamped now, committed only after this machine has pulled later rows.
+    Connection late(fixture.central().parameters);
+    late.open();
+    late.startTransaction();
+    late.execute(
+        "UPDATE OR INSERT INTO CFG_LAYOUT (ID_EMPRESA, CNPJ_EMPRESA, LOGIN, APP_NAME, SESSAO, CHAVE, VALOR, "
+        "DT_HR_CADASTRO, DT_HR_ATUALIZACAO, OPERADOR) VALUES (1, '12345678000199', 'MARIA', 'VENDAS', 'FRM', "
+        "'TARDIA', 'tardia', CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'outro') MATCHING (ID_EMPRESA, CNPJ_EMPRESA, "
+        "LOGIN, APP_NAME, SESSAO, CHAVE)");
+    std::this_thread::sleep_for(50ms);
+    pushedElsewhere("DEPOIS", "depois");
+    TDmCfgLayout::SinalizarSincroniaThread();
+    ASSERT_TRUE(waitUntil([&] { return store.LerPropriedade("FRM", "DEPOIS", "-") == "depois"; }));
+    late.commit();
+    pushedElsewhere("ULTIMA", "ultima");
+    TDmCfgLayout::SinalizarSincroniaThread();
+    ASSERT_TRUE(waitUntil([&] { return store.LerPropriedade("FRM", "ULTIMA", "-") == "ultima"; }));
+    EXPECT_EQ(store.LerPropriedade("FRM", "TARDIA", "-"), "tardia");
+    // A row that another machine changes comes again.
+    pushedElsewhere("DEPOIS", "alterada");
+    TDmCfgLayout::SinalizarSincroniaThread();
+    ASSERT_TRUE(waitUntil([&] { return store.LerPropriedade("FRM", "DEPOIS", "-") == "alterada"; }));
+
+    // Pulled again, a row changes nothing.
+    const QString before =
+        fixture.local()
+            .execute("SELECT GROUP_CONCAT(CHAVE || VALOR || DT_HR_ATUALIZACAO) FROM LOCAL_CFG_LAYOUT")
+            .scalar()
+            .toString();
+    // Forgetting how far it pulled, the thread pulls the whole scope again.
+    fixture.local().execute("DELETE FROM LOCAL_CFG_PULL");
+    TDmCfgLayout::SinalizarSincroniaThread();
+    ASSERT_TRUE(waitUntil(
+        [&] { return fixture.local().execute("SELECT COUNT(*) FROM LOCAL_CFG_PULL").scalar().toInt() == 1; }));
+    EXPECT_EQ(fixture.local()
+                  .execute("SELECT GROUP_CONCAT(CHAVE || VALOR || DT_HR_ATUALIZACAO) FROM LOCAL_CFG_LAYOUT")
+                  .scalar()
+                  .toString(),
+              before);
+}
+
+TEST_F(LayoutSync, PullsTheWholeScopeAgainFromADatabaseThatItsMarkDoesNotFit) {
+    TDmCfgLayout& store = fixture.store();
+    ASSERT_TRUE(store.Conectado());
+    const layoutdb::PullMark now = layoutdb::centralPullMark(fixture.central());
+    struct Case {
+        const char* key;
+        QString database;
+        qint64 aboveTheRow;
+    };
+    // A mark of another database, and one that this database has not reached, as after a restore.
+    const Case cases[] = {{"OUTRO_BANCO", "2000-01-01 00:00:00.000", 1}, {"RESTAURADO", now.database, 1000000}};
+    for (const Case& test : cases) {
+        pushedElsewhere(test.key, "servidor");
+        TDmCfgLayout::SinalizarSincroniaThread();
+        ASSERT_TRUE(waitUntil([&] { return localCount("CHAVE = ?", {test.key}) == 1; })) << test.key;
+        std::this_thread::sleep_for(300ms);
+        // A machine that lacks the row and holds a mark past it.
+        const qint64 version = fixture.central()
+                                   .execute("SELECT RDB$RECORD_VERSION FROM CFG_LAYOUT WHERE CHAVE = ?", {test.key})
+                                   .scalar()
+                                   .toLongLong();
+        fixture.local().execute("DELETE FROM LOCAL_CFG_LAYOUT WHERE CHAVE = ?", {test.key});
+        fixture.local().execute("UPDATE LOCAL_CFG_PULL SET BANCO = ?, TRANSACAO = ?",
+                                {test.database, version + test.aboveTheRow});
+        TDmCfgLayout::SinalizarSincroniaThread();
+        EXPECT_TRUE(waitUntil([&] { return localCount("CHAVE = ?", {test.key}) == 1; })) << test.key;
+    }
+}
+
+TEST_F(LayoutSync, PullsTheWholeScopeFromAServerThatKeepsNoRecordVersions) {
+    // A server older than record versions refuses them, as it does here for a view that joins two selects.
+    FirebirdServer::shared().createDatabase(fixture.cfgPath);
+    Connection& central = fixture.central();
+    central.execute(layoutdb::kVersionTables[0]);
+    for (const char* version : {"1.0.1", "1.0.2", "1.0.3"})
+        central.execute("INSERT INTO TVERSAO_DB (VERSAO_DB) VALUES (?)", {version});
+    central.execute(QString(layoutdb::kNewDatabase[2]).replace("CFG_LAYOUT", "CFG_LAYOUT_DADOS"));
+    central.execute(
+        "CREATE VIEW CFG_LAYOUT AS SELECT * FROM CFG_LAYOUT_DADOS UNION ALL SELECT * FROM CFG_LAYOUT_DADOS WHERE 1 = "
+        "0");
+    int id = 0;
+    const auto writtenElsewhere = [&](const QString& key) {
+        central.execute(
+            "INSERT INTO CFG_LAYOUT_DADOS (ID, ID_EMPRESA, CNPJ_EMPRESA, LOGIN, APP_NAME, SESSAO, CHAVE, VALOR, "
+            "DT_HR_ATUALIZACAO) VALUES (?, 1, '12345678000199', 'MARIA', 'VENDAS', 'FRM', ?, ?, CURRENT_TIMESTAMP)",
+            {++id, key, key.toLower()});
+    };
+    writtenElsewhere("PRIMEIRA");
+    TDmCfgLayout& store = fixture.store();
+    ASSERT_TRUE(store.Conectado());
+    ASSERT_TRUE(waitUntil(
+        [&] { return fixture.local().execute("SELECT COUNT(*) FROM LOCAL_CFG_PULL").scalar().toInt() == 1; }));
+
+    writtenElsewhere("SEGUNDA");
+    TDmCfgLayout::SinalizarSincroniaThread();
+    ASSERT_TRUE(waitUntil([&] { return store.LerPropriedade("FRM", "SEGUNDA", "-") == "segunda"; }));
+    EXPECT_EQ(store.LerPropriedade("FRM", "PRIMEIRA", "-"), "primeira");
+    EXPECT_FALSE(fixture.folder.log("SyncForce.log").contains("ERRO"));
+}
+
+TEST_F(LayoutSync, AValueTheServerCannotHoldStaysWholeOnTheMachineThatWroteIt) {
+    TDmCfgLayout& store = fixture.store();
+    const QString value = QString::fromUtf8("Łódź ☃");
+    store.GravarPropriedade("FRM", "CIDADE", value);
+    TDmCfgLayout::SinalizarSincroniaThread();
+    ASSERT_TRUE(waitUntil([&] { return localCount("SYNC_STATUS <> 0") == 0; }));
+    EXPECT_EQ(serverValue("CIDADE").toString(), QString::fromUtf8("?ód? ?"));
+    EXPECT_THAT(fixture.folder.log("SyncForce.log"), HasText(" - AVISO PUSH: Sessao=FRM Chave=CIDADE "));
+
+    // Later cycles pull the server's copy back, and keep the local value.
+    pushedElsewhere("DEPOIS", "depois");
+    TDmCfgLayout::SinalizarSincroniaThread();
+    ASSERT_TRUE(waitUntil([&] { return store.LerPropriedade("FRM", "DEPOIS", "-") == "depois"; }));
+    EXPECT_EQ(localCount("CHAVE = 'CIDADE' AND VALOR = ?", {value}), 1);
+    EXPECT_EQ(fixture.store().LerPropriedade("FRM", "CIDADE", "-"), value);
 }
 
 TEST_F(LayoutSync, ARowRewrittenDuringAPushStaysPendingUntilSent) {
