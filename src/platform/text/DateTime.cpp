@@ -82,6 +82,15 @@ DateTime::operator QVariant() const {
     return QVariant::fromValue(*this);
 }
 
+QDateTime toUtc(DateTime local) {
+    const QDateTime clock = local.toQDateTime();
+    if (clock.isValid())
+        return clock.toUTC();
+    // A day earlier the clock still ran as it did before the change.
+    const int offset = QDateTime(clock.date().addDays(-1), clock.time()).offsetFromUtc();
+    return QDateTime(clock.date(), clock.time(), Qt::UTC).addSecs(-offset);
+}
+
 qint64 daysBetween(DateTime a, DateTime b) {
     return millisecondsBetween(a, b) / DateTime::kMillisecondsPerDay;
 }

@@ -60,6 +60,10 @@ private:
     qint64 milliseconds_ = 0;
 };
 
+/// The moment that the local clock shows, in UTC. A time in the hour that the clocks skip when summer time begins is
+/// read as the clock ran before the change, which lands as far after it, on the same day.
+QDateTime toUtc(DateTime local);
+
 /// Whole units between two moments, in either order.
 qint64 daysBetween(DateTime a, DateTime b);
 qint64 minutesBetween(DateTime a, DateTime b);
