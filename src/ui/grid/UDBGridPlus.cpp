@@ -1013,7 +1013,7 @@ void TDBGridPlus::nameTitlesFromDictionary() {
             column.TitleCaption.trimmed().isEmpty() || column.TitleCaption.compare(name, Qt::CaseInsensitive) == 0;
         if (field->displayName().compare(name, Qt::CaseInsensitive) == 0) {
             if (titleIsName) {
-                const QString label = dictionary.GetDisplayLabel(name.toUpper());
+                const QString label = dictionary.GetDisplayLabel(name);
                 if (label.compare(name, Qt::CaseInsensitive) != 0) {
                     field->label = label;
                     column.TitleCaption = label;

@@ -483,7 +483,7 @@ std::vector<std::tuple<QString, QString, bool, FieldType>> TFCons_Generico::clos
     const TDmDicDataSet& dictionary = TDmDicDataSet::CreateDM();
     for (const Column& column : shape.columns) {
         Field* field = query->findField(column.name);
-        const QString label = field ? field->displayName() : dictionary.GetDisplayLabel(column.name.toUpper());
+        const QString label = field ? field->displayName() : dictionary.GetDisplayLabel(column.name);
         const bool visible = field ? field->visible || field->tag == 1 : dictionary.GetDisplayVisible(column.name);
         fields.emplace_back(column.name, label, visible, column.type);
     }

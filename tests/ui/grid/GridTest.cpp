@@ -237,6 +237,22 @@ TEST_F(Grid, ColumnsFitTheirTextAndTheNameTakesTheSpareWidth) {
         grid.ZebraSelectionColor);
 }
 
+TEST_F(Grid, TitlesComeFromTheDictionaryByTheExactName) {
+    ClientDataSet data;
+    data.addField("ID_CLIENTE", FieldType::Integer);
+    data.addField("descricao", FieldType::Text, 20);
+    data.addField("UUID_LOTE", FieldType::Text, 20);
+    TDBGridPlus grid("GrdProdutos");
+    grid.SetKey("TESTE");
+    grid.SetCfgLayout(std::make_unique<MemoryView>(layout, "TESTE.virtual"));
+    grid.SetDataSet(&data);
+    data.open();
+    ASSERT_EQ(grid.ColumnCount(), 3);
+    EXPECT_EQ(grid.Column(0).TitleCaption, "Cód.Cliente");
+    EXPECT_EQ(grid.Column(1).TitleCaption, "descricao") << "the dictionary knows DESCRICAO, not this name";
+    EXPECT_FALSE(grid.ColumnVisible(2));
+}
+
 TEST_F(Grid, SignatureHashesTheColumnNames) {
     Host host(*this);
     host.grid->AddColumn("id");

@@ -349,6 +349,17 @@ TEST_F(SearchForm, ClosedModeListsTheStatementsFieldsAndOpensOnTheFirstSearch) {
         pressKey(Qt::Key_Escape);
     });
     TFCons_Generico::CreateConsulta({}, "Entidades", &entidades, "NOME", "ID", {}, {});
+
+    // The dictionary knows DESCRICAO, and a column named in lower case is another name, which it does not know.
+    Query descritas(&db.connection(), "select ID, NOME as \"descricao\", NOME as DESCRICAO from TENTIDADE");
+    user.then([&](QWidget& window) {
+        auto& form = dynamic_cast<TFCons_Generico&>(window);
+        EXPECT_FALSE(descritas.isActive());
+        EXPECT_EQ(form.CmbBxCampos->itemText(form.CmbBxCampos->findData("descricao")), "descricao");
+        EXPECT_EQ(form.CmbBxCampos->itemText(form.CmbBxCampos->findData("DESCRICAO")), "Descrição");
+        pressKey(Qt::Key_Escape);
+    });
+    TFCons_Generico::CreateConsulta({}, "Entidades", &descritas, "ID", "ID", {}, {});
 }
 
 TEST_F(SearchForm, KeywordsTypedBeforeAreSuggested) {
