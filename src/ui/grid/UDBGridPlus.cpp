@@ -1280,7 +1280,12 @@ void TDBGridPlus::followCursor() {
     Raise following(followingCursor_);
     const int column = currentIndex().isValid() ? currentIndex().column() : logical(std::max(0, GetSelectedColumn()));
     const QModelIndex target = model_.index(dataSet->currentRow(), column);
-    if (target != currentIndex())
+    if (target == currentIndex())
+        return;
+    // Where the user picks several rows, the rows picked are the user's alone: the cursor only moves.
+    if (selectionMode() != QAbstractItemView::SingleSelection)
+        selectionModel()->setCurrentIndex(target, QItemSelectionModel::NoUpdate);
+    else
         selectionModel()->setCurrentIndex(target, selectionBehavior() == QAbstractItemView::SelectRows
                                                       ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
                                                       : QItemSelectionModel::ClearAndSelect);

@@ -212,6 +212,18 @@ TEST_F(SearchForm, AListReceivesEverySelectedRow) {
     });
     TFCons_Generico::CreateConsulta(&chosen, "Clientes", &query, "NOME", "ID", {}, {});
     EXPECT_EQ(chosen, QStringList({"1", "3", "5"}));
+
+    // Rows picked with Ctrl and the mouse; the row that was current when the form opened is not among them.
+    chosen.clear();
+    user.then([&](QWidget& window) {
+        TDBGridPlus& grid = *dynamic_cast<TFCons_Generico&>(window).DBGrdConsulta;
+        for (int row : {1, 3, 5})
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              grid.visualRect(grid.model().index(row, 0)).center());
+        click(*dynamic_cast<TFCons_Generico&>(window).Btn_Confirmar);
+    });
+    TFCons_Generico::CreateConsulta(&chosen, "Clientes", &query, "NOME", "ID", {}, {});
+    EXPECT_EQ(chosen, QStringList({"2", "4", "6"}));
 }
 
 TEST_F(SearchForm, ADataBoundReceiverKeepsItsFieldUntilARecordIsChosen) {
