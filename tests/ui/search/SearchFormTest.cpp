@@ -394,6 +394,32 @@ TEST_F(SearchForm, KeywordsTypedBeforeAreSuggested) {
     TFCons_Generico::CreateConsulta({}, "Clientes", &query, "NOME", "ID", {}, {});
 }
 
+TEST_F(SearchForm, AKeywordOfAFieldWithALongNameIsSuggestedToo) {
+    empresaComConsulta(macDatasetAberto, tlSim);
+    const QString longName = "DESCRICAO_COMPLETA_DO_PRODUTO_PARA_NOTA";  // 39 characters, kept as 32
+    ClientDataSet data;
+    data.addField(longName, FieldType::Text, 40).label = "Descrição completa";
+    data.open();
+    data.append();
+    data.field(longName).setValue("PARAFUSO");
+    data.post();
+    user.then([&](QWidget& window) {
+        search(dynamic_cast<TFCons_Generico&>(window), longName, "PARA");
+        pressKey(Qt::Key_Escape);
+    });
+    TFCons_Generico::CreateConsulta({}, "Produtos", &data, longName, longName, {}, {});
+    EXPECT_TRUE(sistema.folder.read("AutoComplete.xml").contains(longName.left(32).toUtf8()));
+
+    user.then([&](QWidget& window) {
+        auto& form = dynamic_cast<TFCons_Generico&>(window);
+        form.Edt_Buscar->setFocus();
+        typeText("P");
+        EXPECT_EQ(form.Edt_Buscar->text(), "PARA");
+        pressKey(Qt::Key_Escape);
+    });
+    TFCons_Generico::CreateConsulta({}, "Produtos", &data, longName, longName, {}, {});
+}
+
 TEST_F(SearchForm, ADateIsTypedThroughItsMaskAndFiltersOnEnter) {
     ClientDataSet data;
     data.addField("NOME", FieldType::Text, 20);
