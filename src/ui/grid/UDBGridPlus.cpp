@@ -18,6 +18,7 @@
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/Containers.h"
+#include "platform/widgets/Form.h"
 #include "platform/widgets/Indicators.h"
 #include "platform/widgets/Lists.h"
 #include "platform/widgets/StandardDialogs.h"
@@ -311,7 +312,7 @@ void TDBGridPlus::placeButton() {
 
 QString TDBGridPlus::Section() {
     if (section_.trimmed().isEmpty()) {
-        const QString owner = parentWidget() ? window()->objectName().trimmed().toUpper() : QString();
+        const QString owner = owningForm() ? owningForm()->objectName().trimmed().toUpper() : QString();
         const QString dataSet = GetDataSet() ? GetDataSet()->name.trimmed().toUpper() : QString();
         const QString grid = objectName().trimmed().toUpper();
         if (!owner.isEmpty() && !dataSet.isEmpty())
@@ -324,6 +325,14 @@ QString TDBGridPlus::Section() {
             section_ = grid;
     }
     return section_;
+}
+
+QWidget* TDBGridPlus::owningForm() const {
+    // A form shown inside another window still holds its own grids.
+    for (QWidget* widget = parentWidget(); widget; widget = widget->parentWidget())
+        if (dynamic_cast<Form*>(widget))
+            return widget;
+    return parentWidget() ? window() : nullptr;
 }
 
 void TDBGridPlus::SetSection(const QString& section) {

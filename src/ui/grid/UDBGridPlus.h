@@ -215,6 +215,8 @@ private:
     friend class ZebraDelegate;
 
     int logical(int position) const;
+    /// The form that holds the grid, also when that form is shown inside another window; null without a parent.
+    QWidget* owningForm() const;
     void validateColumns();
     void takeDefaultsSnapshot();
     void restoreDefaultsSnapshot();

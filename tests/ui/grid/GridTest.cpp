@@ -343,6 +343,23 @@ TEST_F(Grid, TheCurrentRecordComesBackByItsKeyElseByItsNumber) {
     EXPECT_EQ(host.query->currentRow(), 2) << "a key that is gone leaves the record number";
 }
 
+TEST_F(Grid, TheSectionIsTheFormThatHoldsTheGrid) {
+    // Two forms shown inside one window, each with a grid over a dataset of the same name.
+    Form principal("FrmPrincipal");
+    QStringList sections;
+    for (const char* name : {"FrmClientes", "FrmFornecedores"}) {
+        auto* form = new Form(name);
+        form->setParent(&principal, Qt::Widget);
+        auto* panel = new QWidget(form);
+        auto* grid = new TDBGridPlus("GrdDados", panel);
+        ClientDataSet data;
+        data.name = "QryDados";
+        grid->SetDataSet(&data);
+        sections << grid->Section();
+    }
+    EXPECT_EQ(sections, QStringList({"FRMCLIENTES_QRYDADOS", "FRMFORNECEDORES_QRYDADOS"}));
+}
+
 TEST_F(Grid, TheChooserHidesTheUncheckedColumnsAndSaves) {
     Host host(*this);
     host.open();
