@@ -1318,7 +1318,8 @@ void TDBGridPlus::SetDataSet(DataSet* dataSet) {
 
 void TDBGridPlus::dataSetChanged(DataSetEvent event) {
     DataSet* dataSet = GetDataSet();
-    if (event == DataSetEvent::Opened && dataSet && useDBLayout_ && !updatingConfig_) {
+    // Without the store the layout lives in the ini file, which loads the same way.
+    if (event == DataSetEvent::Opened && dataSet && !updatingConfig_) {
         if (layoutLoaded_) {
             validateColumns();
             quietly([this] { LoadColVisibles(); });

@@ -360,6 +360,34 @@ TEST_F(Grid, TheSectionIsTheFormThatHoldsTheGrid) {
     EXPECT_EQ(sections, QStringList({"FRMCLIENTES_QRYDADOS", "FRMFORNECEDORES_QRYDADOS"}));
 }
 
+TEST_F(Grid, WithoutTheStoreTheLayoutIsKeptInTheIniFile) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath("LAYOUT_TESTE");
+    auto host = [&] {
+        auto made = std::make_unique<Host>(*this);
+        made->grid->SetUseDBLayout(false);
+        made->grid->SetKey(file);
+        return made;
+    };
+    {
+        auto first = host();
+        first->open();
+        ASSERT_EQ(first->order(), QStringList({"ID", "NOME", "CIDADE"})) << "the fields, as no column was designed";
+        first->grid->MoveColumn(2, 0);
+        first->grid->SetColumnWidth(0, 120);
+        first->grid->OrderColumn(2);
+        first->query->locate("ID", 3);
+    }
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(layout.values.empty()) << "nothing went to the store";
+    auto again = host();
+    again->open();
+    EXPECT_EQ(again->order(), QStringList({"CIDADE", "ID", "NOME"}));
+    EXPECT_EQ(again->grid->ColumnWidth(0), 120);
+    EXPECT_EQ(again->query->indexFieldNames(), "NOME:A");
+    EXPECT_EQ(again->query->field("ID").asInt(), 3);
+}
+
 TEST_F(Grid, TheChooserHidesTheUncheckedColumnsAndSaves) {
     Host host(*this);
     host.open();
