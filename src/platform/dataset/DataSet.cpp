@@ -224,6 +224,14 @@ Field* DataSet::findField(const QString& fieldName) const {
     return fieldsByName_.value(fieldKey(fieldName));
 }
 
+QStringList DataSet::keyFieldNames() const {
+    QStringList names;
+    for (const auto& field : fields_)
+        if (field->key)
+            names << field->name();
+    return names;
+}
+
 void DataSet::numberFields() {
     fieldsByName_.clear();
     for (size_t i = 0; i < fields_.size(); ++i) {

@@ -95,6 +95,8 @@ public:
     Field& field(const QString& fieldName) const;
     /// Null when there is no such field.
     Field* findField(const QString& fieldName) const;
+    /// The names of the fields that identify a row: those marked as the key, in field order.
+    virtual QStringList keyFieldNames() const;
 
     /// Loads every row and moves to the first. Does nothing when open.
     void open();

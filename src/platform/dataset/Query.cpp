@@ -97,6 +97,13 @@ std::optional<ResultSet> Query::fetch() {
     return std::optional<ResultSet>(std::move(result));
 }
 
+QStringList Query::keyFieldNames() const {
+    QStringList marked = DataSet::keyFieldNames();
+    if (!marked.isEmpty() || !isActive() || !connection)
+        return marked;
+    return resolver_->primaryKeyFields(*connection, *this, columnsOfFields());
+}
+
 void Query::write(Bookmark, const Row& before, Row& after) {
     resolver_->write(requireConnection(), *this, columnsOfFields(), before, after);
 }

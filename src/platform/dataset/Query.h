@@ -38,6 +38,10 @@ public:
     /// Runs a statement that gives no rows and returns how many it affected.
     int execute();
 
+    /// The fields marked as the key; with none marked, those that hold the primary key of the table that the rows
+    /// come from, as the server's catalogue tells it once (Firebird and MySQL), when the rows hold all of it.
+    QStringList keyFieldNames() const override;
+
 protected:
     std::optional<ResultSet> fetch() override;
     void write(Bookmark record, const Row& before, Row& after) override;

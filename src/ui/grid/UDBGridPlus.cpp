@@ -778,9 +778,8 @@ void TDBGridPlus::SaveRecNo() {
         return;
     TCustomIniFile* view = CfgLayout();
     QStringList keys;
-    for (const auto& field : dataSet->fields())
-        if (field->key)
-            keys << field->name();
+    // A catalogue that cannot be read leaves the record to its number.
+    quietly([&] { keys = dataSet->keyFieldNames(); });
     if (keys.isEmpty() && dataSet->findField("ID"))
         keys << "ID";
     if (!keys.isEmpty()) {

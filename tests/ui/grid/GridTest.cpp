@@ -343,6 +343,51 @@ TEST_F(Grid, TheCurrentRecordComesBackByItsKeyElseByItsNumber) {
     EXPECT_EQ(host.query->currentRow(), 2) << "a key that is gone leaves the record number";
 }
 
+TEST_F(Grid, ARecordOfACompositeKeyComesBackByItsKey) {
+    db.execute(
+        "create table ITENS (PEDIDO integer not null, ITEM integer not null, PRODUTO varchar(20), "
+        "constraint PK_ITENS primary key (PEDIDO, ITEM))");
+    for (const QVariantList& row : {QVariantList{1, 1, "MESA"}, {1, 2, "CADEIRA"}, {2, 1, "ARMARIO"}, {2, 2, "BANCO"}})
+        db.execute("insert into ITENS values (?, ?, ?)", row);
+    auto open = [&](const QString& order, std::function<void(Query&)> prepare = {}) {
+        auto query =
+            std::make_unique<Query>(&db.connection(), "select PEDIDO, ITEM, PRODUTO from ITENS order by " + order);
+        query->name = "QryItens";
+        if (prepare)
+            prepare(*query);
+        auto grid = std::make_unique<TDBGridPlus>("GrdItens");
+        grid->SetKey("TESTE");
+        grid->SetCfgLayout(std::make_unique<MemoryView>(layout, "TESTE.virtual"));
+        grid->SetDataSet(query.get());
+        query->open();
+        return std::make_pair(std::move(query), std::move(grid));
+    };
+    {
+        auto [query, grid] = open("PEDIDO, ITEM");
+        query->locate("PEDIDO;ITEM", QVariantList{2, 1});
+        grid->SaveAll();
+    }
+    EXPECT_EQ(layout.values["QRYITENS_GRDITENS|PK_FIELDS"], "PEDIDO;ITEM") << "the table's primary key";
+    EXPECT_EQ(layout.values["QRYITENS_GRDITENS|PK_VALUES"], "2;1");
+    {
+        // Sorted by the product, the record's number belongs to another one.
+        auto [query, grid] = open("PRODUTO");
+        EXPECT_EQ(query->field("PRODUTO").asString(), "ARMARIO");
+        query->last();
+        grid->SaveAll();
+    }
+    // A key that the query marks itself is the one kept.
+    auto [query, grid] = open("PEDIDO, ITEM", [](Query& query) {
+        query.addField("PEDIDO", FieldType::Integer);
+        query.addField("ITEM", FieldType::Integer).key = true;
+        query.addField("PRODUTO", FieldType::Text, 20);
+    });
+    query->last();
+    grid->SaveAll();
+    EXPECT_EQ(layout.values["QRYITENS_GRDITENS|PK_FIELDS"], "ITEM");
+    EXPECT_EQ(layout.values["QRYITENS_GRDITENS|PK_VALUES"], "2");
+}
+
 TEST_F(Grid, TheSectionIsTheFormThatHoldsTheGrid) {
     // Two forms shown inside one window, each with a grid over a dataset of the same name.
     Form principal("FrmPrincipal");
