@@ -550,6 +550,12 @@ Bookmark DataSet::bookmark() const {
     return rows_->bookmarkOf(rows_->view[static_cast<size_t>(current_)]);
 }
 
+Bookmark DataSet::bookmarkAt(int row) const {
+    if (!rows_ || row < 0 || row >= static_cast<int>(rows_->view.size()))
+        return {};
+    return rows_->bookmarkOf(rows_->view[static_cast<size_t>(row)]);
+}
+
 int DataSet::rowOf(Bookmark bookmark) const {
     const qint64 record = rows_ ? rows_->recordOf(bookmark) : -1;
     if (!rows_ || !rows_->isAlive(record))

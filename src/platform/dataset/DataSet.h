@@ -126,6 +126,8 @@ public:
     void moveTo(int row);
 
     Bookmark bookmark() const;
+    /// The bookmark of any row, without moving; an empty one outside the rows.
+    Bookmark bookmarkAt(int row) const;
     /// -1 when the row is gone or filtered out.
     int rowOf(Bookmark bookmark) const;
     /// False, without moving, when the row is gone or filtered out.

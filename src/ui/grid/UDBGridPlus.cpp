@@ -126,16 +126,19 @@ void DataSetModel::setDataSet(DataSet* dataSet) {
 }
 
 void DataSetModel::changed(DataSetEvent event) {
-    if (event == DataSetEvent::Destroyed) {
-        subscription_.reset();
-        dataSet_ = nullptr;
-    }
-    if (event == DataSetEvent::ValueChanged && dataSet_ && dataSet_->currentRow() >= 0 && !columns.empty()) {
-        const int row = dataSet_->currentRow();
-        if (row < rows_)
-            Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
-    } else if (event != DataSetEvent::Moved && event != DataSetEvent::StateChanged) {
-        syncRows();
+    {
+        Raise changing(changing_);
+        if (event == DataSetEvent::Destroyed) {
+            subscription_.reset();
+            dataSet_ = nullptr;
+        }
+        if (event == DataSetEvent::ValueChanged && dataSet_ && dataSet_->currentRow() >= 0 && !columns.empty()) {
+            const int row = dataSet_->currentRow();
+            if (row < rows_)
+                Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+        } else if (event != DataSetEvent::Moved && event != DataSetEvent::StateChanged) {
+            syncRows();
+        }
     }
     if (onDataSetEvent)
         onDataSetEvent(event);
@@ -284,6 +287,7 @@ TDBGridPlus::TDBGridPlus(const QString& name, QWidget* parent) : ControlOf<QTabl
             [this](int logicalIndex) { TitleClick(horizontalHeader()->visualIndex(logicalIndex)); });
     setStyleSheet("QTableView { background: white; }");
     model_.onDataSetEvent = [this](DataSetEvent event) { dataSetChanged(event); };
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { rememberPicked(); });
 
     botao_ = new MenuButton("BtnGrd", ":", this);
     QFont bold = botao_->font();
@@ -1299,6 +1303,27 @@ void TDBGridPlus::followCursor() {
                                                       : QItemSelectionModel::ClearAndSelect);
 }
 
+void TDBGridPlus::rememberPicked() {
+    DataSet* dataSet = GetDataSet();
+    if (repicking_ || model_.changing() || selectionMode() == QAbstractItemView::SingleSelection || !dataSet)
+        return;
+    picked_.clear();
+    for (const QModelIndex& row : selectionModel()->selectedRows())
+        picked_.push_back(dataSet->bookmarkAt(row.row()));
+}
+
+void TDBGridPlus::repick() {
+    DataSet* dataSet = GetDataSet();
+    if (selectionMode() == QAbstractItemView::SingleSelection || !dataSet)
+        return;
+    Raise repicking(repicking_);
+    QItemSelection rows;
+    for (const Bookmark& record : picked_)
+        if (const int row = dataSet->rowOf(record); row >= 0 && row < model_.rowCount())
+            rows.select(model_.index(row, 0), model_.index(row, model_.columnCount() - 1));
+    selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+}
+
 void TDBGridPlus::clearIndexes() {
     DataSet* dataSet = GetDataSet();
     if (!dataSet)
@@ -1335,6 +1360,11 @@ void TDBGridPlus::dataSetChanged(DataSetEvent event) {
     } else if (event == DataSetEvent::Closed) {
         clearIndexes();
     }
+    // The rows came back in another order or through another filter: the same records stay picked.
+    if (event == DataSetEvent::RowsChanged || event == DataSetEvent::Opened)
+        repick();
+    else if (event == DataSetEvent::Closed || event == DataSetEvent::Destroyed)
+        picked_.clear();
     if (event != DataSetEvent::Closed && event != DataSetEvent::Destroyed)
         followCursor();
 }

@@ -224,6 +224,31 @@ TEST_F(SearchForm, AListReceivesEverySelectedRow) {
     });
     TFCons_Generico::CreateConsulta(&chosen, "Clientes", &query, "NOME", "ID", {}, {});
     EXPECT_EQ(chosen, QStringList({"2", "4", "6"}));
+
+    // The picked rows are records: a sort moves them, a filter hides them until it is taken away.
+    std::vector<QStringList> rounds;
+    user.then([&](QWidget& window) {
+        auto& form = dynamic_cast<TFCons_Generico&>(window);
+        TDBGridPlus& grid = *form.DBGrdConsulta;
+        for (int row : {1, 3, 5})
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              grid.visualRect(grid.model().index(row, 0)).center());
+        grid.OrderColumn(grid.ColumnOf("NOME"));
+        for (const char* keyword : {"S", "", "O'"}) {
+            form.Edt_Buscar->setText(keyword);
+            form.AplicaFiltro();
+            QStringList picked;
+            for (const QModelIndex& row : grid.selectionModel()->selectedRows())
+                picked << query.valueAt(row.row(), query.field("ID").index()).toString();
+            picked.sort();
+            rounds.push_back(picked);
+        }
+        click(*form.Btn_Confirmar);
+    });
+    chosen.clear();
+    TFCons_Generico::CreateConsulta(&chosen, "Clientes", &query, "NOME", "ID", {}, {});
+    EXPECT_EQ(rounds, std::vector<QStringList>({{"2"}, {"2", "4", "6"}, {"4"}}));
+    EXPECT_EQ(chosen, QStringList({"4"})) << "only what the user sees picked";
 }
 
 TEST_F(SearchForm, ADataBoundReceiverKeepsItsFieldUntilARecordIsChosen) {
