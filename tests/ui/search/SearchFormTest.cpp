@@ -220,6 +220,7 @@ TEST_F(SearchForm, AListReceivesEverySelectedRow) {
         for (int row : {1, 3, 5})
             QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ControlModifier,
                               grid.visualRect(grid.model().index(row, 0)).center());
+        saveScreenshot(window, "search-form-picked");
         click(*dynamic_cast<TFCons_Generico&>(window).Btn_Confirmar);
     });
     TFCons_Generico::CreateConsulta(&chosen, "Clientes", &query, "NOME", "ID", {}, {});
