@@ -316,7 +316,8 @@ void TDBGridPlus::placeButton() {
 
 QString TDBGridPlus::Section() {
     if (section_.trimmed().isEmpty()) {
-        const QString owner = owningForm() ? owningForm()->objectName().trimmed().toUpper() : QString();
+        const QWidget* form = owningForm();
+        const QString owner = form ? form->objectName().trimmed().toUpper() : QString();
         const QString dataSet = GetDataSet() ? GetDataSet()->name.trimmed().toUpper() : QString();
         const QString grid = objectName().trimmed().toUpper();
         if (!owner.isEmpty() && !dataSet.isEmpty())
@@ -1303,9 +1304,14 @@ void TDBGridPlus::followCursor() {
                                                       : QItemSelectionModel::ClearAndSelect);
 }
 
+bool TDBGridPlus::picksSeveralRows() const {
+    return selectionMode() != QAbstractItemView::SingleSelection &&
+           selectionBehavior() == QAbstractItemView::SelectRows;
+}
+
 void TDBGridPlus::rememberPicked() {
     DataSet* dataSet = GetDataSet();
-    if (repicking_ || model_.changing() || selectionMode() == QAbstractItemView::SingleSelection || !dataSet)
+    if (repicking_ || model_.changing() || !picksSeveralRows() || !dataSet)
         return;
     picked_.clear();
     for (const QModelIndex& row : selectionModel()->selectedRows())
@@ -1314,7 +1320,7 @@ void TDBGridPlus::rememberPicked() {
 
 void TDBGridPlus::repick() {
     DataSet* dataSet = GetDataSet();
-    if (selectionMode() == QAbstractItemView::SingleSelection || !dataSet)
+    if (!picksSeveralRows() || !dataSet)
         return;
     Raise repicking(repicking_);
     QItemSelection rows;

@@ -230,6 +230,8 @@ private:
     void sendLayout();
     void logColumns(const QString& step);
     void followCursor();
+    /// Whether the user picks whole rows, several of them.
+    bool picksSeveralRows() const;
     /// Where the user picks several rows: remembers the picked records, and picks them again where the rows went.
     void rememberPicked();
     void repick();
