@@ -46,7 +46,7 @@ QVariant jsonToValue(const Json& json, QMetaType type) {
             return DateTime(moment.date(), moment.time());
         if (!moment.isValid())
             throw ConvertError("Data inválida no JSON: " + text);
-        return DateTime(moment.toLocalTime());
+        return fromUtc(moment);
     }
     if (type.id() == QMetaType::QByteArray && json.is_string())
         return QByteArray::fromBase64(QByteArray::fromStdString(json.get<std::string>()));

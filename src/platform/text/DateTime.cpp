@@ -91,6 +91,18 @@ QDateTime toUtc(DateTime local) {
     return QDateTime(clock.date(), clock.time(), Qt::UTC).addSecs(-offset);
 }
 
+DateTime fromUtc(const QDateTime& moment) {
+    const QDateTime local = moment.toLocalTime();
+    // A date is its midnight, and a date whose midnight the clocks skipped went out as the moment of the jump.
+    const int before = moment.addMSecs(-1).toLocalTime().offsetFromUtc();
+    if (before < local.offsetFromUtc()) {
+        const QDateTime clockBefore = moment.toUTC().addSecs(before);
+        if (clockBefore.time() == QTime(0, 0))
+            return DateTime(clockBefore.date());
+    }
+    return DateTime(local);
+}
+
 qint64 daysBetween(DateTime a, DateTime b) {
     return millisecondsBetween(a, b) / DateTime::kMillisecondsPerDay;
 }

@@ -148,15 +148,18 @@ private:
 };
 
 TEST_F(InSaoPaulo, EveryDateKeepsItsDayThroughTheJson) {
-    // Midnight of 2 November 1985 and of 4 November 2018 never showed on the clocks: they jumped to one o'clock.
+    // Midnight of 2 November 1985 and of 4 November 2018 never showed on the clocks: they jumped to one o'clock. A
+    // date comes back as itself, and a time that the clocks skipped as far after the jump, on its own day.
     struct Case {
         DateTime local;
         const char* utc;
         DateTime back;
     };
     for (const Case& each : std::vector<Case>{
-             {DateTime(1985, 11, 2), "1985-11-02T03:00:00.000Z", DateTime(1985, 11, 2, 1, 0)},
+             {DateTime(1985, 11, 2), "1985-11-02T03:00:00.000Z", DateTime(1985, 11, 2)},
+             {DateTime(2018, 11, 4), "2018-11-04T03:00:00.000Z", DateTime(2018, 11, 4)},
              {DateTime(2018, 11, 4, 0, 30), "2018-11-04T03:30:00.000Z", DateTime(2018, 11, 4, 1, 30)},
+             {DateTime(2018, 11, 4, 1, 0, 0, 1), "2018-11-04T03:00:00.001Z", DateTime(2018, 11, 4, 1, 0, 0, 1)},
              {DateTime(2018, 11, 3, 23, 59), "2018-11-04T02:59:00.000Z", DateTime(2018, 11, 3, 23, 59)},
              {DateTime(2018, 2, 17, 23, 30), "2018-02-18T02:30:00.000Z", DateTime(2018, 2, 17, 23, 30)},
              {DateTime(2024, 2, 29, 13, 5, 7, 250), "2024-02-29T16:05:07.250Z", DateTime(2024, 2, 29, 13, 5, 7, 250)},
@@ -172,7 +175,12 @@ TEST_F(InSaoPaulo, EveryDateKeepsItsDayThroughTheJson) {
                   DateTime(1985, 11, 2))
             << text;
     EXPECT_EQ(fromFieldJsonText<Produto>(R"({"validade": "1985-11-02T00:00:00-03:00"})")->Validade,
-              DateTime(1985, 11, 2, 1, 0));
+              DateTime(1985, 11, 2));
+    // The hour that the clocks ran twice when summer time ended comes back as the clock showed it, either time.
+    for (const char* utc : {"2018-02-18T01:30:00.000Z", "2018-02-18T02:30:00.000Z"})
+        EXPECT_EQ(fromFieldJsonText<Produto>(QString(R"({"validade": "%1"})").arg(utc))->Validade,
+                  DateTime(2018, 2, 17, 23, 30))
+            << utc;
 }
 
 }  // namespace
