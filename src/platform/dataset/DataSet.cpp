@@ -232,6 +232,26 @@ QStringList DataSet::keyFieldNames() const {
     return names;
 }
 
+bool DataSet::valuesAreUnique(const QStringList& fieldNames) const {
+    std::vector<int> indexes;
+    for (const QString& fieldName : fieldNames)
+        indexes.push_back(field(fieldName).index());
+    if (!rows_)
+        return true;
+    QSet<QStringList> seen;
+    for (size_t i = 0; i < rows_->records.size(); ++i) {
+        if (!rows_->alive[i])
+            continue;
+        QStringList values;
+        for (const int index : indexes)
+            values << variantToText(rows_->records[i][static_cast<size_t>(index)]);
+        if (seen.contains(values))
+            return false;
+        seen.insert(values);
+    }
+    return true;
+}
+
 void DataSet::numberFields() {
     fieldsByName_.clear();
     for (size_t i = 0; i < fields_.size(); ++i) {

@@ -97,6 +97,9 @@ public:
     Field* findField(const QString& fieldName) const;
     /// The names of the fields that identify a row: those marked as the key, in field order.
     virtual QStringList keyFieldNames() const;
+    /// Whether no two rows, filtered out or not, hold the same values in those fields. A field name that the dataset
+    /// lacks raises.
+    bool valuesAreUnique(const QStringList& fieldNames) const;
 
     /// Loads every row and moves to the first. Does nothing when open.
     void open();

@@ -101,7 +101,15 @@ QStringList Query::keyFieldNames() const {
     QStringList marked = DataSet::keyFieldNames();
     if (!marked.isEmpty() || !isActive() || !connection)
         return marked;
-    return resolver_->primaryKeyFields(*connection, *this, columnsOfFields());
+    return primaryKeyOf(*this, columnsOfFields());
+}
+
+QStringList Query::primaryKeyOf(const DataSet& rows, const std::vector<int>& columnOfField) const {
+    const QStringList key = resolver_->primaryKeyFields(*connection, rows, columnOfField);
+    // Joined to another table, the rows may repeat the key of the first one, which then names no row.
+    if (!key.isEmpty() && resolver_->readsSeveralTables() && !rows.valuesAreUnique(key))
+        return {};
+    return key;
 }
 
 void Query::write(Bookmark, const Row& before, Row& after) {

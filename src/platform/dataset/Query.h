@@ -39,7 +39,8 @@ public:
     int execute();
 
     /// The fields marked as the key; with none marked, those that hold the primary key of the table that the rows
-    /// come from, as the server's catalogue tells it once (Firebird and MySQL), when the rows hold all of it.
+    /// come from, as the server's catalogue tells it once (Firebird and MySQL), when the rows hold all of it and, when
+    /// they are joined to other tables, no two of them share it.
     QStringList keyFieldNames() const override;
 
 protected:
@@ -50,6 +51,8 @@ private:
     friend class ClientDataSet;
 
     Connection& requireConnection() const;
+    /// The key that the catalogue gives `rows`, read through this query (active, with a connection).
+    QStringList primaryKeyOf(const DataSet& rows, const std::vector<int>& columnOfField) const;
     qsizetype paramIndex(const QString& paramName) const;
 
     QString sql_;

@@ -340,6 +340,13 @@ QStringList Resolver::primaryKeyFields(Connection& connection, const DataSet& da
     return Statements(connection, dataSet, columns, columnOfField, primaryKeys_).primaryKeyFields();
 }
 
+bool Resolver::readsSeveralTables() const {
+    const auto first = std::find_if(columns.begin(), columns.end(), [](const Column& c) { return !c.table.isEmpty(); });
+    return first != columns.end() && std::any_of(first, columns.end(), [&](const Column& c) {
+               return !c.table.isEmpty() && c.table != first->table;
+           });
+}
+
 QString Resolver::table(const DataSet& dataSet, const std::vector<int>& columnOfField) const {
     for (const auto& field : dataSet.fields()) {
         const auto index = static_cast<size_t>(field->index());

@@ -38,6 +38,8 @@ public:
 
     /// The table that is written; empty when no column comes from a table.
     QString table(const DataSet& dataSet, const std::vector<int>& columnOfField) const;
+    /// Whether the columns of the last fetch come from more than one table.
+    bool readsSeveralTables() const;
 
     /// The names of the fields that hold the primary key of the table that is written, in the key's order, on
     /// Firebird and MySQL; empty when the server does not say or the rows lack a column of the key.
