@@ -1341,6 +1341,9 @@ void TDBGridPlus::clearIndexes() {
 }
 
 void TDBGridPlus::SetDataSet(DataSet* dataSet) {
+    // A bookmark holds only in its own dataset: in another it may name any record.
+    if (dataSet != GetDataSet())
+        picked_.clear();
     model_.setDataSet(dataSet);
     if (dataSet && dataSet->isActive())
         dataSetChanged(DataSetEvent::Opened);

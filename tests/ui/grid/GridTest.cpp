@@ -405,6 +405,38 @@ TEST_F(Grid, TheSectionIsTheFormThatHoldsTheGrid) {
     EXPECT_EQ(sections, QStringList({"FRMCLIENTES_QRYDADOS", "FRMFORNECEDORES_QRYDADOS"}));
 }
 
+TEST_F(Grid, RecordsPickedByTheUserStayPickedAndBelongToTheirDataSet) {
+    ClientDataSet first;
+    ClientDataSet second;
+    for (ClientDataSet* data : {&first, &second}) {
+        data->addField("ID", FieldType::Integer);
+        data->open();
+        for (int id : {1, 2, 3}) {
+            data->append();
+            data->field("ID").setValue(id);
+            data->post();
+        }
+    }
+    TDBGridPlus grid("GrdPicks");
+    grid.SetKey("TESTE");
+    grid.SetCfgLayout(std::make_unique<MemoryView>(layout, "TESTE.virtual"));
+    grid.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    grid.setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid.SetDataSet(&first);
+    auto picked = [&](DataSet& data) {
+        QStringList ids;
+        for (const QModelIndex& row : grid.selectionModel()->selectedRows())
+            ids << data.valueAt(row.row(), 0).toString();
+        return ids;
+    };
+    EXPECT_EQ(picked(first), QStringList()) << "the cursor's row is not picked for the user";
+    grid.selectionModel()->select(grid.model().index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    first.setIndexFieldNames("ID:D");
+    EXPECT_EQ(picked(first), QStringList({"1"})) << "the record, wherever the sort put it";
+    grid.SetDataSet(&second);
+    EXPECT_EQ(picked(second), QStringList()) << "another dataset's record of the same number";
+}
+
 TEST_F(Grid, WithoutTheStoreTheLayoutIsKeptInTheIniFile) {
     QTemporaryDir folder;
     const QString file = folder.filePath("LAYOUT_TESTE");
