@@ -229,6 +229,13 @@ Query& ClientDataSet::requireQuery() const {
     return *provider->query;
 }
 
+QStringList ClientDataSet::keyFieldNames() const {
+    QStringList marked = DataSet::keyFieldNames();
+    if (!marked.isEmpty() || !isActive() || !provider || !provider->query || !provider->query->connection)
+        return marked;
+    return provider->query->primaryKeyOf(*this, columnsOfFields());
+}
+
 bool ClientDataSet::hasParam(const QString& paramName) const {
     return provider && provider->query && provider->query->hasParam(paramName);
 }

@@ -41,6 +41,9 @@ public:
     /// roll it back, unless it is the caller's own. Each refusal is then reconciled; nothing is tried a second time.
     int applyUpdates(int maxErrors = 0);
 
+    /// The fields marked as the key; with none marked and rows from a provider, the key that its query would give them.
+    QStringList keyFieldNames() const override;
+
 protected:
     std::optional<ResultSet> fetch() override;
     void write(Bookmark record, const Row& before, Row& after) override;

@@ -224,6 +224,34 @@ Field* DataSet::findField(const QString& fieldName) const {
     return fieldsByName_.value(fieldKey(fieldName));
 }
 
+QStringList DataSet::keyFieldNames() const {
+    QStringList names;
+    for (const auto& field : fields_)
+        if (field->key)
+            names << field->name();
+    return names;
+}
+
+bool DataSet::valuesAreUnique(const QStringList& fieldNames) const {
+    std::vector<int> indexes;
+    for (const QString& fieldName : fieldNames)
+        indexes.push_back(field(fieldName).index());
+    if (!rows_)
+        return true;
+    QSet<QStringList> seen;
+    for (size_t i = 0; i < rows_->records.size(); ++i) {
+        if (!rows_->alive[i])
+            continue;
+        QStringList values;
+        for (const int index : indexes)
+            values << variantToText(rows_->records[i][static_cast<size_t>(index)]);
+        if (seen.contains(values))
+            return false;
+        seen.insert(values);
+    }
+    return true;
+}
+
 void DataSet::numberFields() {
     fieldsByName_.clear();
     for (size_t i = 0; i < fields_.size(); ++i) {
@@ -540,6 +568,12 @@ Bookmark DataSet::bookmark() const {
     if (!rows_ || current_ < 0 || state_ == DataSetState::Insert)
         return {};
     return rows_->bookmarkOf(rows_->view[static_cast<size_t>(current_)]);
+}
+
+Bookmark DataSet::bookmarkAt(int row) const {
+    if (!rows_ || row < 0 || row >= static_cast<int>(rows_->view.size()))
+        return {};
+    return rows_->bookmarkOf(rows_->view[static_cast<size_t>(row)]);
 }
 
 int DataSet::rowOf(Bookmark bookmark) const {

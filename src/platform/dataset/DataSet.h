@@ -95,6 +95,11 @@ public:
     Field& field(const QString& fieldName) const;
     /// Null when there is no such field.
     Field* findField(const QString& fieldName) const;
+    /// The names of the fields that identify a row: those marked as the key, in field order.
+    virtual QStringList keyFieldNames() const;
+    /// Whether no two rows, filtered out or not, hold the same values in those fields. A field name that the dataset
+    /// lacks raises.
+    bool valuesAreUnique(const QStringList& fieldNames) const;
 
     /// Loads every row and moves to the first. Does nothing when open.
     void open();
@@ -124,6 +129,8 @@ public:
     void moveTo(int row);
 
     Bookmark bookmark() const;
+    /// The bookmark of any row, without moving; an empty one outside the rows.
+    Bookmark bookmarkAt(int row) const;
     /// -1 when the row is gone or filtered out.
     int rowOf(Bookmark bookmark) const;
     /// False, without moving, when the row is gone or filtered out.

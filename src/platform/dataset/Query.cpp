@@ -97,6 +97,21 @@ std::optional<ResultSet> Query::fetch() {
     return std::optional<ResultSet>(std::move(result));
 }
 
+QStringList Query::keyFieldNames() const {
+    QStringList marked = DataSet::keyFieldNames();
+    if (!marked.isEmpty() || !isActive() || !connection)
+        return marked;
+    return primaryKeyOf(*this, columnsOfFields());
+}
+
+QStringList Query::primaryKeyOf(const DataSet& rows, const std::vector<int>& columnOfField) const {
+    const QStringList key = resolver_->primaryKeyFields(*connection, rows, columnOfField);
+    // Joined to another table, the rows may repeat the key of the first one, which then names no row.
+    if (!key.isEmpty() && resolver_->readsSeveralTables() && !rows.valuesAreUnique(key))
+        return {};
+    return key;
+}
+
 void Query::write(Bookmark, const Row& before, Row& after) {
     resolver_->write(requireConnection(), *this, columnsOfFields(), before, after);
 }

@@ -38,6 +38,11 @@ public:
     /// Runs a statement that gives no rows and returns how many it affected.
     int execute();
 
+    /// The fields marked as the key; with none marked, those that hold the primary key of the table that the rows
+    /// come from, as the server's catalogue tells it once (Firebird and MySQL), when the rows hold all of it and, when
+    /// they are joined to other tables, no two of them share it.
+    QStringList keyFieldNames() const override;
+
 protected:
     std::optional<ResultSet> fetch() override;
     void write(Bookmark record, const Row& before, Row& after) override;
@@ -46,6 +51,8 @@ private:
     friend class ClientDataSet;
 
     Connection& requireConnection() const;
+    /// The key that the catalogue gives `rows`, read through this query (active, with a connection).
+    QStringList primaryKeyOf(const DataSet& rows, const std::vector<int>& columnOfField) const;
     qsizetype paramIndex(const QString& paramName) const;
 
     QString sql_;

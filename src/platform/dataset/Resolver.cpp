@@ -31,8 +31,9 @@ bool sameValue(const QVariant& a, const QVariant& b) {
 class Statements {
 public:
     Statements(Connection& connection, const DataSet& dataSet, const std::vector<Column>& columns,
-               const std::vector<int>& columnOfField)
+               const std::vector<int>& columnOfField, Resolver::PrimaryKeys& primaryKeys)
         : connection_(connection),
+          primaryKeys_(primaryKeys),
           mySql_(sameText(connection.parameters.value("DriverID"), "MySQL")),
           firebird_(sameText(connection.parameters.value("DriverID"), "FB")) {
         for (const auto& field : dataSet.fields()) {
@@ -127,11 +128,35 @@ public:
         return current;
     }
 
+    /// The fields that hold the table's primary key, in the key's order.
+    QStringList primaryKeyFields() {
+        QStringList fields;
+        for (const QString& column : primaryKeyColumns())
+            for (const Target& target : targets_)
+                if (target.column == column) {
+                    fields << target.field->name();
+                    break;
+                }
+        return fields;
+    }
+
 private:
     /// The columns of the table's primary key, from the catalogue, when the row holds every one of them.
     QStringList primaryKeyColumns() {
         if (table_.isEmpty() || (!mySql_ && !firebird_))
             return {};  // other servers keep their catalogues elsewhere; the key must then be marked on the fields
+        const auto key = std::make_pair(&connection_, table_);
+        auto known = primaryKeys_.find(key);
+        if (known == primaryKeys_.end())
+            known = primaryKeys_.emplace(key, readPrimaryKey()).first;
+        for (const QString& column : known->second) {
+            if (std::none_of(targets_.begin(), targets_.end(), [&](const Target& t) { return t.column == column; }))
+                return {};
+        }
+        return known->second;
+    }
+
+    QStringList readPrimaryKey() {
         const QString sql =
             mySql_ ? QString(
                          "SELECT COLUMN_NAME FROM information_schema.KEY_COLUMN_USAGE WHERE TABLE_SCHEMA = DATABASE()"
@@ -143,10 +168,6 @@ private:
         QStringList columns;
         for (const Row& found : connection_.execute(sql, {table_}).rows)
             columns << variantToText(found.at(0));
-        for (const QString& column : columns) {
-            if (std::none_of(targets_.begin(), targets_.end(), [&](const Target& t) { return t.column == column; }))
-                return {};
-        }
         return columns;
     }
 
@@ -289,6 +310,7 @@ private:
     }
 
     Connection& connection_;
+    Resolver::PrimaryKeys& primaryKeys_;
     bool mySql_;
     bool firebird_;
     QString table_;
@@ -299,7 +321,7 @@ private:
 
 void Resolver::write(Connection& connection, const DataSet& dataSet, const std::vector<int>& columnOfField,
                      const Row& before, Row& after) const {
-    Statements statements(connection, dataSet, columns, columnOfField);
+    Statements statements(connection, dataSet, columns, columnOfField, primaryKeys_);
     if (before.empty())
         statements.insert(after);
     else if (after.empty())
@@ -310,7 +332,19 @@ void Resolver::write(Connection& connection, const DataSet& dataSet, const std::
 
 std::optional<Row> Resolver::reread(Connection& connection, const DataSet& dataSet,
                                     const std::vector<int>& columnOfField, const Row& row, bool& keyed) const {
-    return Statements(connection, dataSet, columns, columnOfField).reread(row, keyed);
+    return Statements(connection, dataSet, columns, columnOfField, primaryKeys_).reread(row, keyed);
+}
+
+QStringList Resolver::primaryKeyFields(Connection& connection, const DataSet& dataSet,
+                                       const std::vector<int>& columnOfField) const {
+    return Statements(connection, dataSet, columns, columnOfField, primaryKeys_).primaryKeyFields();
+}
+
+bool Resolver::readsSeveralTables() const {
+    const auto first = std::find_if(columns.begin(), columns.end(), [](const Column& c) { return !c.table.isEmpty(); });
+    return first != columns.end() && std::any_of(first, columns.end(), [&](const Column& c) {
+               return !c.table.isEmpty() && c.table != first->table;
+           });
 }
 
 QString Resolver::table(const DataSet& dataSet, const std::vector<int>& columnOfField) const {

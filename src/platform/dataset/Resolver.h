@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,9 @@ class DataSet;
 /// undone.
 class Resolver {
 public:
+    /// The primary key's columns by connection and table.
+    using PrimaryKeys = std::map<std::pair<const Connection*, QString>, QStringList>;
+
     /// The columns of the last fetch, in their order.
     std::vector<Column> columns;
 
@@ -34,6 +38,17 @@ public:
 
     /// The table that is written; empty when no column comes from a table.
     QString table(const DataSet& dataSet, const std::vector<int>& columnOfField) const;
+    /// Whether the columns of the last fetch come from more than one table.
+    bool readsSeveralTables() const;
+
+    /// The names of the fields that hold the primary key of the table that is written, in the key's order, on
+    /// Firebird and MySQL; empty when the server does not say or the rows lack a column of the key.
+    QStringList primaryKeyFields(Connection& connection, const DataSet& dataSet,
+                                 const std::vector<int>& columnOfField) const;
+
+private:
+    /// The primary key's columns of each table of a connection, as the catalogue gave them once.
+    mutable PrimaryKeys primaryKeys_;
 };
 
 }  // namespace novaprox

@@ -13,7 +13,7 @@ Json valueToJson(const QVariant& value, QMetaType type) {
         const DateTime moment = variantToDateTime(value);
         if (moment.isEmpty())
             return nullptr;
-        return moment.toQDateTime().toUTC().toString(Qt::ISODateWithMs).toStdString();
+        return toUtc(moment).toString(Qt::ISODateWithMs).toStdString();
     }
     if (type.flags().testFlag(QMetaType::IsEnumeration))
         return variantToInt64(value);
@@ -39,11 +39,14 @@ QVariant jsonToValue(const Json& json, QMetaType type) {
     if (type == QMetaType::fromType<DateTime>()) {
         if (!json.is_string())
             throw ConvertError("Data inválida no JSON.");
-        const QDateTime moment =
-            QDateTime::fromString(QString::fromStdString(json.get<std::string>()), Qt::ISODateWithMs);
+        const QString text = QString::fromStdString(json.get<std::string>());
+        const QDateTime moment = QDateTime::fromString(text, Qt::ISODateWithMs);
+        // A text without an offset is the local clock as it reads, also in an hour that the clocks skipped.
+        if (moment.timeSpec() == Qt::LocalTime && moment.date().isValid() && moment.time().isValid())
+            return DateTime(moment.date(), moment.time());
         if (!moment.isValid())
-            throw ConvertError("Data inválida no JSON: " + QString::fromStdString(json.get<std::string>()));
-        return DateTime(moment.toLocalTime());
+            throw ConvertError("Data inválida no JSON: " + text);
+        return fromUtc(moment);
     }
     if (type.id() == QMetaType::QByteArray && json.is_string())
         return QByteArray::fromBase64(QByteArray::fromStdString(json.get<std::string>()));

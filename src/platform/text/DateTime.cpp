@@ -82,6 +82,27 @@ DateTime::operator QVariant() const {
     return QVariant::fromValue(*this);
 }
 
+QDateTime toUtc(DateTime local) {
+    const QDateTime clock = local.toQDateTime();
+    if (clock.isValid())
+        return clock.toUTC();
+    // A day earlier the clock still ran as it did before the change.
+    const int offset = QDateTime(clock.date().addDays(-1), clock.time()).offsetFromUtc();
+    return QDateTime(clock.date(), clock.time(), Qt::UTC).addSecs(-offset);
+}
+
+DateTime fromUtc(const QDateTime& moment) {
+    const QDateTime local = moment.toLocalTime();
+    // A date is its midnight, and a date whose midnight the clocks skipped went out as the moment of the jump.
+    const int before = moment.addMSecs(-1).toLocalTime().offsetFromUtc();
+    if (before < local.offsetFromUtc()) {
+        const QDateTime clockBefore = moment.toUTC().addSecs(before);
+        if (clockBefore.time() == QTime(0, 0))
+            return DateTime(clockBefore.date());
+    }
+    return DateTime(local);
+}
+
 qint64 daysBetween(DateTime a, DateTime b) {
     return millisecondsBetween(a, b) / DateTime::kMillisecondsPerDay;
 }

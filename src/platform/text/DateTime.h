@@ -60,6 +60,13 @@ private:
     qint64 milliseconds_ = 0;
 };
 
+/// The moment that the local clock shows, in UTC. A time in the hour that the clocks skip when summer time begins is
+/// read as the clock ran before the change, which lands as far after it, on the same day.
+QDateTime toUtc(DateTime local);
+/// What the local clock shows at a moment. The moment at which the clocks jumped forward from midnight reads as that
+/// midnight, where toUtc puts the date of that day, though the clock itself had already jumped past it.
+DateTime fromUtc(const QDateTime& moment);
+
 /// Whole units between two moments, in either order.
 qint64 daysBetween(DateTime a, DateTime b);
 qint64 minutesBetween(DateTime a, DateTime b);

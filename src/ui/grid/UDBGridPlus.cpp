@@ -18,6 +18,7 @@
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/Containers.h"
+#include "platform/widgets/Form.h"
 #include "platform/widgets/Indicators.h"
 #include "platform/widgets/Lists.h"
 #include "platform/widgets/StandardDialogs.h"
@@ -125,16 +126,19 @@ void DataSetModel::setDataSet(DataSet* dataSet) {
 }
 
 void DataSetModel::changed(DataSetEvent event) {
-    if (event == DataSetEvent::Destroyed) {
-        subscription_.reset();
-        dataSet_ = nullptr;
-    }
-    if (event == DataSetEvent::ValueChanged && dataSet_ && dataSet_->currentRow() >= 0 && !columns.empty()) {
-        const int row = dataSet_->currentRow();
-        if (row < rows_)
-            Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
-    } else if (event != DataSetEvent::Moved && event != DataSetEvent::StateChanged) {
-        syncRows();
+    {
+        Raise changing(changing_);
+        if (event == DataSetEvent::Destroyed) {
+            subscription_.reset();
+            dataSet_ = nullptr;
+        }
+        if (event == DataSetEvent::ValueChanged && dataSet_ && dataSet_->currentRow() >= 0 && !columns.empty()) {
+            const int row = dataSet_->currentRow();
+            if (row < rows_)
+                Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+        } else if (event != DataSetEvent::Moved && event != DataSetEvent::StateChanged) {
+            syncRows();
+        }
     }
     if (onDataSetEvent)
         onDataSetEvent(event);
@@ -283,6 +287,7 @@ TDBGridPlus::TDBGridPlus(const QString& name, QWidget* parent) : ControlOf<QTabl
             [this](int logicalIndex) { TitleClick(horizontalHeader()->visualIndex(logicalIndex)); });
     setStyleSheet("QTableView { background: white; }");
     model_.onDataSetEvent = [this](DataSetEvent event) { dataSetChanged(event); };
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { rememberPicked(); });
 
     botao_ = new MenuButton("BtnGrd", ":", this);
     QFont bold = botao_->font();
@@ -311,7 +316,8 @@ void TDBGridPlus::placeButton() {
 
 QString TDBGridPlus::Section() {
     if (section_.trimmed().isEmpty()) {
-        const QString owner = parentWidget() ? window()->objectName().trimmed().toUpper() : QString();
+        const QWidget* form = owningForm();
+        const QString owner = form ? form->objectName().trimmed().toUpper() : QString();
         const QString dataSet = GetDataSet() ? GetDataSet()->name.trimmed().toUpper() : QString();
         const QString grid = objectName().trimmed().toUpper();
         if (!owner.isEmpty() && !dataSet.isEmpty())
@@ -324,6 +330,14 @@ QString TDBGridPlus::Section() {
             section_ = grid;
     }
     return section_;
+}
+
+QWidget* TDBGridPlus::owningForm() const {
+    // A form shown inside another window still holds its own grids.
+    for (QWidget* widget = parentWidget(); widget; widget = widget->parentWidget())
+        if (dynamic_cast<Form*>(widget))
+            return widget;
+    return parentWidget() ? window() : nullptr;
 }
 
 void TDBGridPlus::SetSection(const QString& section) {
@@ -769,9 +783,8 @@ void TDBGridPlus::SaveRecNo() {
         return;
     TCustomIniFile* view = CfgLayout();
     QStringList keys;
-    for (const auto& field : dataSet->fields())
-        if (field->key)
-            keys << field->name();
+    // A catalogue that cannot be read leaves the record to its number.
+    quietly([&] { keys = dataSet->keyFieldNames(); });
     if (keys.isEmpty() && dataSet->findField("ID"))
         keys << "ID";
     if (!keys.isEmpty()) {
@@ -1013,7 +1026,7 @@ void TDBGridPlus::nameTitlesFromDictionary() {
             column.TitleCaption.trimmed().isEmpty() || column.TitleCaption.compare(name, Qt::CaseInsensitive) == 0;
         if (field->displayName().compare(name, Qt::CaseInsensitive) == 0) {
             if (titleIsName) {
-                const QString label = dictionary.GetDisplayLabel(name.toUpper());
+                const QString label = dictionary.GetDisplayLabel(name);
                 if (label.compare(name, Qt::CaseInsensitive) != 0) {
                     field->label = label;
                     column.TitleCaption = label;
@@ -1280,10 +1293,41 @@ void TDBGridPlus::followCursor() {
     Raise following(followingCursor_);
     const int column = currentIndex().isValid() ? currentIndex().column() : logical(std::max(0, GetSelectedColumn()));
     const QModelIndex target = model_.index(dataSet->currentRow(), column);
-    if (target != currentIndex())
+    if (target == currentIndex())
+        return;
+    // Where the user picks several rows, the rows picked are the user's alone: the cursor only moves.
+    if (selectionMode() != QAbstractItemView::SingleSelection)
+        selectionModel()->setCurrentIndex(target, QItemSelectionModel::NoUpdate);
+    else
         selectionModel()->setCurrentIndex(target, selectionBehavior() == QAbstractItemView::SelectRows
                                                       ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
                                                       : QItemSelectionModel::ClearAndSelect);
+}
+
+bool TDBGridPlus::picksSeveralRows() const {
+    return selectionMode() != QAbstractItemView::SingleSelection &&
+           selectionBehavior() == QAbstractItemView::SelectRows;
+}
+
+void TDBGridPlus::rememberPicked() {
+    DataSet* dataSet = GetDataSet();
+    if (repicking_ || model_.changing() || !picksSeveralRows() || !dataSet)
+        return;
+    picked_.clear();
+    for (const QModelIndex& row : selectionModel()->selectedRows())
+        picked_.push_back(dataSet->bookmarkAt(row.row()));
+}
+
+void TDBGridPlus::repick() {
+    DataSet* dataSet = GetDataSet();
+    if (!picksSeveralRows() || !dataSet)
+        return;
+    Raise repicking(repicking_);
+    QItemSelection rows;
+    for (const Bookmark& record : picked_)
+        if (const int row = dataSet->rowOf(record); row >= 0 && row < model_.rowCount())
+            rows.select(model_.index(row, 0), model_.index(row, model_.columnCount() - 1));
+    selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
 }
 
 void TDBGridPlus::clearIndexes() {
@@ -1297,6 +1341,9 @@ void TDBGridPlus::clearIndexes() {
 }
 
 void TDBGridPlus::SetDataSet(DataSet* dataSet) {
+    // A bookmark holds only in its own dataset: in another it may name any record.
+    if (dataSet != GetDataSet())
+        picked_.clear();
     model_.setDataSet(dataSet);
     if (dataSet && dataSet->isActive())
         dataSetChanged(DataSetEvent::Opened);
@@ -1304,7 +1351,8 @@ void TDBGridPlus::SetDataSet(DataSet* dataSet) {
 
 void TDBGridPlus::dataSetChanged(DataSetEvent event) {
     DataSet* dataSet = GetDataSet();
-    if (event == DataSetEvent::Opened && dataSet && useDBLayout_ && !updatingConfig_) {
+    // Without the store the layout lives in the ini file, which loads the same way.
+    if (event == DataSetEvent::Opened && dataSet && !updatingConfig_) {
         if (layoutLoaded_) {
             validateColumns();
             quietly([this] { LoadColVisibles(); });
@@ -1321,6 +1369,11 @@ void TDBGridPlus::dataSetChanged(DataSetEvent event) {
     } else if (event == DataSetEvent::Closed) {
         clearIndexes();
     }
+    // The rows came back in another order or through another filter: the same records stay picked.
+    if (event == DataSetEvent::RowsChanged || event == DataSetEvent::Opened)
+        repick();
+    else if (event == DataSetEvent::Closed || event == DataSetEvent::Destroyed)
+        picked_.clear();
     if (event != DataSetEvent::Closed && event != DataSetEvent::Destroyed)
         followCursor();
 }

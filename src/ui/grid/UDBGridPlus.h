@@ -77,6 +77,8 @@ public:
 
     /// Called after the model has taken in a change of the dataset.
     std::function<void(DataSetEvent)> onDataSetEvent;
+    /// While the model takes in a change of the dataset, before `onDataSetEvent`.
+    bool changing() const { return changing_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -91,6 +93,7 @@ private:
     DataSet* dataSet_ = nullptr;
     DataSet::Subscription subscription_;
     int rows_ = 0;
+    bool changing_ = false;
 };
 
 /// The data grid of the family's forms: it remembers each user's layout in the layout store, sorts by a click on a
@@ -215,6 +218,8 @@ private:
     friend class ZebraDelegate;
 
     int logical(int position) const;
+    /// The form that holds the grid, also when that form is shown inside another window; null without a parent.
+    QWidget* owningForm() const;
     void validateColumns();
     void takeDefaultsSnapshot();
     void restoreDefaultsSnapshot();
@@ -225,6 +230,11 @@ private:
     void sendLayout();
     void logColumns(const QString& step);
     void followCursor();
+    /// Whether the user picks whole rows, several of them.
+    bool picksSeveralRows() const;
+    /// Where the user picks several rows: remembers the picked records, and picks them again where the rows went.
+    void rememberPicked();
+    void repick();
     void placeButton();
     int to96(int width) const;
     int from96(int width) const;
@@ -253,6 +263,9 @@ private:
     bool ideDesignedColumns_ = false;
     bool customized_ = false;
     bool followingCursor_ = false;
+    /// The records that the user picked, also those that a filter hides now.
+    std::vector<Bookmark> picked_;
+    bool repicking_ = false;
 };
 
 }  // namespace novaprox

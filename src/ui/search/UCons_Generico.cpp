@@ -40,6 +40,9 @@ namespace {
 
 const QString kClassName = "TFCons_Generico";
 TFCons_Generico* instance = nullptr;
+/// The widths of the suggestion file's field name and keyword, which cut what is kept.
+constexpr int kCampoSize = 32;
+constexpr int kValueSize = 64;
 
 bool isIntegerType(FieldType type) {
     return type == FieldType::SmallInt || type == FieldType::Integer || type == FieldType::BigInt;
@@ -102,8 +105,8 @@ TFCons_Generico::TFCons_Generico() : Form("FCons_Generico", "Consulta", Border::
     buildResults(*column);
     buildFooter(*column);
 
-    CDSAutoComplete.addField("CAMPO", FieldType::Text, 32);
-    CDSAutoComplete.addField("VALUE", FieldType::Text, 64);
+    CDSAutoComplete.addField("CAMPO", FieldType::Text, kCampoSize);
+    CDSAutoComplete.addField("VALUE", FieldType::Text, kValueSize);
     connectEvents();
 
     // With every control made: the standard size and look, the company's search parameters and the suggestions.
@@ -483,7 +486,7 @@ std::vector<std::tuple<QString, QString, bool, FieldType>> TFCons_Generico::clos
     const TDmDicDataSet& dictionary = TDmDicDataSet::CreateDM();
     for (const Column& column : shape.columns) {
         Field* field = query->findField(column.name);
-        const QString label = field ? field->displayName() : dictionary.GetDisplayLabel(column.name.toUpper());
+        const QString label = field ? field->displayName() : dictionary.GetDisplayLabel(column.name);
         const bool visible = field ? field->visible || field->tag == 1 : dictionary.GetDisplayVisible(column.name);
         fields.emplace_back(column.name, label, visible, column.type);
     }
@@ -743,8 +746,8 @@ void TFCons_Generico::GuardaSugestao() {
     const QString field = CmbBxCampos->value();
     if (!CDSAutoComplete.isActive() || keyword.isEmpty() || field.isEmpty())
         return;
-    const QString campo = field.left(32);
-    const QString value = keyword.left(64);
+    const QString campo = field.left(kCampoSize);
+    const QString value = keyword.left(kValueSize);
     if (CDSAutoComplete.findRow("CAMPO;VALUE", QVariantList{campo, value}) >= 0)
         return;
     CDSAutoComplete.append();
@@ -757,8 +760,9 @@ void TFCons_Generico::SugereValor() {
     trava = true;
     const QString text = Edt_Buscar->text();
     if (flag && CDSAutoComplete.isActive() && !text.isEmpty()) {
-        const int row = CDSAutoComplete.findRow("CAMPO;VALUE", QVariantList{CmbBxCampos->value(), text},
-                                                LocateOptions{.partial = true});
+        // A long field name was kept cut to the file's width, and is looked up so.
+        const int row = CDSAutoComplete.findRow(
+            "CAMPO;VALUE", QVariantList{CmbBxCampos->value().left(kCampoSize), text}, LocateOptions{.partial = true});
         if (row >= 0) {
             const QString value = CDSAutoComplete.valueAt(row, CDSAutoComplete.field("VALUE").index()).toString();
             if (value.size() > text.size()) {

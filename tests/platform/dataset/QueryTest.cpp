@@ -1,3 +1,4 @@
+#include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/Query.h"
 #include "platform/db/Connection.h"
 #include "platform/text/Variant.h"
@@ -158,6 +159,47 @@ TEST_F(QueryTest, WritesOnlyTheColumnsOfItsFirstTableThatChanged) {
     db.execute("DROP USER NOVAPROX_NOME USING PLUGIN Srp");
 }
 
+// With no field marked as the key, a query names the fields that hold its table's primary key, where they tell its
+// rows apart.
+TEST_F(QueryTest, NamesTheFieldsOfItsTablesPrimaryKey) {
+    db.connection().executeScript(
+        "CREATE TABLE ITENS (PEDIDO INTEGER NOT NULL, ITEM INTEGER NOT NULL, PRODUTO VARCHAR(20),"
+        " CONSTRAINT PK_ITENS PRIMARY KEY (PEDIDO, ITEM));"
+        "CREATE TABLE LOTES (PEDIDO INTEGER, ITEM INTEGER, LOTE VARCHAR(10));"
+        "CREATE VIEW V_ITENS AS SELECT PEDIDO, ITEM, PRODUTO FROM ITENS;"
+        "INSERT INTO ITENS VALUES (1, 1, 'MESA');"
+        "INSERT INTO ITENS VALUES (1, 2, 'CADEIRA');"
+        "INSERT INTO LOTES VALUES (1, 1, 'A');"
+        "INSERT INTO LOTES VALUES (1, 1, 'B');");
+    const std::vector<std::pair<QString, QStringList>> cases = {
+        {"SELECT PRODUTO, ITEM, PEDIDO FROM ITENS", {"PEDIDO", "ITEM"}},
+        {"SELECT PEDIDO AS NUMERO, ITEM AS SEQUENCIA FROM ITENS", {"NUMERO", "SEQUENCIA"}},
+        {"SELECT ITEM, PRODUTO FROM ITENS", {}},
+        {"SELECT PEDIDO + 0 AS PEDIDO, ITEM FROM ITENS", {}},
+        {"SELECT * FROM V_ITENS", {}},
+        {"SELECT I.PEDIDO, I.ITEM, C.UF FROM ITENS I CROSS JOIN CIDADES C", {"PEDIDO", "ITEM"}},
+        {"SELECT I.PEDIDO, I.ITEM, L.LOTE FROM ITENS I JOIN LOTES L ON L.PEDIDO = I.PEDIDO AND L.ITEM = I.ITEM", {}},
+        {"SELECT LOTE FROM LOTES", {}},
+    };
+    for (const auto& [sql, key] : cases) {
+        Query query(&db.connection(), sql);
+        EXPECT_EQ(query.keyFieldNames(), QStringList()) << "closed: " << sql;
+        query.open();
+        EXPECT_EQ(query.keyFieldNames(), key) << sql;
+    }
+
+    Query marked(&db.connection(), "SELECT PEDIDO, ITEM FROM ITENS");
+    marked.addField("PEDIDO", FieldType::Integer);
+    marked.addField("ITEM", FieldType::Integer).key = true;
+    marked.open();
+    EXPECT_EQ(marked.keyFieldNames(), QStringList({"ITEM"})) << "a key marked on the fields is the key";
+
+    ClientDataSet copy;
+    copy.provider = Provider{"DSPItens", std::make_unique<Query>(&db.connection(), "SELECT * FROM ITENS")};
+    copy.open();
+    EXPECT_EQ(copy.keyFieldNames(), QStringList({"PEDIDO", "ITEM"})) << "rows that came through a provider";
+}
+
 }  // namespace
 }  // namespace novaprox
 
@@ -191,6 +233,13 @@ TEST(QueryOnMariaDb, WritesItsRowsBackAsOnFirebird) {
     query.last();
     query.deleteRow();
     EXPECT_EQ(db.connection().execute("SELECT COUNT(*) FROM `Itens`").scalar().toInt(), 1);
+
+    db.connection().executeScript(
+        "CREATE TABLE `Lotes` (LOTE VARCHAR(10) NOT NULL, SEQ INT NOT NULL, QTD INT, PRIMARY KEY (SEQ, LOTE));"
+        "INSERT INTO `Lotes` VALUES ('A', 1, 5);");
+    Query lotes(&db.connection(), "SELECT LOTE, SEQ, QTD FROM `Lotes`");
+    lotes.open();
+    EXPECT_EQ(lotes.keyFieldNames(), QStringList({"SEQ", "LOTE"})) << "the key's own order";
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <ctime>
+
 #include "platform/Exception.h"
 #include "platform/reflection/FieldJson.h"
 #include "platform/text/Json.h"
@@ -123,6 +125,62 @@ TEST(FieldJsonTest, EmptyAndNullGiveNothingAndAnythingElseButAnObjectRaises) {
     const std::unique_ptr<Produto> parcial = fromFieldJsonText<Produto>(R"({"codigo": "X", "outro": 1})");
     EXPECT_EQ(parcial->Codigo, "X");
     EXPECT_EQ(parcial->IdProduto, 0);
+}
+
+/// Runs the test in a zone whose clocks changed for summer time, and puts the process's zone back after it.
+class InSaoPaulo : public testing::Test {
+protected:
+    InSaoPaulo() : before_(qgetenv("TZ")), had_(qEnvironmentVariableIsSet("TZ")) {
+        qputenv("TZ", "America/Sao_Paulo");
+        tzset();
+    }
+    ~InSaoPaulo() override {
+        if (had_)
+            qputenv("TZ", before_);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray before_;
+    bool had_;
+};
+
+TEST_F(InSaoPaulo, EveryDateKeepsItsDayThroughTheJson) {
+    // Midnight of 2 November 1985 and of 4 November 2018 never showed on the clocks: they jumped to one o'clock. A
+    // date comes back as itself, and a time that the clocks skipped as far after the jump, on its own day.
+    struct Case {
+        DateTime local;
+        const char* utc;
+        DateTime back;
+    };
+    for (const Case& each : std::vector<Case>{
+             {DateTime(1985, 11, 2), "1985-11-02T03:00:00.000Z", DateTime(1985, 11, 2)},
+             {DateTime(2018, 11, 4), "2018-11-04T03:00:00.000Z", DateTime(2018, 11, 4)},
+             {DateTime(2018, 11, 4, 0, 30), "2018-11-04T03:30:00.000Z", DateTime(2018, 11, 4, 1, 30)},
+             {DateTime(2018, 11, 4, 1, 0, 0, 1), "2018-11-04T03:00:00.001Z", DateTime(2018, 11, 4, 1, 0, 0, 1)},
+             {DateTime(2018, 11, 3, 23, 59), "2018-11-04T02:59:00.000Z", DateTime(2018, 11, 3, 23, 59)},
+             {DateTime(2018, 2, 17, 23, 30), "2018-02-18T02:30:00.000Z", DateTime(2018, 2, 17, 23, 30)},
+             {DateTime(2024, 2, 29, 13, 5, 7, 250), "2024-02-29T16:05:07.250Z", DateTime(2024, 2, 29, 13, 5, 7, 250)},
+         }) {
+        Produto produto;
+        produto.Validade = each.local;
+        EXPECT_EQ(toFieldJson(produto, Produto::Info())["validade"], each.utc) << each.utc;
+        EXPECT_EQ(ClonarViaJson(produto)->Validade, each.back) << each.utc;
+    }
+    // A peer that writes the clock without an offset is taken at its word, skipped hour or not.
+    for (const char* text : {"1985-11-02T00:00:00.000", "1985-11-02T00:00:00"})
+        EXPECT_EQ(fromFieldJsonText<Produto>(QString(R"({"validade": "%1"})").arg(text))->Validade,
+                  DateTime(1985, 11, 2))
+            << text;
+    EXPECT_EQ(fromFieldJsonText<Produto>(R"({"validade": "1985-11-02T00:00:00-03:00"})")->Validade,
+              DateTime(1985, 11, 2));
+    // The hour that the clocks ran twice when summer time ended comes back as the clock showed it, either time.
+    for (const char* utc : {"2018-02-18T01:30:00.000Z", "2018-02-18T02:30:00.000Z"})
+        EXPECT_EQ(fromFieldJsonText<Produto>(QString(R"({"validade": "%1"})").arg(utc))->Validade,
+                  DateTime(2018, 2, 17, 23, 30))
+            << utc;
 }
 
 }  // namespace

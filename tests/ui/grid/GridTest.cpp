@@ -237,6 +237,22 @@ TEST_F(Grid, ColumnsFitTheirTextAndTheNameTakesTheSpareWidth) {
         grid.ZebraSelectionColor);
 }
 
+TEST_F(Grid, TitlesComeFromTheDictionaryByTheExactName) {
+    ClientDataSet data;
+    data.addField("ID_CLIENTE", FieldType::Integer);
+    data.addField("descricao", FieldType::Text, 20);
+    data.addField("UUID_LOTE", FieldType::Text, 20);
+    TDBGridPlus grid("GrdProdutos");
+    grid.SetKey("TESTE");
+    grid.SetCfgLayout(std::make_unique<MemoryView>(layout, "TESTE.virtual"));
+    grid.SetDataSet(&data);
+    data.open();
+    ASSERT_EQ(grid.ColumnCount(), 3);
+    EXPECT_EQ(grid.Column(0).TitleCaption, "Cód.Cliente");
+    EXPECT_EQ(grid.Column(1).TitleCaption, "descricao") << "the dictionary knows DESCRICAO, not this name";
+    EXPECT_FALSE(grid.ColumnVisible(2));
+}
+
 TEST_F(Grid, SignatureHashesTheColumnNames) {
     Host host(*this);
     host.grid->AddColumn("id");
@@ -325,6 +341,128 @@ TEST_F(Grid, TheCurrentRecordComesBackByItsKeyElseByItsNumber) {
     Host host(*this);
     host.open();
     EXPECT_EQ(host.query->currentRow(), 2) << "a key that is gone leaves the record number";
+}
+
+TEST_F(Grid, ARecordOfACompositeKeyComesBackByItsKey) {
+    db.execute(
+        "create table ITENS (PEDIDO integer not null, ITEM integer not null, PRODUTO varchar(20), "
+        "constraint PK_ITENS primary key (PEDIDO, ITEM))");
+    for (const QVariantList& row : {QVariantList{1, 1, "MESA"}, {1, 2, "CADEIRA"}, {2, 1, "ARMARIO"}, {2, 2, "BANCO"}})
+        db.execute("insert into ITENS values (?, ?, ?)", row);
+    auto open = [&](const QString& order, std::function<void(Query&)> prepare = {}) {
+        auto query =
+            std::make_unique<Query>(&db.connection(), "select PEDIDO, ITEM, PRODUTO from ITENS order by " + order);
+        query->name = "QryItens";
+        if (prepare)
+            prepare(*query);
+        auto grid = std::make_unique<TDBGridPlus>("GrdItens");
+        grid->SetKey("TESTE");
+        grid->SetCfgLayout(std::make_unique<MemoryView>(layout, "TESTE.virtual"));
+        grid->SetDataSet(query.get());
+        query->open();
+        return std::make_pair(std::move(query), std::move(grid));
+    };
+    {
+        auto [query, grid] = open("PEDIDO, ITEM");
+        query->locate("PEDIDO;ITEM", QVariantList{2, 1});
+        grid->SaveAll();
+    }
+    EXPECT_EQ(layout.values["QRYITENS_GRDITENS|PK_FIELDS"], "PEDIDO;ITEM") << "the table's primary key";
+    EXPECT_EQ(layout.values["QRYITENS_GRDITENS|PK_VALUES"], "2;1");
+    {
+        // Sorted by the product, the record's number belongs to another one.
+        auto [query, grid] = open("PRODUTO");
+        EXPECT_EQ(query->field("PRODUTO").asString(), "ARMARIO");
+        query->last();
+        grid->SaveAll();
+    }
+    // A key that the query marks itself is the one kept.
+    auto [query, grid] = open("PEDIDO, ITEM", [](Query& query) {
+        query.addField("PEDIDO", FieldType::Integer);
+        query.addField("ITEM", FieldType::Integer).key = true;
+        query.addField("PRODUTO", FieldType::Text, 20);
+    });
+    query->last();
+    grid->SaveAll();
+    EXPECT_EQ(layout.values["QRYITENS_GRDITENS|PK_FIELDS"], "ITEM");
+    EXPECT_EQ(layout.values["QRYITENS_GRDITENS|PK_VALUES"], "2");
+}
+
+TEST_F(Grid, TheSectionIsTheFormThatHoldsTheGrid) {
+    // Two forms shown inside one window, each with a grid over a dataset of the same name.
+    Form principal("FrmPrincipal");
+    QStringList sections;
+    for (const char* name : {"FrmClientes", "FrmFornecedores"}) {
+        auto* form = new Form(name);
+        form->setParent(&principal, Qt::Widget);
+        auto* panel = new QWidget(form);
+        auto* grid = new TDBGridPlus("GrdDados", panel);
+        ClientDataSet data;
+        data.name = "QryDados";
+        grid->SetDataSet(&data);
+        sections << grid->Section();
+    }
+    EXPECT_EQ(sections, QStringList({"FRMCLIENTES_QRYDADOS", "FRMFORNECEDORES_QRYDADOS"}));
+}
+
+TEST_F(Grid, RecordsPickedByTheUserStayPickedAndBelongToTheirDataSet) {
+    ClientDataSet first;
+    ClientDataSet second;
+    for (ClientDataSet* data : {&first, &second}) {
+        data->addField("ID", FieldType::Integer);
+        data->open();
+        for (int id : {1, 2, 3}) {
+            data->append();
+            data->field("ID").setValue(id);
+            data->post();
+        }
+    }
+    TDBGridPlus grid("GrdPicks");
+    grid.SetKey("TESTE");
+    grid.SetCfgLayout(std::make_unique<MemoryView>(layout, "TESTE.virtual"));
+    grid.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    grid.setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid.SetDataSet(&first);
+    auto picked = [&](DataSet& data) {
+        QStringList ids;
+        for (const QModelIndex& row : grid.selectionModel()->selectedRows())
+            ids << data.valueAt(row.row(), 0).toString();
+        return ids;
+    };
+    EXPECT_EQ(picked(first), QStringList()) << "the cursor's row is not picked for the user";
+    grid.selectionModel()->select(grid.model().index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    first.setIndexFieldNames("ID:D");
+    EXPECT_EQ(picked(first), QStringList({"1"})) << "the record, wherever the sort put it";
+    grid.SetDataSet(&second);
+    EXPECT_EQ(picked(second), QStringList()) << "another dataset's record of the same number";
+}
+
+TEST_F(Grid, WithoutTheStoreTheLayoutIsKeptInTheIniFile) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath("LAYOUT_TESTE");
+    auto host = [&] {
+        auto made = std::make_unique<Host>(*this);
+        made->grid->SetUseDBLayout(false);
+        made->grid->SetKey(file);
+        return made;
+    };
+    {
+        auto first = host();
+        first->open();
+        ASSERT_EQ(first->order(), QStringList({"ID", "NOME", "CIDADE"})) << "the fields, as no column was designed";
+        first->grid->MoveColumn(2, 0);
+        first->grid->SetColumnWidth(0, 120);
+        first->grid->OrderColumn(2);
+        first->query->locate("ID", 3);
+    }
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(layout.values.empty()) << "nothing went to the store";
+    auto again = host();
+    again->open();
+    EXPECT_EQ(again->order(), QStringList({"CIDADE", "ID", "NOME"}));
+    EXPECT_EQ(again->grid->ColumnWidth(0), 120);
+    EXPECT_EQ(again->query->indexFieldNames(), "NOME:A");
+    EXPECT_EQ(again->query->field("ID").asInt(), 3);
 }
 
 TEST_F(Grid, TheChooserHidesTheUncheckedColumnsAndSaves) {

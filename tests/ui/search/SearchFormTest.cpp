@@ -212,6 +212,44 @@ TEST_F(SearchForm, AListReceivesEverySelectedRow) {
     });
     TFCons_Generico::CreateConsulta(&chosen, "Clientes", &query, "NOME", "ID", {}, {});
     EXPECT_EQ(chosen, QStringList({"1", "3", "5"}));
+
+    // Rows picked with Ctrl and the mouse; the row that was current when the form opened is not among them.
+    chosen.clear();
+    user.then([&](QWidget& window) {
+        TDBGridPlus& grid = *dynamic_cast<TFCons_Generico&>(window).DBGrdConsulta;
+        for (int row : {1, 3, 5})
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              grid.visualRect(grid.model().index(row, 0)).center());
+        saveScreenshot(window, "search-form-picked");
+        click(*dynamic_cast<TFCons_Generico&>(window).Btn_Confirmar);
+    });
+    TFCons_Generico::CreateConsulta(&chosen, "Clientes", &query, "NOME", "ID", {}, {});
+    EXPECT_EQ(chosen, QStringList({"2", "4", "6"}));
+
+    // The picked rows are records: a sort moves them, a filter hides them until it is taken away.
+    std::vector<QStringList> rounds;
+    user.then([&](QWidget& window) {
+        auto& form = dynamic_cast<TFCons_Generico&>(window);
+        TDBGridPlus& grid = *form.DBGrdConsulta;
+        for (int row : {1, 3, 5})
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              grid.visualRect(grid.model().index(row, 0)).center());
+        grid.OrderColumn(grid.ColumnOf("NOME"));
+        for (const char* keyword : {"S", "", "O'"}) {
+            form.Edt_Buscar->setText(keyword);
+            form.AplicaFiltro();
+            QStringList picked;
+            for (const QModelIndex& row : grid.selectionModel()->selectedRows())
+                picked << query.valueAt(row.row(), query.field("ID").index()).toString();
+            picked.sort();
+            rounds.push_back(picked);
+        }
+        click(*form.Btn_Confirmar);
+    });
+    chosen.clear();
+    TFCons_Generico::CreateConsulta(&chosen, "Clientes", &query, "NOME", "ID", {}, {});
+    EXPECT_EQ(rounds, std::vector<QStringList>({{"2"}, {"2", "4", "6"}, {"4"}}));
+    EXPECT_EQ(chosen, QStringList({"4"})) << "only what the user sees picked";
 }
 
 TEST_F(SearchForm, ADataBoundReceiverKeepsItsFieldUntilARecordIsChosen) {
@@ -349,6 +387,17 @@ TEST_F(SearchForm, ClosedModeListsTheStatementsFieldsAndOpensOnTheFirstSearch) {
         pressKey(Qt::Key_Escape);
     });
     TFCons_Generico::CreateConsulta({}, "Entidades", &entidades, "NOME", "ID", {}, {});
+
+    // The dictionary knows DESCRICAO, and a column named in lower case is another name, which it does not know.
+    Query descritas(&db.connection(), "select ID, NOME as \"descricao\", NOME as DESCRICAO from TENTIDADE");
+    user.then([&](QWidget& window) {
+        auto& form = dynamic_cast<TFCons_Generico&>(window);
+        EXPECT_FALSE(descritas.isActive());
+        EXPECT_EQ(form.CmbBxCampos->itemText(form.CmbBxCampos->findData("descricao")), "descricao");
+        EXPECT_EQ(form.CmbBxCampos->itemText(form.CmbBxCampos->findData("DESCRICAO")), "Descrição");
+        pressKey(Qt::Key_Escape);
+    });
+    TFCons_Generico::CreateConsulta({}, "Entidades", &descritas, "ID", "ID", {}, {});
 }
 
 TEST_F(SearchForm, KeywordsTypedBeforeAreSuggested) {
@@ -369,6 +418,32 @@ TEST_F(SearchForm, KeywordsTypedBeforeAreSuggested) {
         pressKey(Qt::Key_Escape);
     });
     TFCons_Generico::CreateConsulta({}, "Clientes", &query, "NOME", "ID", {}, {});
+}
+
+TEST_F(SearchForm, AKeywordOfAFieldWithALongNameIsSuggestedToo) {
+    empresaComConsulta(macDatasetAberto, tlSim);
+    const QString longName = "DESCRICAO_COMPLETA_DO_PRODUTO_PARA_NOTA";  // 39 characters, kept as 32
+    ClientDataSet data;
+    data.addField(longName, FieldType::Text, 40).label = "Descrição completa";
+    data.open();
+    data.append();
+    data.field(longName).setValue("PARAFUSO");
+    data.post();
+    user.then([&](QWidget& window) {
+        search(dynamic_cast<TFCons_Generico&>(window), longName, "PARA");
+        pressKey(Qt::Key_Escape);
+    });
+    TFCons_Generico::CreateConsulta({}, "Produtos", &data, longName, longName, {}, {});
+    EXPECT_TRUE(sistema.folder.read("AutoComplete.xml").contains(longName.left(32).toUtf8()));
+
+    user.then([&](QWidget& window) {
+        auto& form = dynamic_cast<TFCons_Generico&>(window);
+        form.Edt_Buscar->setFocus();
+        typeText("P");
+        EXPECT_EQ(form.Edt_Buscar->text(), "PARA");
+        pressKey(Qt::Key_Escape);
+    });
+    TFCons_Generico::CreateConsulta({}, "Produtos", &data, longName, longName, {}, {});
 }
 
 TEST_F(SearchForm, ADateIsTypedThroughItsMaskAndFiltersOnEnter) {
