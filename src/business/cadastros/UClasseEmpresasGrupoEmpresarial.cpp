@@ -394,6 +394,11 @@ TParametros* loggedInCompanyParameters() {
     return empresa ? empresa->Parametros.get() : nullptr;
 }
 
+QString loggedInUserLogin() {
+    const std::shared_ptr<TEmpresa>& empresa = Sistema ? Sistema->Empresa() : nullptr;
+    return empresa && empresa->UsuarioLogado ? empresa->UsuarioLogado->Login : QString();
+}
+
 bool TEmpresa::AtivarReformatributaria() const {
     // The switch is the logged-in company's, as the fiscal integration sets it for the whole process.
     if (nfeSwitch(loggedInCompanyParameters(), &TClasseParamNFe::ATIVAR_REFORMA_TRIBUTARIA) == tlSim)

@@ -322,5 +322,7 @@ public:
 
 /// The parameters of the logged-in company; null before a login or before they are loaded.
 TParametros* loggedInCompanyParameters();
+/// The login of the logged-in company's user, as the users' table holds it; empty when nobody is logged in.
+QString loggedInUserLogin();
 
 }  // namespace novaprox

@@ -18,6 +18,7 @@
 #include "core/TextRoutines.h"
 #include "core/USistema.h"
 #include "support/DataObjectFixture.h"
+#include "support/LoggedInUser.h"
 
 namespace novaprox {
 namespace {
@@ -68,6 +69,7 @@ class ParametrosEmpresaTest : public DataObjectFixture {
 protected:
     ParametrosEmpresaTest() : DataObjectFixture({"sequencial", "param_empresa"}) {}
     ~ParametrosEmpresaTest() override {
+        Sistema->SetEmpresa(nullptr);
         Sistema->_CodigoEmpresaLogada = 0;
         Sistema->_LoginUsuarioLogado.clear();
     }
@@ -133,13 +135,15 @@ TEST_F(ParametrosEmpresaTest, NFeLooksUpOnlyAPositiveCompanyAndDerivesItsCopiesA
 
 TEST_F(ParametrosEmpresaTest, SaveHooksStampTheUserAndTheLoggedInCompany) {
     Sistema->_CodigoEmpresaLogada = 4;
+    // The stamp is the login of the user that the login found, not the text that was typed.
     Sistema->_LoginUsuarioLogado = "ANA";
+    logInUser("ana.lima");
     TClasseParamCtrlSup ctrlSup;
     ctrlSup.habCtrlSupCaixa = true;
     ASSERT_TRUE(ctrlSup.Salvar());
     const TClasseParamCtrlSup salvo(4);
     EXPECT_TRUE(salvo.habCtrlSupCaixa);
-    EXPECT_EQ(salvo.OPERADOR, "ANA");
+    EXPECT_EQ(salvo.OPERADOR, "ana.lima");
     EXPECT_FALSE(salvo.DT_HR_ATUALIZACAO.isEmpty());
 
     // A row being inserted on a screen belongs to the logged-in company.
@@ -152,7 +156,14 @@ TEST_F(ParametrosEmpresaTest, SaveHooksStampTheUserAndTheLoggedInCompany) {
     TClasseParamEmail email(4);
     email.smtp = "smtp.exemplo";
     ASSERT_TRUE(email.Salvar());
-    EXPECT_EQ(TClasseParamEmail(4).OPERADOR, "ANA");
+    EXPECT_EQ(TClasseParamEmail(4).OPERADOR, "ana.lima");
+    TClasseParamPCP producao(4);
+    ASSERT_TRUE(producao.Salvar());
+    EXPECT_EQ(TClasseParamPCP(4).OPERADOR, "ana.lima");
+    // Nobody logged in: the stamp is empty, whatever was typed.
+    Sistema->SetEmpresa(nullptr);
+    ASSERT_TRUE(email.Salvar());
+    EXPECT_EQ(TClasseParamEmail(4).OPERADOR, "");
 
     const TClasseParamPCP pcp;
     EXPECT_EQ(pcp.ID_EMPRESA, 4);
