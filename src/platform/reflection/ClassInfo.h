@@ -225,6 +225,17 @@ public:
         return std::move(*this);
     }
 
+    /// A stored member whose every write, from a row, a document or a copy, goes through the class's setter, so that
+    /// what the class derives from the value follows it.
+    template <typename T, typename... Attributes>
+    Describe&& field(const QString& name, T C::*member, void (C::*setter)(T), Attributes&&... attributes) && {
+        std::move(*this).field(name, member, std::forward<Attributes>(attributes)...);
+        info_->own_.back()->set = [setter](Reflected& object, const QVariant& value) {
+            (self(object).*setter)(reflection::fromVariant<T>(value));
+        };
+        return std::move(*this);
+    }
+
     /// A derived value, read through a member function.
     template <typename F, typename... Attributes>
     Describe&& getter(const QString& name, F function, Attributes&&... attributes) && {
