@@ -1,6 +1,7 @@
 #include "business/parametros/UClasseParametro.h"
 
 #include "core/USistema.h"
+#include "core/ValueRoutines.h"
 #include "core/db/UDbUtil.h"
 #include "platform/Exception.h"
 #include "platform/dataset/Query.h"
@@ -18,13 +19,23 @@ void TClasseParametro::Localizar(const QVariantList& valores, const QStringList&
         GetDAO().DicionarioDados().BuscarDados(*this, *query);
         IsEmpty = false;
     }
+    loadedValues_ = mappedValues(foundColumns_);
+}
+
+QVariantList TClasseParametro::mappedValues(const QStringList& colunas) {
+    QVariantList valores;
+    for (const QString& coluna : colunas) {
+        const TDadoDAO* dado = GetDAO().DicionarioDados().GetDado(coluna);
+        valores << (dado ? GetPropertyValue(*dado->Propriedade) : QVariant());
+    }
+    return valores;
 }
 
 QString TClasseParametro::FiltroLinha(const QStringList&) const {
     return {};
 }
 
-bool TClasseParametro::linha(QStringList& colunas, QVariantList& valores) {
+bool TClasseParametro::linha(const QVariantList& doChamador, QStringList& colunas, QVariantList& valores) {
     const TDicionarioDadosDAO& mapa = GetDAO().DicionarioDados();
     const bool localizada = !foundColumns_.isEmpty();
     colunas = localizada ? foundColumns_ : rowColumns_;
@@ -32,9 +43,13 @@ bool TClasseParametro::linha(QStringList& colunas, QVariantList& valores) {
     for (int index = 0; index < colunas.size(); ++index) {
         const TDadoDAO* dado = mapa.GetDado(colunas[index]);
         QVariant valor = dado ? GetPropertyValue(*dado->Propriedade) : QVariant();
-        if (localizada) {
-            // A row that was not there yet is made under the id it was looked up for, never under a drawn one nor
-            // under a construction default; an id that the caller changed moves the row it was loaded from.
+        // An id that the caller set after the lookup names the row to write, which is inserted when the table lacks
+        // it; the row that was loaded stays as it was. Otherwise the row is the lookup's, and one that was not there
+        // yet is made under the id it was looked up for, never under a drawn one nor under a construction default.
+        const QVariant pedido = doChamador.value(index);
+        const bool mudada = localizada && dado && !TClassePadraoDAO::ChaveVazia(pedido) &&
+                            !VariantsIguais(pedido, loadedValues_.value(index));
+        if (localizada && !mudada) {
             const bool doLocalizado = IsEmpty || TClassePadraoDAO::ChaveVazia(valor);
             valor = foundValues_.value(index);
             if (dado && doLocalizado && !TClassePadraoDAO::ChaveVazia(valor))
@@ -92,9 +107,9 @@ void TClasseParametro::setRowKey(const QStringList& colunas, DataSet& alvo, bool
         campo->setValue(valor);
 }
 
-DataSet* TClasseParametro::rowOf(DataSet* dataSet, QStringList& colunas, QVariantList& valores,
-                                 std::unique_ptr<Query>& query) {
-    if (!linha(colunas, valores))
+DataSet* TClasseParametro::rowOf(DataSet* dataSet, const QVariantList& doChamador, QStringList& colunas,
+                                 QVariantList& valores, std::unique_ptr<Query>& query) {
+    if (!linha(doChamador, colunas, valores))
         return nullptr;
     if (dataSet && dataSet->isActive())
         return dataSet;
@@ -109,11 +124,13 @@ bool TClasseParametro::Salvar(DataSet* dataSet) {
         ShowMsgValidacao();
         return false;
     }
+    // The ids as the caller left them, before a hook fills an empty one with the logged-in company's.
+    const QVariantList doChamador = mappedValues(foundColumns_);
     BeforeSalvar();
     QStringList colunas;
     QVariantList valores;
     std::unique_ptr<Query> query;
-    DataSet* alvo = rowOf(dataSet, colunas, valores, query);
+    DataSet* alvo = rowOf(dataSet, doChamador, colunas, valores, query);
     if (!alvo)
         return false;
     const bool novaLinha = alvo->isEmpty();
@@ -137,12 +154,10 @@ bool TClasseParametro::Salvar(DataSet* dataSet) {
         throw Exception(messageOf(error));
     }
     IsEmpty = false;
-    // A row whose id the caller changed now stands under the new one.
+    // The object now stands for the row that it wrote.
     if (!foundColumns_.isEmpty()) {
-        for (int index = 0; index < colunas.size(); ++index) {
-            if (const TDadoDAO* dado = GetDAO().DicionarioDados().GetDado(colunas[index]))
-                foundValues_[index] = GetPropertyValue(*dado->Propriedade);
-        }
+        foundValues_ = valores;
+        loadedValues_ = mappedValues(foundColumns_);
     }
     AfterSalvar();
     return true;
@@ -152,7 +167,7 @@ bool TClasseParametro::Excluir(DataSet* dataSet) {
     QStringList colunas;
     QVariantList valores;
     std::unique_ptr<Query> query;
-    DataSet* alvo = rowOf(dataSet, colunas, valores, query);
+    DataSet* alvo = rowOf(dataSet, mappedValues(foundColumns_), colunas, valores, query);
     if (!alvo)
         return false;
     TClassePadraoDAO::deleteCurrentRow(*alvo);

@@ -99,6 +99,38 @@ TEST_F(ParametrosEmpresaTest, EveryClassSavesAndReloadsEachColumnAndLeavesTheNei
     EXPECT_EQ(contar("SELECT COUNT(*) FROM TPARAM_EMAIL WHERE ID_EMPRESA = 8"), 2);
 }
 
+TEST_F(ParametrosEmpresaTest, AnIdChangedAfterTheLookupWritesThatRowAndLeavesTheLoadedOneAsItWas) {
+    int mudados = 0;
+    for (const ParametroCaso& caso : casosEmpresa()) {
+        SCOPED_TRACE(caso.nome);
+        // A class that maps no property to its company stands for the row of its lookup whatever happens.
+        if (!caso.novo(0)->GetDAO().DicionarioDados().GetDado("ID_EMPRESA"))
+            continue;
+        ++mudados;
+        for (const auto& [id, seed] : {std::pair{7, 1}, {8, 2}}) {
+            const auto novo = caso.novo(id);
+            semeia(*novo, caso, id, seed);
+            ASSERT_TRUE(novo->Salvar());
+        }
+        // Company 7's object is given company 8, which has a row, then company 9, which has none.
+        const auto mudado = caso.carregar(7);
+        for (const auto& [id, seed] : {std::pair{8, 3}, {9, 4}}) {
+            semeia(*mudado, caso, id, seed);
+            ASSERT_TRUE(mudado->Salvar());
+            EXPECT_EQ(diferencas(*caso.carregar(id), caso, id, seed), QStringList()) << id;
+            QStringList condicoes;
+            for (const QString& coluna : caso.identidade)
+                condicoes << QString("%1 = %2").arg(coluna, identidadeDe(caso, coluna, id).toString());
+            EXPECT_EQ(contar(QString("SELECT COUNT(*) FROM %1 WHERE %2")
+                                 .arg(mudado->GetDAO().NomeTabela, condicoes.join(" AND "))),
+                      1)
+                << id;
+        }
+        EXPECT_EQ(diferencas(*caso.carregar(7), caso, 7, 1), QStringList());
+    }
+    EXPECT_GE(mudados, 10);
+}
+
 TEST_F(ParametrosEmpresaTest, TheTablesMapFourHundredAndNinetyFourColumns) {
     int colunas = 0;
     for (const ParametroCaso& caso : casosEmpresa()) {
