@@ -264,6 +264,8 @@ bool TRegrasCliente::Satisfaz(const QString& nome, const QString& cnpj) const {
 
 TEmpresa::TEmpresa() = default;
 
+TEmpresa& TEmpresa::operator=(TEmpresa&&) noexcept = default;
+
 // The owned objects go in the documented order: registrations, parameters, user, permissions, city, activity.
 TEmpresa::~TEmpresa() {
     InscricoesEstaduais.clear();

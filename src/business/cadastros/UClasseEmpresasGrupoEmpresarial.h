@@ -188,6 +188,8 @@ public:
     ~TEmpresa() override;
     TEmpresa(const TEmpresa&) = delete;
     TEmpresa& operator=(const TEmpresa&) = delete;
+    /// Takes every value and held object of the other.
+    TEmpresa& operator=(TEmpresa&&) noexcept;
 
     static const ClassInfo& Info();
 

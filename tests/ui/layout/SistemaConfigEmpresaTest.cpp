@@ -63,18 +63,18 @@ TEST_F(SistemaConfigEmpresaTest, ALoginLoadsTheCompanyAndOpensTheLayoutsOfItsUse
     const std::shared_ptr<TEmpresa> primeira = Sistema->Empresa();
     primeira->Permissoes.Add("VENDAS");
     primeira->UsuarioLogado->Permissoes.Add("VENDAS", "PEDIDOS");
+    const TParametros* parametros = primeira->Parametros.get();
     Sistema->CarregaConfigEmpresa(2, "bia");
+    // The company object that the program holds is refilled with the new company.
     const std::shared_ptr<TEmpresa>& segunda = Sistema->Empresa();
-    ASSERT_NE(segunda, nullptr);
-    EXPECT_NE(segunda.get(), primeira.get());
+    ASSERT_EQ(segunda.get(), primeira.get());
     EXPECT_EQ(segunda->id, 2);
     EXPECT_EQ(segunda->CNPJ, "22.222.222/0001-22");
-    EXPECT_EQ(segunda->Permissoes.Count(), 0);
+    EXPECT_EQ(segunda->Permissoes.Count(), 1);
     ASSERT_NE(segunda->UsuarioLogado, nullptr);
     EXPECT_EQ(segunda->UsuarioLogado->ID, 6);
     EXPECT_EQ(segunda->UsuarioLogado->Permissoes.Count(), 0);
-    ASSERT_NE(segunda->Parametros, nullptr);
-    EXPECT_NE(segunda->Parametros.get(), primeira->Parametros.get());
+    EXPECT_EQ(segunda->Parametros.get(), parametros);
     EXPECT_EQ(TDmCfgLayout::Escopo().IdEmpresa, 2);
     EXPECT_EQ(TDmCfgLayout::Escopo().Login, "bia");
     EXPECT_EQ(TDmCfgLayout::Instance()->LerPropriedade("FRM", "K"), "");
