@@ -167,7 +167,8 @@ bool TClasseParametro::Excluir(DataSet* dataSet) {
     QStringList colunas;
     QVariantList valores;
     std::unique_ptr<Query> query;
-    DataSet* alvo = rowOf(dataSet, mappedValues(foundColumns_), colunas, valores, query);
+    // A delete takes the row that was looked up or last written, whatever id the caller has given since.
+    DataSet* alvo = rowOf(dataSet, loadedValues_, colunas, valores, query);
     if (!alvo)
         return false;
     TClassePadraoDAO::deleteCurrentRow(*alvo);

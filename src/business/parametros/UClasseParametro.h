@@ -18,7 +18,8 @@ public:
     /// Writes the row this object stands for, inserting it when the table lacks it. False when there is no such row
     /// to stand for (an empty id), no connection, or a validation message.
     bool Salvar(DataSet* dataSet = nullptr) override;
-    /// Deletes the row this object stands for. False when there is none to stand for or no connection.
+    /// Deletes the row that the object was looked up for or last wrote. False when there is none to stand for or no
+    /// connection.
     bool Excluir(DataSet* dataSet = nullptr) override;
 
 protected:

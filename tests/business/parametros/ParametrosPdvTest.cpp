@@ -114,12 +114,17 @@ TEST_F(ParametrosPdvTest, AnObjectSavesUnderTheIdItWasLookedUpForOrGivenAndWitho
     ASSERT_TRUE(outra.Salvar());
     EXPECT_FALSE(TClasseParamGaveta(9).IsEmpty);
     EXPECT_TRUE(TClasseParamGaveta(8).IsEmpty);
+    // A delete takes the row that the object last wrote, not the row of an id given since.
+    mudada.ID_TERMINAL = 4;
+    ASSERT_TRUE(mudada.Excluir());
+    EXPECT_TRUE(TClasseParamGaveta(7).IsEmpty);
+    EXPECT_FALSE(TClasseParamGaveta(4).IsEmpty);
 
     TClasseParamGaveta semTerminal;
     semTerminal.GAV_NUM = 3;
     EXPECT_FALSE(semTerminal.Salvar());
     EXPECT_FALSE(TClasseParamGaveta(0).Salvar());
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM TPARAM_GAVETA"), 4);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM TPARAM_GAVETA"), 3);
 
     // A kiosk looked up by its terminal saves to that terminal's row, whatever company the other rows name.
     db.execute("INSERT INTO TPARAM_TOTEM_PDV (ID_TERMINAL, ID_EMPRESA, TEMPO_STANDBY) VALUES (1, 1, 9)");
