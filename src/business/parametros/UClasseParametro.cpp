@@ -1,5 +1,7 @@
 #include "business/parametros/UClasseParametro.h"
 
+#include <algorithm>
+
 #include "core/USistema.h"
 #include "core/ValueRoutines.h"
 #include "core/db/UDbUtil.h"
@@ -20,6 +22,12 @@ void TClasseParametro::Localizar(const QVariantList& valores, const QStringList&
         IsEmpty = false;
     }
     loadedValues_ = mappedValues(foundColumns_);
+    loadedNumber_ = ownNumber();
+}
+
+QVariant TClasseParametro::ownNumber() {
+    const TDadoDAO* dado = GetDAO().DicionarioDados().GetDado("ID");
+    return dado ? GetPropertyValue(*dado->Propriedade) : QVariant();
 }
 
 QVariantList TClasseParametro::mappedValues(const QStringList& colunas) {
@@ -81,17 +89,19 @@ std::unique_ptr<Query> TClasseParametro::rowQuery(const QStringList& colunas, co
     return query;
 }
 
-void TClasseParametro::setRowKey(const QStringList& colunas, DataSet& alvo, bool novaLinha) {
+void TClasseParametro::setRowKey(const QStringList& colunas, DataSet& alvo, bool novaLinha, bool outraLinha) {
     // Some tables key their rows by a number of the row's own (ID) and are still found by the company or terminal:
     // an existing row keeps its number, and a new one draws it from the table's counter, as the family's other
-    // programs do. The company and terminal ids are never drawn.
+    // programs do. The company and terminal ids are never drawn. A number that the object still holds from the row
+    // it stood for is that row's, and never goes to another company's or terminal's row.
     const QString coluna = "ID";
     Field* campo = alvo.findField(coluna);
     if (!campo || colunas.contains(coluna))
         return;
     const TDadoDAO* dado = GetDAO().DicionarioDados().GetDado(coluna);
     const QVariant atual = dado ? GetPropertyValue(*dado->Propriedade) : campo->value();
-    if (!TClassePadraoDAO::ChaveVazia(atual))
+    const bool numeroHerdado = outraLinha && dado && VariantsIguais(atual, loadedNumber_);
+    if (!numeroHerdado && !TClassePadraoDAO::ChaveVazia(atual))
         return;
     QVariant valor = campo->value();
     if (novaLinha) {
@@ -134,12 +144,14 @@ bool TClasseParametro::Salvar(DataSet* dataSet) {
     if (!alvo)
         return false;
     const bool novaLinha = alvo->isEmpty();
+    const bool outraLinha = !foundValues_.isEmpty() && !std::equal(valores.begin(), valores.end(), foundValues_.begin(),
+                                                                   foundValues_.end(), VariantsIguais);
     if (novaLinha)
         alvo->append();
     else
         alvo->edit();
     try {
-        setRowKey(colunas, *alvo, novaLinha);
+        setRowKey(colunas, *alvo, novaLinha, outraLinha);
         GetDAO().DicionarioDados().SalvarDados(*this, *alvo);
         // A lookup column that the class does not map still identifies the row that an insert makes.
         for (int index = 0; index < colunas.size(); ++index) {
@@ -158,6 +170,7 @@ bool TClasseParametro::Salvar(DataSet* dataSet) {
     if (!foundColumns_.isEmpty()) {
         foundValues_ = valores;
         loadedValues_ = mappedValues(foundColumns_);
+        loadedNumber_ = ownNumber();
     }
     AfterSalvar();
     return true;

@@ -43,16 +43,20 @@ private:
     /// when a value of the row is empty or there is no database.
     DataSet* rowOf(DataSet* dataSet, const QVariantList& doChamador, QStringList& colunas, QVariantList& valores,
                    std::unique_ptr<Query>& query);
-    /// Gives the row its own number (ID) when that is not one of the columns that identify it.
-    void setRowKey(const QStringList& colunas, DataSet& alvo, bool novaLinha);
+    /// Gives the row its own number (ID) when that is not one of the columns that identify it. `outraLinha`: the row
+    /// is not the one that the object stood for.
+    void setRowKey(const QStringList& colunas, DataSet& alvo, bool novaLinha, bool outraLinha);
     /// The values of the properties that map the columns; null for a column that the class does not map.
     QVariantList mappedValues(const QStringList& colunas);
+    QVariant ownNumber();
 
     QStringList rowColumns_;
     QStringList foundColumns_;
     QVariantList foundValues_;
     /// What the properties of the lookup's columns held once the row was looked up or written.
     QVariantList loadedValues_;
+    /// The row's own number (ID) as the object held it then; null when the class maps none.
+    QVariant loadedNumber_;
 };
 
 }  // namespace novaprox

@@ -304,6 +304,30 @@ TEST_F(ParametrosEmpresaTest, TheIntegrationsTakeTheInstallationsMarketplaceAppl
     EXPECT_EQ(contar("SELECT COUNT(*) FROM TPARAM_INTEGRACAO"), 2);
 }
 
+TEST_F(ParametrosEmpresaTest, ARowOfItsOwnNumberGivenAnotherCompanyTakesThatCompanysNumberOrANewOne) {
+    db.execute("INSERT INTO TPARAM_INTEGRACAO (ID, ID_EMPRESA, ML_APP_ID) VALUES (50, 2, 'dois')");
+    db.execute("INSERT INTO TPARAM_INTEGRACAO (ID, ID_EMPRESA, ML_APP_ID) VALUES (60, 3, 'tres')");
+    TClassePARAM_INTEGRACAO integracao(2);
+    ASSERT_EQ(integracao.ID, 50);
+
+    integracao.ID_EMPRESA = 3;
+    integracao.CHAVE_BLING = "B3";
+    ASSERT_TRUE(integracao.Salvar());
+    EXPECT_EQ(integracao.ID, 60);
+    integracao.ID_EMPRESA = 4;
+    integracao.CHAVE_BLING = "B4";
+    ASSERT_TRUE(integracao.Salvar());
+    EXPECT_NE(integracao.ID, 50);
+    EXPECT_NE(integracao.ID, 60);
+
+    EXPECT_EQ(db.scalar("SELECT ID_EMPRESA FROM TPARAM_INTEGRACAO WHERE ID = 50"), 2);
+    EXPECT_EQ(db.scalar("SELECT CHAVE_BLING FROM TPARAM_INTEGRACAO WHERE ID = 50"), QVariant());
+    EXPECT_EQ(db.scalar("SELECT CHAVE_BLING FROM TPARAM_INTEGRACAO WHERE ID = 60").toString(), "B3");
+    EXPECT_EQ(db.scalar("SELECT ID_EMPRESA FROM TPARAM_INTEGRACAO WHERE ID = 60"), 3);
+    EXPECT_EQ(db.scalar("SELECT CHAVE_BLING FROM TPARAM_INTEGRACAO WHERE ID_EMPRESA = 4").toString(), "B4");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM TPARAM_INTEGRACAO"), 3);
+}
+
 class ParametrosFinanceiroTest : public DataObjectFixture {
 protected:
     ParametrosFinanceiroTest() : DataObjectFixture({"param_empresa", "pagamentos", "contas"}) {}
