@@ -522,6 +522,7 @@ void takeOver(std::unique_ptr<S>& atual, std::unique_ptr<S>& lido) noexcept {
     if (!lido)
         return;
     if constexpr (std::is_base_of_v<TParametrosPadrao, S>) {
+        static_assert(std::is_nothrow_move_assignable_v<S>, "a section is taken over without a step that can fail");
         if (atual) {
             *atual = std::move(*lido);
             return;
