@@ -129,6 +129,11 @@ TEST_F(EnderecoContatoTest, EveryWayInOfAPlaceOfDifficultAccessCarriesTheDeliver
     TENTIDADE_ENDERECO lido(1);
     lido.SetPropertyValue("LocalDificilAcesso", false);
     EXPECT_FALSE(lido.TaxaTDE);
+    // Reading the row again gives the fee back, also to an object whose place was already marked.
+    TENTIDADE_ENDERECO relido(1);
+    relido.TaxaTDE = false;
+    relido.Buscar(1);
+    EXPECT_TRUE(relido.TaxaTDE);
 }
 
 TEST_F(EnderecoContatoTest, AContactIsFoundByEntityPhoneAndName) {
