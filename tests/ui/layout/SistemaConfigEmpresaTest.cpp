@@ -83,11 +83,21 @@ TEST_F(SistemaConfigEmpresaTest, ALoginLoadsTheCompanyAndOpensTheLayoutsOfItsUse
 TEST_F(SistemaConfigEmpresaTest, AFailedLoadReachesTheCallerWithTheOperatorLineCleared) {
     EXPECT_THAT(errorOf([] { Sistema->CarregaConfigEmpresa(9, "ana"); }),
                 HasText("Não foi possível carregar dados da Empresa!"));
-    EXPECT_EQ(Sistema->_CodigoEmpresaLogada, 9);
+    EXPECT_EQ(Sistema->_CodigoEmpresaLogada, 0);
     ASSERT_FALSE(linha.texts.isEmpty());
     EXPECT_EQ(linha.texts.first(), "Carregando confirgurações da Empresa");
     EXPECT_FALSE(linha.texts.contains("Carregando cache de layout global..."));
     EXPECT_TRUE(Sistema->MsgOperador().isEmpty());
+}
+
+TEST_F(SistemaConfigEmpresaTest, AFailedChangeOfCompanyKeepsTheIdsThatRowsAreStampedWith) {
+    Sistema->CarregaConfigEmpresa(1, "ana");
+    EXPECT_THAT(errorOf([] { Sistema->CarregaConfigEmpresa(9, "bia"); }),
+                HasText("Não foi possível carregar dados da Empresa!"));
+    // Every loaded object is still the first company's, and so are the ids that new rows take.
+    EXPECT_EQ(Sistema->Empresa()->id, 1);
+    EXPECT_EQ(Sistema->_CodigoEmpresaLogada, 1);
+    EXPECT_EQ(Sistema->_LoginUsuarioLogado, "ana");
 }
 
 }  // namespace
