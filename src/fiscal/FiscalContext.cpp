@@ -1,6 +1,5 @@
 #include "fiscal/FiscalContext.h"
 
-#include "business/acesso/UClasseUsuario.h"
 #include "business/cadastros/UClasseCidade.h"
 #include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
 #include "business/parametros/UClasseParametros.h"
@@ -29,12 +28,6 @@ TEmpresa& fiscalCompany() {
 
 TParametros& fiscalParameters() {
     return *fiscalCompany().Parametros;
-}
-
-QString loggedInUserLogin() {
-    if (!Sistema || !Sistema->Empresa() || !Sistema->Empresa()->UsuarioLogado)
-        return {};
-    return Sistema->Empresa()->UsuarioLogado->Login;
 }
 
 }  // namespace novaprox

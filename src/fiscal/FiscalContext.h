@@ -14,7 +14,5 @@ TSistema& fiscalContext();
 /// an empty city and default parameters where it has none.
 TEmpresa& fiscalCompany();
 TParametros& fiscalParameters();
-/// The logged-in user's login; empty when nobody is logged in.
-QString loggedInUserLogin();
 
 }  // namespace novaprox

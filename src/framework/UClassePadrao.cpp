@@ -299,7 +299,8 @@ void TClassePadrao::SetPropertyValue(const PropertyInfo& propriedade, const QVar
     if (valor.metaType() == propriedade.carrier) {
         // Already of the member's own type: storing it is what the comparison and the conversion would lead to.
         propriedade.set(*this, valor);
-    } else if (!VariantsIguais(propriedade.get(*this), valor)) {
+    } else if (propriedade.throughSetter || !VariantsIguais(propriedade.get(*this), valor)) {
+        // A setter derives other values from this one, so it runs also for a value equal to the stored one.
         try {
             propriedade.set(*this, VariantParaTValue(valor, propriedade.type));
         } catch (const ConvertError&) {

@@ -264,6 +264,8 @@ bool TRegrasCliente::Satisfaz(const QString& nome, const QString& cnpj) const {
 
 TEmpresa::TEmpresa() = default;
 
+TEmpresa& TEmpresa::operator=(TEmpresa&&) noexcept = default;
+
 // The owned objects go in the documented order: registrations, parameters, user, permissions, city, activity.
 TEmpresa::~TEmpresa() {
     InscricoesEstaduais.clear();
@@ -392,6 +394,11 @@ TLogico nfeSwitch(const TParametros* parametros, TLogico TClasseParamNFe::*campo
 TParametros* loggedInCompanyParameters() {
     const std::shared_ptr<TEmpresa>& empresa = Sistema ? Sistema->Empresa() : nullptr;
     return empresa ? empresa->Parametros.get() : nullptr;
+}
+
+QString loggedInUserLogin() {
+    const std::shared_ptr<TEmpresa>& empresa = Sistema ? Sistema->Empresa() : nullptr;
+    return empresa && empresa->UsuarioLogado ? empresa->UsuarioLogado->Login : QString();
 }
 
 bool TEmpresa::AtivarReformatributaria() const {

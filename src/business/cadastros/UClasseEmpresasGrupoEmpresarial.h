@@ -188,6 +188,8 @@ public:
     ~TEmpresa() override;
     TEmpresa(const TEmpresa&) = delete;
     TEmpresa& operator=(const TEmpresa&) = delete;
+    /// Takes every value and held object of the other.
+    TEmpresa& operator=(TEmpresa&&) noexcept;
 
     static const ClassInfo& Info();
 
@@ -322,5 +324,7 @@ public:
 
 /// The parameters of the logged-in company; null before a login or before they are loaded.
 TParametros* loggedInCompanyParameters();
+/// The login of the logged-in company's user, as the users' table holds it; empty when nobody is logged in.
+QString loggedInUserLogin();
 
 }  // namespace novaprox

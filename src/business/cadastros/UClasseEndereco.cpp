@@ -15,7 +15,8 @@ const ClassInfo& TENTIDADE_ENDERECO::Info() {
             .field("Complemento", &C::Complemento, TAtributo("COMPLEMENTO"))
             .field("Bairro", &C::Bairro, TAtributo("BAIRRO"), TValidacaoVazio())
             .field("IdCidade", &C::IdCidade, TAtributo("ID_CIDADE", tcrChaveEstrangeira), TValidacaoVazio())
-            .field("LocalDificilAcesso", &C::LocalDificilAcesso, TAtributo("LOCAL_DIFICIL_ACESSO"))
+            .field("LocalDificilAcesso", &C::LocalDificilAcesso, &C::SetLocalDificilAcesso,
+                   TAtributo("LOCAL_DIFICIL_ACESSO"))
             .field("LocalZonaRestrita", &C::LocalZonaRestrita, TAtributo("LOCAL_ZONA_RESTRITA"))
             .field("LAT", &C::LAT, TAtributo("LAT"))
             .field("LNG", &C::LNG, TAtributo("LNG"))

@@ -40,7 +40,8 @@ public:
     /// Not stored: marks the address for deletion on an entity's screen.
     bool ExcluirRegistro = false;
 
-    /// A place of difficult access carries the difficult-delivery fee.
+    /// A place of difficult access carries the difficult-delivery fee. Loading, importing and copying an address
+    /// write the place through here.
     void SetLocalDificilAcesso(bool value);
     /// The city of IdCidade, loaded on demand and kept while IdCidade stays.
     TClasseCidade* Cidade();

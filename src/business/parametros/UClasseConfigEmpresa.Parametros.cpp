@@ -3,6 +3,7 @@
 #include <QScopeGuard>
 
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "business/parametros/UClasseConfigEmpresa.h"
@@ -453,22 +454,41 @@ std::unique_ptr<Query> companyRow(const char* tabela, const char* chave, int idE
     return query;
 }
 
-/// Refills the section in place, making it with its construction defaults when there is none yet. Every column is
-/// copied, also from an empty query, so that a company without a row never keeps another company's values. The copy
-/// is made aside and taken over whole, so that a failing column leaves the section as it was.
-template <typename S>
-S& fillSection(std::unique_ptr<S>& secao, const char* tabela, int idEmpresa,
+/// The company's parameters being read aside from the aggregate that they are to refresh.
+class ParameterRead {
+public:
+    ParameterRead(const TParametros* atuais, const TOrigemParametros& origem)
+        : atuais_(atuais), origem_(origem), lidos_(std::make_shared<TParametros>()) {}
+
+    int idEmpresa() const { return origem_.idEmpresa; }
+    const TOrigemParametros& origem() const { return origem_; }
+    TParametros& lidos() { return *lidos_; }
+    std::shared_ptr<TParametros> take() { return std::move(lidos_); }
+
+    /// The section as the company's row leaves the current one, or a new one with its construction defaults. Every
+    /// column is copied, also from an empty query, so that a company without a row never keeps another company's
+    /// values.
+    template <typename S>
+    S& section(std::unique_ptr<S> TParametros::*membro, const char* tabela,
                const std::vector<SectionColumn<S>>& colunas, const char* chave = "ID_EMPRESA") {
-    const std::unique_ptr<Query> query = companyRow(tabela, chave, idEmpresa);
-    S copia = secao ? *secao : S();
-    for (const SectionColumn<S>& coluna : colunas)
-        coluna.copia(copia, query->field(QString::fromLatin1(coluna.nome)).value());
-    if (secao)
-        *secao = std::move(copia);
-    else
-        secao = std::make_unique<S>(std::move(copia));
-    return *secao;
-}
+        const std::unique_ptr<Query> query = companyRow(tabela, chave, origem_.idEmpresa);
+        const S* atual = atuais_ ? (atuais_->*membro).get() : nullptr;
+        auto secao = std::make_unique<S>(atual ? *atual : S());
+        for (const SectionColumn<S>& coluna : colunas)
+            coluna.copia(*secao, query->field(QString::fromLatin1(coluna.nome)).value());
+        return *(lidos_.get()->*membro = std::move(secao));
+    }
+
+    /// Whether the aggregate already holds the integration object of this company.
+    bool keepsIntegration() const {
+        return atuais_ && atuais_->paramIntegracao && atuais_->idEmpresa == origem_.idEmpresa;
+    }
+
+private:
+    const TParametros* atuais_;
+    const TOrigemParametros& origem_;
+    std::shared_ptr<TParametros> lidos_;
+};
 
 /// The display masks of the section's numbers of decimals.
 template <typename S>
@@ -477,82 +497,119 @@ void computeMasks(S& secao) {
     secao.maskValor = GetMascaraDecimais(secao.decimaisValor);
 }
 
-void loadGeneralSection(TParametros& parametros, const TOrigemParametros& origem) {
-    TParamGeral& geral = fillSection(parametros.paramGeral, "TPARAM_GERAL", origem.idEmpresa, generalColumns());
+void readGeneralSection(ParameterRead& leitura) {
+    TParamGeral& geral = leitura.section(&TParametros::paramGeral, "TPARAM_GERAL", generalColumns());
     computeMasks(geral);
     geral.habConsRefProduto = TClasseConfigEmpresa::ExisteProdReferencia();
-    geral.habValidacaoTagProduto = origem.validacaoTagProduto ? tlSim : tlNao;
+    geral.habValidacaoTagProduto = leitura.origem().validacaoTagProduto ? tlSim : tlNao;
 }
 
 /// The user's own e-mail settings take the company's place when they can send by themselves: a server, an account
 /// and a password, or else a message-sender number.
-void loadEmailSection(TParametros& parametros, const TOrigemParametros& origem) {
-    parametros.paramEmail = std::make_unique<TClasseParamEmail>(origem.idEmpresa);
+std::unique_ptr<TClasseParamEmail> readEmail(const TOrigemParametros& origem) {
+    auto daEmpresa = std::make_unique<TClasseParamEmail>(origem.idEmpresa);
     if (!origem.idUsuario)
-        return;
+        return daEmpresa;
     auto doUsuario = std::make_unique<TClasseParamEmail>(origem.idEmpresa, *origem.idUsuario);
     const bool enviaPorSi = !doUsuario->smtp.isEmpty() && !doUsuario->conta.isEmpty() && !doUsuario->senha.isEmpty();
-    if (enviaPorSi || !doUsuario->NumeroOrigemVidudIDE.isEmpty())
-        parametros.paramEmail = std::move(doUsuario);
+    return enviaPorSi || !doUsuario->NumeroOrigemVidudIDE.isEmpty() ? std::move(doUsuario) : std::move(daEmpresa);
+}
+
+/// A plain section that exists takes the values read in place; any other member, read anew, takes the new object's
+/// place. A member that was not read stays.
+template <typename S>
+void takeOver(std::unique_ptr<S>& atual, std::unique_ptr<S>& lido) noexcept {
+    if (!lido)
+        return;
+    if constexpr (std::is_base_of_v<TParametrosPadrao, S>) {
+        static_assert(std::is_nothrow_move_assignable_v<S>, "a section is taken over without a step that can fail");
+        if (atual) {
+            *atual = std::move(*lido);
+            return;
+        }
+    }
+    atual = std::move(lido);
 }
 
 }  // namespace
 
-void CarregaParametrosEmpresa(TParametros& parametros, const TOrigemParametros& origem) {
+std::shared_ptr<TParametros> readCompanyParameters(const TParametros* atuais, const TOrigemParametros& origem) {
     Sistema->SetMsgOperador("Carregando parâmetros de sistema.");
     const auto limpar = qScopeGuard([] { Sistema->SetMsgOperador({}); });
-    const int id = origem.idEmpresa;
+    ParameterRead leitura(atuais, origem);
+    TParametros& lidos = leitura.lidos();
+    const int id = leitura.idEmpresa();
 
     try {
-        loadGeneralSection(parametros, origem);
+        readGeneralSection(leitura);
     } catch (const std::exception& error) {
         throw Exception("Erro ao carregar parametros gerais do sistema \r\n" + messageOf(error));
     }
 
-    parametros.ParamEntidade = std::make_unique<TClasseParamEntidades>(id);
-    parametros.paramFinanceiro = std::make_unique<TClassePARAM_FINANCEIRO>(id);
-    parametros.paramPED = std::make_unique<TClasseParamPED_Contrato>(id);
-    parametros.paramCompras = std::make_unique<TClassePARAM_COMPRAS>(id);
-    parametros.paramOV = std::make_unique<TClassePARAM_OV>(id);
-    parametros.paramDAV = std::make_unique<TClassePARAM_DAV>(id);
+    lidos.ParamEntidade = std::make_unique<TClasseParamEntidades>(id);
+    lidos.paramFinanceiro = std::make_unique<TClassePARAM_FINANCEIRO>(id);
+    lidos.paramPED = std::make_unique<TClasseParamPED_Contrato>(id);
+    lidos.paramCompras = std::make_unique<TClassePARAM_COMPRAS>(id);
+    lidos.paramOV = std::make_unique<TClassePARAM_OV>(id);
+    lidos.paramDAV = std::make_unique<TClassePARAM_DAV>(id);
 
-    fillSection(parametros.paramOS, "TPARAM_OS", id, osColumns());
-    fillSection(parametros.paramCC, "TPARAM_CC", id, ccColumns()).utilizaImpDepto = tlSim;
-    computeMasks(fillSection(parametros.paramCTe, "TPARAM_CTE", id, cteColumns()));
-    fillSection(parametros.paramMDFe, "TPARAM_MDFE", id, mdfeColumns());
+    leitura.section(&TParametros::paramOS, "TPARAM_OS", osColumns());
+    leitura.section(&TParametros::paramCC, "TPARAM_CC", ccColumns()).utilizaImpDepto = tlSim;
+    computeMasks(leitura.section(&TParametros::paramCTe, "TPARAM_CTE", cteColumns()));
+    leitura.section(&TParametros::paramMDFe, "TPARAM_MDFE", mdfeColumns());
 
-    parametros.paramNFe = std::make_unique<TClasseParamNFe>(id);
+    lidos.paramNFe = std::make_unique<TClasseParamNFe>(id);
 
-    computeMasks(fillSection(parametros.paramNFSe, "TPARAM_NFSE", id, nfseColumns()));
-    computeMasks(fillSection(parametros.paramCF, "TPARAM_CF", id, cfColumns()));
+    computeMasks(leitura.section(&TParametros::paramNFSe, "TPARAM_NFSE", nfseColumns()));
+    computeMasks(leitura.section(&TParametros::paramCF, "TPARAM_CF", cfColumns()));
 
-    loadEmailSection(parametros, origem);
+    lidos.paramEmail = readEmail(origem);
 
-    TParamProjeto& projeto = fillSection(parametros.paramProjeto, "TPARAM_PROJETO", id, projectColumns());
+    TParamProjeto& projeto = leitura.section(&TParametros::paramProjeto, "TPARAM_PROJETO", projectColumns());
     projeto.maskDim = GetMascaraDecimais(projeto.decimaisDim);
-    fillSection(parametros.paramOC, "TPARAM_OC", id, ocColumns());
+    leitura.section(&TParametros::paramOC, "TPARAM_OC", ocColumns());
 
-    parametros.paramCtrlSup = std::make_unique<TClasseParamCtrlSup>(id);
-    parametros.paramPCP = std::make_unique<TClasseParamPCP>(id);
-    parametros.paramAPI = std::make_unique<TClasseParamApiKavrin>(id);
+    lidos.paramCtrlSup = std::make_unique<TClasseParamCtrlSup>(id);
+    lidos.paramPCP = std::make_unique<TClasseParamPCP>(id);
+    lidos.paramAPI = std::make_unique<TClasseParamApiKavrin>(id);
 
-    fillSection(parametros.paramEnvSMS, "TPARAM_ENVSMS", id, smsColumns());
-    fillSection(parametros.paramImpostoNF, "TPARAM_IMPOSTO_NF", id, nfTaxColumns(), "ID");
-    fillSection(parametros.paramSPED, "TPARAM_SPED", id, spedColumns());
-    fillSection(parametros.paramProdutos, "TPARAM_PRODUTOS", id, productColumns());
+    leitura.section(&TParametros::paramEnvSMS, "TPARAM_ENVSMS", smsColumns());
+    leitura.section(&TParametros::paramImpostoNF, "TPARAM_IMPOSTO_NF", nfTaxColumns(), "ID");
+    leitura.section(&TParametros::paramSPED, "TPARAM_SPED", spedColumns());
+    leitura.section(&TParametros::paramProdutos, "TPARAM_PRODUTOS", productColumns());
 
-    parametros.paramNFCe = std::make_unique<TClassePARAM_NFCE>(id);
+    lidos.paramNFCe = std::make_unique<TClassePARAM_NFCE>(id);
 
-    fillSection(parametros.paramGNRE, "TPARAM_GNRE", id, gnreColumns());
-    fillSection(parametros.paramANE, "TPARAM_ANE", id, aneColumns());
-    fillSection(parametros.paramAgenda, "TPARAM_AGENDA", id, agendaColumns(), "ID");
-    fillSection(parametros.paramSendRelMail, "TPARAM_SEND_REL_MAIL", id, reportEmailColumns());
+    leitura.section(&TParametros::paramGNRE, "TPARAM_GNRE", gnreColumns());
+    leitura.section(&TParametros::paramANE, "TPARAM_ANE", aneColumns());
+    leitura.section(&TParametros::paramAgenda, "TPARAM_AGENDA", agendaColumns(), "ID");
+    leitura.section(&TParametros::paramSendRelMail, "TPARAM_SEND_REL_MAIL", reportEmailColumns());
 
     // The integration object is looked up once per company: a later load for the same company keeps it, with the
     // changes made to it since, while another company's would carry that company's credentials over.
-    if (!parametros.paramIntegracao || parametros.idEmpresa != id)
-        parametros.paramIntegracao = std::make_unique<TClassePARAM_INTEGRACAO>(id);
-    parametros.idEmpresa = id;
+    if (!leitura.keepsIntegration())
+        lidos.paramIntegracao = std::make_unique<TClassePARAM_INTEGRACAO>(id);
+    lidos.idEmpresa = id;
+    return leitura.take();
+}
+
+void adoptParameters(TParametros& atuais, TParametros&& lidos) noexcept {
+    const auto each = [&](auto... membros) { (takeOver(atuais.*membros, lidos.*membros), ...); };
+    // Every member that a read fills; paramTOY is the programs' own.
+    each(&TParametros::paramAPI, &TParametros::paramGeral, &TParametros::paramOC, &TParametros::paramCC,
+         &TParametros::paramOS, &TParametros::paramCTe, &TParametros::paramMDFe, &TParametros::paramGNRE,
+         &TParametros::paramANE, &TParametros::paramNFe, &TParametros::paramNFSe, &TParametros::paramNFCe,
+         &TParametros::paramCF, &TParametros::paramEmail, &TParametros::paramFinanceiro, &TParametros::paramPCP,
+         &TParametros::paramEnvSMS, &TParametros::paramProjeto, &TParametros::paramImpostoNF, &TParametros::paramSPED,
+         &TParametros::paramProdutos, &TParametros::paramCtrlSup, &TParametros::paramAgenda,
+         &TParametros::paramSendRelMail, &TParametros::paramIntegracao, &TParametros::paramDAV, &TParametros::paramOV,
+         &TParametros::paramPED, &TParametros::paramCompras, &TParametros::ParamEntidade);
+    atuais.idEmpresa = lidos.idEmpresa;
+}
+
+void CarregaParametrosEmpresa(TParametros& parametros, const TOrigemParametros& origem) {
+    const std::shared_ptr<TParametros> lidos = readCompanyParameters(&parametros, origem);
+    adoptParameters(parametros, std::move(*lidos));
 }
 
 }  // namespace novaprox

@@ -168,15 +168,14 @@ void loadRegistrations(TEmpresa& empresa) {
         empresa.InscricoesEstaduais.emplace_back(query->field("UF").asString(), query->field("IE").asString());
 }
 
-}  // namespace
+/// A company's row read aside, and whether it is the company that the context holds already.
+struct CompanyRead {
+    std::shared_ptr<TEmpresa> empresa;
+    bool mesma = false;
+};
 
-void TClasseConfigEmpresa::Carregar() {
-    CarregaDadosEmpresa();
-    CarregaDadosUsuario();
-    CarregaParametros();
-}
-
-void TClasseConfigEmpresa::CarregaDadosEmpresa() {
+/// The logged-in company's row and state registrations read into a new object; raises the company's error.
+CompanyRead readCompany() {
     Sistema->SetMsgOperador("Carregando informações da empresa.");
     const int idEmpresa = Sistema->_CodigoEmpresaLogada;
     try {
@@ -187,31 +186,104 @@ void TClasseConfigEmpresa::CarregaDadosEmpresa() {
         // Going on with the object of the previous company would present its data as this one's.
         if (query->isEmpty())
             throw Exception(QString("A empresa %1 não está cadastrada.").arg(idEmpresa));
-        // The same company is refreshed in place and keeps its areas and its user's permissions. Another one starts
-        // from a new object, so that nothing of the previous one remains, and reaches the context only when whole.
-        const std::shared_ptr<TEmpresa>& atual = Sistema->Empresa();
-        const bool mesma = atual && atual->id == query->field("ID").asInt();
-        const std::shared_ptr<TEmpresa> empresa = mesma ? atual : std::make_shared<TEmpresa>();
-        copyCompanyRow(*query, *empresa);
-        loadRegistrations(*empresa);
-        if (!mesma)
-            Sistema->SetEmpresa(empresa);
+        CompanyRead lida{std::make_shared<TEmpresa>()};
+        const TEmpresa* atual = Sistema->Empresa().get();
+        lida.mesma = atual && atual->id == query->field("ID").asInt();
+        // The same company keeps what its row leaves open; another one starts from a new object's values.
+        if (lida.mesma) {
+            lida.empresa->indAtividade = atual->indAtividade;
+            lida.empresa->corPDV = atual->corPDV;
+        }
+        copyCompanyRow(*query, *lida.empresa);
+        loadRegistrations(*lida.empresa);
+        return lida;
     } catch (const std::exception& error) {
         throw Exception(kCompanyLoadError + "\r\n" + messageOf(error));
     }
 }
 
-void TClasseConfigEmpresa::CarregaDadosUsuario() {
-    Sistema->SetMsgOperador("Carregando informações do usuário.");
-    const std::shared_ptr<TEmpresa>& empresa = Sistema->Empresa();
-    if (!empresa)
+/// Hands the company read to the context: the context's object, which others may hold, takes its values in place and
+/// keeps its permissions, its user and its parameters; a first company becomes the context's.
+void adoptCompany(CompanyRead&& lida) noexcept {
+    const std::shared_ptr<TEmpresa>& atual = Sistema->Empresa();
+    if (!atual) {
+        Sistema->SetEmpresa(std::move(lida.empresa));
         return;
-    std::unique_ptr<TClasseUsuario> usuario = TClasseUsuario::CreateFromLogin(Sistema->_LoginUsuarioLogado);
-    // The permissions that the programs gave after the login belong to that user: another login starts without them.
-    const std::unique_ptr<TClasseUsuario>& anterior = empresa->UsuarioLogado;
+    }
+    TEmpresa& nova = *lida.empresa;
+    nova.Permissoes = std::move(atual->Permissoes);
+    nova.UsuarioLogado = std::move(atual->UsuarioLogado);
+    nova.Parametros = std::move(atual->Parametros);
+    // What the programs set on the company after its login stays while the company does.
+    if (lida.mesma) {
+        nova.caminhoCertificado = std::move(atual->caminhoCertificado);
+        nova.tipoCertificado = std::move(atual->tipoCertificado);
+        nova.senhaCertificado = std::move(atual->senhaCertificado);
+        nova.perfilSistema = atual->perfilSistema;
+        nova.idPontoComercial = atual->idPontoComercial;
+        nova.pontoComercial = std::move(atual->pontoComercial);
+    }
+    *atual = std::move(nova);
+    // The dynamic parameters follow the company's regime and state.
+    if (!lida.mesma)
+        Sistema->SetEmpresa(atual);
+}
+
+std::unique_ptr<TClasseUsuario> readUser() {
+    Sistema->SetMsgOperador("Carregando informações do usuário.");
+    return TClasseUsuario::CreateFromLogin(Sistema->_LoginUsuarioLogado);
+}
+
+/// The user read becomes the company's. The permissions that the programs gave after the login belong to that user:
+/// another login starts without them.
+void adoptUser(TEmpresa& empresa, std::unique_ptr<TClasseUsuario> usuario) noexcept {
+    const std::unique_ptr<TClasseUsuario>& anterior = empresa.UsuarioLogado;
     if (anterior && !usuario->Login.isEmpty() && anterior->Login == usuario->Login)
         usuario->Permissoes = std::move(anterior->Permissoes);
-    empresa->UsuarioLogado = std::move(usuario);
+    empresa.UsuarioLogado = std::move(usuario);
+}
+
+TOrigemParametros parametersFor(const TEmpresa& empresa, const TClasseUsuario* usuario) {
+    TOrigemParametros origem{.idEmpresa = empresa.id,
+                             .validacaoTagProduto = empresa.TemRegraCliente(regra_cliente::VALIDACAO_TAG_PRODUTO)};
+    // A login that matched no user leaves an empty user, whose e-mail settings are nobody's.
+    if (usuario && usuario->ID > 0)
+        origem.idUsuario = usuario->ID;
+    return origem;
+}
+
+void adoptParametersInto(TEmpresa& empresa, std::shared_ptr<TParametros>&& lidos) noexcept {
+    if (empresa.Parametros)
+        adoptParameters(*empresa.Parametros, std::move(*lidos));
+    else
+        empresa.Parametros = std::move(lidos);
+}
+
+}  // namespace
+
+void TClasseConfigEmpresa::Carregar() {
+    // Everything is read aside and handed over at the end, so that a load that fails halfway leaves the company, its
+    // user and its parameters, and whoever holds them, as they were.
+    CompanyRead empresa = readCompany();
+    std::unique_ptr<TClasseUsuario> usuario = readUser();
+    const std::shared_ptr<TEmpresa>& atual = Sistema->Empresa();
+    std::shared_ptr<TParametros> parametros = readCompanyParameters(atual ? atual->Parametros.get() : nullptr,
+                                                                    parametersFor(*empresa.empresa, usuario.get()));
+    adoptCompany(std::move(empresa));
+    TEmpresa& logada = *Sistema->Empresa();
+    adoptUser(logada, std::move(usuario));
+    adoptParametersInto(logada, std::move(parametros));
+}
+
+void TClasseConfigEmpresa::CarregaDadosEmpresa() {
+    adoptCompany(readCompany());
+}
+
+void TClasseConfigEmpresa::CarregaDadosUsuario() {
+    if (const std::shared_ptr<TEmpresa> empresa = Sistema->Empresa())
+        adoptUser(*empresa, readUser());
+    else
+        Sistema->SetMsgOperador("Carregando informações do usuário.");
 }
 
 TLogico TClasseConfigEmpresa::ExisteProdReferencia() {
@@ -220,19 +292,13 @@ TLogico TClasseConfigEmpresa::ExisteProdReferencia() {
 }
 
 void TClasseConfigEmpresa::CarregaParametros() {
-    Sistema->SetMsgOperador("Carregando parâmetros de sistema.");
-    const auto limpar = qScopeGuard([] { Sistema->SetMsgOperador({}); });
     const std::shared_ptr<TEmpresa> empresa = Sistema->Empresa();
-    if (!empresa)
+    if (!empresa) {
+        Sistema->SetMsgOperador({});
         throw Exception(kCompanyLoadError);
-    if (!empresa->Parametros)
-        empresa->Parametros = std::make_shared<TParametros>();
-    TOrigemParametros origem{.idEmpresa = empresa->id,
-                             .validacaoTagProduto = empresa->TemRegraCliente(regra_cliente::VALIDACAO_TAG_PRODUTO)};
-    // A login that matched no user leaves an empty user, whose e-mail settings are nobody's.
-    if (empresa->UsuarioLogado && empresa->UsuarioLogado->ID > 0)
-        origem.idUsuario = empresa->UsuarioLogado->ID;
-    CarregaParametrosEmpresa(*empresa->Parametros, origem);
+    }
+    adoptParametersInto(*empresa, readCompanyParameters(empresa->Parametros.get(),
+                                                        parametersFor(*empresa, empresa->UsuarioLogado.get())));
 }
 
 }  // namespace novaprox

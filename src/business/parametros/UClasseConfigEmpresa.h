@@ -8,15 +8,18 @@ namespace novaprox {
 /// logged-in user and the company's parameter sections. The context's company id and login are set before.
 class TClasseConfigEmpresa {
 public:
-    /// The company's data, then the user, then the parameters.
+    /// The company's data, then the user, then the parameters, whole or not at all: after an error the context's
+    /// company, its user and its parameters are as they were.
     static void Carregar();
-    /// Refreshes the context's company when it is the same one; for any other, fills a new object and hands it to the
-    /// context. Raises "Não foi possível carregar dados da Empresa!" and the cause when the row is missing or cannot
-    /// be read, and the context then keeps the company that it had.
+    /// Refills the context's company object in place, so that whoever holds it sees the company loaded, or makes the
+    /// context's first one. It keeps its permissions, its user and its parameters; another company takes nothing else
+    /// of the previous one. Raises "Não foi possível carregar dados da Empresa!" and the cause when the row is missing
+    /// or cannot be read, and the company is then as it was.
     static void CarregaDadosEmpresa();
     /// Loads the logged-in user into the company; a user of the same login keeps the permissions that the login gave.
     static void CarregaDadosUsuario();
-    /// Fills the company's parameter sections from the parameter tables, making the aggregate when there is none.
+    /// Refreshes the company's parameter sections from the parameter tables, whole or not at all, making the aggregate
+    /// when there is none.
     static void CarregaParametros();
     /// tlSim when the connection is valid and TREFERENCIASI has a row.
     static TLogico ExisteProdReferencia();

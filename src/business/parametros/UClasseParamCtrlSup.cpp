@@ -1,5 +1,6 @@
 #include "business/parametros/UClasseParamCtrlSup.h"
 
+#include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
 #include "core/USistema.h"
 #include "platform/os/Clock.h"
 
@@ -42,7 +43,7 @@ void TClasseParamCtrlSup::BeforeSalvar() {
     if (ID_EMPRESA == 0 && Sistema)
         ID_EMPRESA = Sistema->_CodigoEmpresaLogada;
     DT_HR_ATUALIZACAO = now();
-    OPERADOR = loggedInLogin();
+    OPERADOR = loggedInUserLogin();
 }
 
 void TClasseParamCtrlSup::AfterInsercao() {

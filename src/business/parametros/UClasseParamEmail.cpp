@@ -1,5 +1,6 @@
 #include "business/parametros/UClasseParamEmail.h"
 
+#include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
 #include "core/USistema.h"
 #include "platform/os/Clock.h"
 
@@ -51,7 +52,7 @@ std::shared_ptr<TClassePadraoDAO> TClasseParamEmail::GetInstanceDAO() {
 
 void TClasseParamEmail::BeforeSalvar() {
     DT_HR_ATUALIZACAO = now();
-    OPERADOR = loggedInLogin();
+    OPERADOR = loggedInUserLogin();
 }
 
 }  // namespace novaprox

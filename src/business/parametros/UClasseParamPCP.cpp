@@ -1,5 +1,6 @@
 #include "business/parametros/UClasseParamPCP.h"
 
+#include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
 #include "business/cadastros/UClasseProduto.h"
 #include "core/TextRoutines.h"
 #include "core/USistema.h"
@@ -65,7 +66,7 @@ void TClasseParamPCP::BeforeSalvar() {
     if (ID_EMPRESA == 0 && Sistema)
         ID_EMPRESA = Sistema->_CodigoEmpresaLogada;
     DT_HR_ATUALIZACAO = now();
-    OPERADOR = loggedInLogin();
+    OPERADOR = loggedInUserLogin();
 }
 
 QString TClasseParamPCP::maskQtdade() const {

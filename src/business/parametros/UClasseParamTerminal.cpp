@@ -80,7 +80,7 @@ void TClasseParamTerminal::BeforeSalvar() {
     if (ID_EMPRESA == 0 && Sistema)
         ID_EMPRESA = Sistema->_CodigoEmpresaLogada;
     DtHrAtualizacao = now();
-    Operador = loggedInLogin();
+    Operador = loggedInUserLogin();
 }
 
 QString TClasseParamTerminal::STR_SITUACAO() const {

@@ -1,5 +1,6 @@
 #include "business/terminal/UClasseTerminal.h"
 
+#include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
 #include "core/Folders.h"
 #include "core/Log.h"
 #include "core/SystemRoutines.h"
@@ -92,7 +93,7 @@ void TClasseTerminal::PopulaDadosTerm() {
     TIPO = 0;
     LATITUDE = "0.0";
     LONGITUDE = "0.0";
-    USUARIO_SISTEMA = loggedInLogin();
+    USUARIO_SISTEMA = loggedInUserLogin();
     USUARIO_SO = GetUsuarioWindows();
 }
 

@@ -44,6 +44,9 @@ struct PropertyInfo {
     std::function<QVariant(Reflected&)> get;
     /// Value, unless read-only: stores a value that already has the member's type or converts plainly to it.
     std::function<void(Reflected&, const QVariant&)> set;
+    /// Value: `set` runs the class's setter, which derives other values from this one, so that a write is never
+    /// skipped for a value equal to the stored one.
+    bool throughSetter = false;
     /// Object: the held object, null when none; the getter may make it on demand.
     std::function<Reflected*(Reflected&)> object;
     /// Object: makes a new held object and returns it (for reading a document into an empty member).
@@ -222,6 +225,19 @@ public:
             self(object).*member = reflection::fromVariant<T>(value);
         };
         info_->add(std::move(property));
+        return std::move(*this);
+    }
+
+    /// A stored member whose every write, from a row, a document or a copy, goes through the class's setter, so that
+    /// what the class derives from the value follows it.
+    template <typename T, typename... Attributes>
+    Describe&& field(const QString& name, T C::*member, void (C::*setter)(T), Attributes&&... attributes) && {
+        std::move(*this).field(name, member, std::forward<Attributes>(attributes)...);
+        PropertyInfo& property = *info_->own_.back();
+        property.set = [setter](Reflected& object, const QVariant& value) {
+            (self(object).*setter)(reflection::fromVariant<T>(value));
+        };
+        property.throughSetter = true;
         return std::move(*this);
     }
 

@@ -33,9 +33,18 @@ void TSistema::CarregaConfigEmpresa(int idEmpresa, const QString& usuario) {
     _INIT = true;
     SetMsgOperador("Carregando confirgurações da Empresa");
     const auto limpa = qScopeGuard([this] { SetMsgOperador({}); });
+    const int empresaAnterior = _CodigoEmpresaLogada;
+    const QString usuarioAnterior = _LoginUsuarioLogado;
     _CodigoEmpresaLogada = idEmpresa;
     _LoginUsuarioLogado = usuario;
-    TClasseConfigEmpresa::Carregar();
+    try {
+        TClasseConfigEmpresa::Carregar();
+    } catch (...) {
+        // The loaded objects are still the previous company's: so are the ids that rows are stamped with.
+        _CodigoEmpresaLogada = empresaAnterior;
+        _LoginUsuarioLogado = usuarioAnterior;
+        throw;
+    }
     CarregarCfgUsuario();
 }
 

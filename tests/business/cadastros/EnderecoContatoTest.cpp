@@ -1,6 +1,12 @@
+#include <functional>
+
 #include "RoundTrip.h"
 #include "business/cadastros/UClasseContato.h"
 #include "business/cadastros/UClasseEndereco.h"
+#include "framework/UClassePadraoImportar.h"
+#include "framework/UListaPadrao.h"
+#include "platform/reflection/FieldJson.h"
+#include "platform/text/Json.h"
 #include "support/DataObjectFixture.h"
 
 namespace novaprox {
@@ -79,6 +85,55 @@ TEST_F(EnderecoContatoTest, SavingAnAddressNeedsItsPartsAndDrawsItsKey) {
     EXPECT_EQ(lido.IdEntidade, 5);
     EXPECT_TRUE(lido.LocalDificilAcesso);
     EXPECT_EQ(db.scalar("SELECT LOCAL_DIFICIL_ACESSO FROM TENTIDADE_ENDERECO WHERE ID = 1"), 1);
+}
+
+TEST_F(EnderecoContatoTest, EveryWayInOfAPlaceOfDifficultAccessCarriesTheDeliveryFee) {
+    db.execute(
+        "INSERT INTO TENTIDADE_ENDERECO (ID, ID_ENTIDADE, CEP, ENDERECO, NUMERO, BAIRRO, ID_CIDADE, "
+        "LOCAL_DIFICIL_ACESSO) VALUES (1, 5, '13000-000', 'Rua A', '10', 'Centro', 1, 1)");
+    struct Caminho {
+        const char* nome;
+        std::function<std::unique_ptr<TENTIDADE_ENDERECO>()> traz;
+    };
+    const std::vector<Caminho> caminhos{
+        {"row", [] { return std::make_unique<TENTIDADE_ENDERECO>(1); }},
+        {"list, then copied",
+         [] {
+             TListaPadrao<TENTIDADE_ENDERECO> lista;
+             TClassePadrao::BuscarLista(TENTIDADE_ENDERECO::Info(), 5, lista, "ID_ENTIDADE");
+             auto endereco = std::make_unique<TENTIDADE_ENDERECO>();
+             lista[0].Copiar(*endereco);
+             return endereco;
+         }},
+        {"column JSON",
+         [] {
+             auto endereco = std::make_unique<TENTIDADE_ENDERECO>();
+             endereco->Importar().FromJson(R"({"LOCAL_DIFICIL_ACESSO": true})");
+             return endereco;
+         }},
+        {"field JSON", [] { return fromFieldJsonText<TENTIDADE_ENDERECO>(R"({"localDificilAcesso": true})"); }},
+        {"by name",
+         [] {
+             auto endereco = std::make_unique<TENTIDADE_ENDERECO>();
+             endereco->SetPropertyValue("LocalDificilAcesso", 1);
+             return endereco;
+         }},
+    };
+    for (const Caminho& caminho : caminhos) {
+        const std::unique_ptr<TENTIDADE_ENDERECO> endereco = caminho.traz();
+        ASSERT_TRUE(endereco) << caminho.nome;
+        EXPECT_TRUE(endereco->LocalDificilAcesso) << caminho.nome;
+        EXPECT_TRUE(endereco->TaxaTDE) << caminho.nome;
+    }
+    // Leaving the place takes the fee away the same way.
+    TENTIDADE_ENDERECO lido(1);
+    lido.SetPropertyValue("LocalDificilAcesso", false);
+    EXPECT_FALSE(lido.TaxaTDE);
+    // Reading the row again gives the fee back, also to an object whose place was already marked.
+    TENTIDADE_ENDERECO relido(1);
+    relido.TaxaTDE = false;
+    relido.Buscar(1);
+    EXPECT_TRUE(relido.TaxaTDE);
 }
 
 TEST_F(EnderecoContatoTest, AContactIsFoundByEntityPhoneAndName) {

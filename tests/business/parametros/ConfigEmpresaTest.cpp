@@ -6,6 +6,7 @@
 #include "business/cadastros/UClasseRamoAtividade.h"
 #include "business/parametros/UClasseConfigEmpresa.h"
 #include "business/parametros/UClassePARAM_INTEGRACAO.h"
+#include "business/parametros/UClasseParamNFe.h"
 #include "business/parametros/UClasseParametros.h"
 #include "core/USistema.h"
 #include "support/DataObjectFixture.h"
@@ -161,47 +162,85 @@ TEST_F(ConfigEmpresaTest, TheLogosAreWrittenUnderTheCompanysNamesAndStaleOnesGo)
     EXPECT_TRUE(pasta.exists("logo1.jpg"));
 }
 
-TEST_F(ConfigEmpresaTest, AnotherCompanyLeavesNothingOfTheFirst) {
+TEST_F(ConfigEmpresaTest, AnotherCompanyRefillsTheObjectsThatCallersHoldAndLeavesNothingElseOfTheFirst) {
     empresaCompleta();
     empresaSimples();
-    entrar(1, "ana");
-    const std::shared_ptr<TEmpresa> primeira = Sistema->Empresa();
-    primeira->Permissoes.Add("VENDAS");
-    primeira->caminhoCertificado = "/certs/um.pfx";
-    primeira->senhaCertificado = "segredo";
-    primeira->UsuarioLogado->Permissoes.Add("VENDAS", "PEDIDOS");
     db.execute("INSERT INTO TPARAM_GERAL (ID_EMPRESA, ID_CLI_CONS_FINAL, DECIMAIS_QTDADE) VALUES (1, 5, 4)");
-    TClasseConfigEmpresa::CarregaParametros();
-    ASSERT_EQ(primeira->Parametros->paramGeral->idConsFinal, 5);
+    db.execute("INSERT INTO TPARAM_GERAL (ID_EMPRESA, ID_CLI_CONS_FINAL, DECIMAIS_QTDADE) VALUES (2, 8, 1)");
+    entrar(1, "ana");
+    // What the screens and services of a program hold once it has logged in.
+    const std::shared_ptr<TEmpresa> empresa = Sistema->Empresa();
+    const std::shared_ptr<TParametros> parametros = empresa->Parametros;
+    const TParamGeral* geral = parametros->paramGeral.get();
+    const TPermissaoEmpresa& permissoes = empresa->Permissoes;
+    empresa->Permissoes.Add("VENDAS");
+    empresa->caminhoCertificado = "/certs/um.pfx";
+    empresa->senhaCertificado = "segredo";
+    empresa->UsuarioLogado->Permissoes.Add("VENDAS", "PEDIDOS");
+    ASSERT_EQ(geral->idConsFinal, 5);
 
-    entrar(2, "ana");
-    const std::shared_ptr<TEmpresa> segunda = Sistema->Empresa();
-    ASSERT_TRUE(segunda);
-    EXPECT_NE(segunda.get(), primeira.get());
-    EXPECT_EQ(segunda->id, 2);
-    EXPECT_EQ(segunda->NomeRazao, "Loja Dois Ltda");
-    EXPECT_EQ(segunda->crt, CRT_Simples);
-    EXPECT_EQ(segunda->Municipio->Nome, "Londrina");
-    EXPECT_EQ(segunda->RamoAtividade->Id, 0);
-    ASSERT_EQ(segunda->InscricoesEstaduais.size(), 1u);
-    EXPECT_EQ(segunda->InscricoesEstaduais[0].uf, "SC");
+    entrar(2, "bia");
+    ASSERT_EQ(Sistema->Empresa().get(), empresa.get());
+    EXPECT_EQ(empresa->id, 2);
+    EXPECT_EQ(empresa->NomeRazao, "Loja Dois Ltda");
+    EXPECT_EQ(empresa->crt, CRT_Simples);
+    EXPECT_EQ(empresa->Municipio->Nome, "Londrina");
+    EXPECT_EQ(empresa->RamoAtividade->Id, 0);
+    ASSERT_EQ(empresa->InscricoesEstaduais.size(), 1u);
+    EXPECT_EQ(empresa->InscricoesEstaduais[0].uf, "SC");
+    EXPECT_EQ(empresa->pathImgLogo, sistema.folder.path("logo2.jpg"));
+    // The company's areas stay with the object; the user is the new login's, without the first one's rights.
+    EXPECT_EQ(&empresa->Permissoes, &permissoes);
+    EXPECT_TRUE(permissoes.TemPermissaoArea("VENDAS"));
+    ASSERT_TRUE(empresa->UsuarioLogado);
+    EXPECT_EQ(empresa->UsuarioLogado->Login, "bia");
+    EXPECT_EQ(empresa->UsuarioLogado->Permissoes.Count(), 0);
     // What the loader does not copy starts afresh rather than carrying the first company's values.
-    EXPECT_EQ(segunda->corPDV, 0);
-    EXPECT_EQ(segunda->Permissoes.Count(), 0);
-    EXPECT_EQ(segunda->caminhoCertificado, "");
-    EXPECT_EQ(segunda->senhaCertificado, "");
-    EXPECT_EQ(segunda->indAtividade, TpAtiv_Industrialouequiparado);
-    EXPECT_EQ(segunda->Email, "");
-    EXPECT_EQ(segunda->pathImgLogo, sistema.folder.path("logo2.jpg"));
-    ASSERT_TRUE(segunda->UsuarioLogado);
-    EXPECT_EQ(segunda->UsuarioLogado->Permissoes.Count(), 0);
-    // Company 2 has no general parameters: it gets none of company 1's, and an integration object of its own.
-    ASSERT_TRUE(segunda->Parametros);
-    EXPECT_NE(segunda->Parametros.get(), primeira->Parametros.get());
-    EXPECT_EQ(segunda->Parametros->paramGeral->idConsFinal, 0);
-    EXPECT_EQ(segunda->Parametros->paramGeral->decimaisQtdade, 0);
-    ASSERT_TRUE(segunda->Parametros->paramIntegracao);
-    EXPECT_NE(segunda->Parametros->paramIntegracao.get(), primeira->Parametros->paramIntegracao.get());
+    EXPECT_EQ(empresa->corPDV, 0);
+    EXPECT_EQ(empresa->caminhoCertificado, "");
+    EXPECT_EQ(empresa->senhaCertificado, "");
+    EXPECT_EQ(empresa->indAtividade, TpAtiv_Industrialouequiparado);
+    EXPECT_EQ(empresa->Email, "");
+    // The same aggregate and sections hold company 2's values; its integration object is its own.
+    EXPECT_EQ(empresa->Parametros, parametros);
+    EXPECT_EQ(parametros->paramGeral.get(), geral);
+    EXPECT_EQ(geral->idConsFinal, 8);
+    EXPECT_EQ(geral->decimaisQtdade, 1);
+    ASSERT_TRUE(parametros->paramIntegracao);
+    EXPECT_EQ(parametros->paramIntegracao->ID_EMPRESA, 2);
+    EXPECT_EQ(parametros->idEmpresa, 2);
+}
+
+TEST_F(ConfigEmpresaTest, AChangeThatFailsHalfwayLeavesEveryHeldObjectWithTheFirstCompany) {
+    empresaCompleta();
+    empresaSimples();
+    db.execute("INSERT INTO TPARAM_GERAL (ID_EMPRESA, ID_CLI_CONS_FINAL) VALUES (1, 5)");
+    db.execute("INSERT INTO TPARAM_GERAL (ID_EMPRESA, ID_CLI_CONS_FINAL) VALUES (2, 8)");
+    entrar(1, "ana");
+    const std::shared_ptr<TEmpresa> empresa = Sistema->Empresa();
+    const TClasseUsuario* usuario = empresa->UsuarioLogado.get();
+    const TParamGeral* geral = empresa->Parametros->paramGeral.get();
+    const TClasseParamNFe* nfe = empresa->Parametros->paramNFe.get();
+    empresa->Permissoes.Add("VENDAS");
+
+    // Company 2's general parameters are read, then a later section cannot be.
+    db.execute("ALTER TABLE TPARAM_SPED DROP EMPRESA_SEM_CREDITO_IPI");
+    Sistema->_CodigoEmpresaLogada = 2;
+    Sistema->_LoginUsuarioLogado = "bia";
+    EXPECT_THAT(errorOf([] { TClasseConfigEmpresa::Carregar(); }), HasText("EMPRESA_SEM_CREDITO_IPI"));
+    EXPECT_EQ(Sistema->Empresa().get(), empresa.get());
+    EXPECT_EQ(empresa->id, 1);
+    EXPECT_EQ(empresa->nomeFantasia, "Loja Um");
+    EXPECT_EQ(empresa->Municipio->Nome, "Campinas");
+    EXPECT_EQ(empresa->InscricoesEstaduais.size(), 2u);
+    EXPECT_EQ(empresa->UsuarioLogado.get(), usuario);
+    EXPECT_EQ(usuario->Login, "ana");
+    EXPECT_TRUE(empresa->Permissoes.TemPermissaoArea("VENDAS"));
+    EXPECT_EQ(empresa->Parametros->paramGeral.get(), geral);
+    EXPECT_EQ(geral->idConsFinal, 5);
+    EXPECT_EQ(empresa->Parametros->paramNFe.get(), nfe);
+    EXPECT_EQ(empresa->Parametros->idEmpresa, 1);
+    EXPECT_EQ(Sistema->MsgOperador(), "");
 }
 
 TEST_F(ConfigEmpresaTest, TheSameCompanyIsRefreshedInPlace) {

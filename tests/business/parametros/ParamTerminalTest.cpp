@@ -4,6 +4,7 @@
 #include "core/db/UCfgDB.h"
 #include "platform/text/IniFile.h"
 #include "support/DataObjectFixture.h"
+#include "support/LoggedInUser.h"
 
 namespace novaprox {
 namespace {
@@ -12,6 +13,7 @@ class ParamTerminalTest : public DataObjectFixture {
 protected:
     ParamTerminalTest() : DataObjectFixture({"sequencial", "param_pdv", "param_terminal"}) {}
     ~ParamTerminalTest() override {
+        Sistema->SetEmpresa(nullptr);
         Sistema->_CodigoEmpresaLogada = 0;
         Sistema->_LoginUsuarioLogado.clear();
     }
@@ -69,11 +71,12 @@ TEST_F(ParamTerminalTest, ASaveStampsTheUserAndFillsAnEmptyCompanyWithTheLoggedI
 
     Sistema->_CodigoEmpresaLogada = 7;
     Sistema->_LoginUsuarioLogado = "MARIA";
+    logInUser("maria.silva");
     terminal.ID_EMPRESA = 0;
     ASSERT_TRUE(terminal.Salvar());
     const TClasseParamTerminal salvo(9, 7);
     EXPECT_FALSE(salvo.IsEmpty);
-    EXPECT_EQ(salvo.Operador, "MARIA");
+    EXPECT_EQ(salvo.Operador, "maria.silva");
     EXPECT_FALSE(salvo.DtHrAtualizacao.isEmpty());
 
     TClasseParamTerminal semTerminal;
@@ -140,7 +143,7 @@ TEST_F(ParamTerminalTest, ADeviceObjectIsKeptWhileItsIdStaysAlsoWithoutARow) {
 }
 
 TEST_F(ParamTerminalTest, SalvarDetalheSavesTheDevicesWhateverTheValidationSays) {
-    Sistema->_LoginUsuarioLogado = "JOSE";
+    logInUser("JOSE");
     db.execute("INSERT INTO TPARAM_TERMINAL (ID_TERMINAL, ID_EMPRESA, NOME_TERMINAL) VALUES (6, 2, 'Caixa')");
     TClasseParamTerminal terminal(6, 2);
     terminal.NOME_TERMINAL.clear();

@@ -18,6 +18,7 @@
 #include "core/TextRoutines.h"
 #include "core/USistema.h"
 #include "support/DataObjectFixture.h"
+#include "support/LoggedInUser.h"
 
 namespace novaprox {
 namespace {
@@ -68,6 +69,7 @@ class ParametrosEmpresaTest : public DataObjectFixture {
 protected:
     ParametrosEmpresaTest() : DataObjectFixture({"sequencial", "param_empresa"}) {}
     ~ParametrosEmpresaTest() override {
+        Sistema->SetEmpresa(nullptr);
         Sistema->_CodigoEmpresaLogada = 0;
         Sistema->_LoginUsuarioLogado.clear();
     }
@@ -95,6 +97,38 @@ TEST_F(ParametrosEmpresaTest, EveryClassSavesAndReloadsEachColumnAndLeavesTheNei
     EXPECT_EQ(contar("SELECT COUNT(*) FROM TSEQUENCIAL WHERE TUPLA <> 'ID'"), 0);
     // The company's e-mail row and its user's are two rows.
     EXPECT_EQ(contar("SELECT COUNT(*) FROM TPARAM_EMAIL WHERE ID_EMPRESA = 8"), 2);
+}
+
+TEST_F(ParametrosEmpresaTest, AnIdChangedAfterTheLookupWritesThatRowAndLeavesTheLoadedOneAsItWas) {
+    int mudados = 0;
+    for (const ParametroCaso& caso : casosEmpresa()) {
+        SCOPED_TRACE(caso.nome);
+        // A class that maps no property to its company stands for the row of its lookup whatever happens.
+        if (!caso.novo(0)->GetDAO().DicionarioDados().GetDado("ID_EMPRESA"))
+            continue;
+        ++mudados;
+        for (const auto& [id, seed] : {std::pair{7, 1}, {8, 2}}) {
+            const auto novo = caso.novo(id);
+            semeia(*novo, caso, id, seed);
+            ASSERT_TRUE(novo->Salvar());
+        }
+        // Company 7's object is given company 8, which has a row, then company 9, which has none.
+        const auto mudado = caso.carregar(7);
+        for (const auto& [id, seed] : {std::pair{8, 3}, {9, 4}}) {
+            semeia(*mudado, caso, id, seed);
+            ASSERT_TRUE(mudado->Salvar());
+            EXPECT_EQ(diferencas(*caso.carregar(id), caso, id, seed), QStringList()) << id;
+            QStringList condicoes;
+            for (const QString& coluna : caso.identidade)
+                condicoes << QString("%1 = %2").arg(coluna, identidadeDe(caso, coluna, id).toString());
+            EXPECT_EQ(contar(QString("SELECT COUNT(*) FROM %1 WHERE %2")
+                                 .arg(mudado->GetDAO().NomeTabela, condicoes.join(" AND "))),
+                      1)
+                << id;
+        }
+        EXPECT_EQ(diferencas(*caso.carregar(7), caso, 7, 1), QStringList());
+    }
+    EXPECT_GE(mudados, 10);
 }
 
 TEST_F(ParametrosEmpresaTest, TheTablesMapFourHundredAndNinetyFourColumns) {
@@ -133,13 +167,15 @@ TEST_F(ParametrosEmpresaTest, NFeLooksUpOnlyAPositiveCompanyAndDerivesItsCopiesA
 
 TEST_F(ParametrosEmpresaTest, SaveHooksStampTheUserAndTheLoggedInCompany) {
     Sistema->_CodigoEmpresaLogada = 4;
+    // The stamp is the login of the user that the login found, not the text that was typed.
     Sistema->_LoginUsuarioLogado = "ANA";
+    logInUser("ana.lima");
     TClasseParamCtrlSup ctrlSup;
     ctrlSup.habCtrlSupCaixa = true;
     ASSERT_TRUE(ctrlSup.Salvar());
     const TClasseParamCtrlSup salvo(4);
     EXPECT_TRUE(salvo.habCtrlSupCaixa);
-    EXPECT_EQ(salvo.OPERADOR, "ANA");
+    EXPECT_EQ(salvo.OPERADOR, "ana.lima");
     EXPECT_FALSE(salvo.DT_HR_ATUALIZACAO.isEmpty());
 
     // A row being inserted on a screen belongs to the logged-in company.
@@ -152,7 +188,14 @@ TEST_F(ParametrosEmpresaTest, SaveHooksStampTheUserAndTheLoggedInCompany) {
     TClasseParamEmail email(4);
     email.smtp = "smtp.exemplo";
     ASSERT_TRUE(email.Salvar());
-    EXPECT_EQ(TClasseParamEmail(4).OPERADOR, "ANA");
+    EXPECT_EQ(TClasseParamEmail(4).OPERADOR, "ana.lima");
+    TClasseParamPCP producao(4);
+    ASSERT_TRUE(producao.Salvar());
+    EXPECT_EQ(TClasseParamPCP(4).OPERADOR, "ana.lima");
+    // Nobody logged in: the stamp is empty, whatever was typed.
+    Sistema->SetEmpresa(nullptr);
+    ASSERT_TRUE(email.Salvar());
+    EXPECT_EQ(TClasseParamEmail(4).OPERADOR, "");
 
     const TClasseParamPCP pcp;
     EXPECT_EQ(pcp.ID_EMPRESA, 4);
@@ -259,6 +302,30 @@ TEST_F(ParametrosEmpresaTest, TheIntegrationsTakeTheInstallationsMarketplaceAppl
     EXPECT_EQ(propria.ID, 50);
     EXPECT_EQ(db.scalar("SELECT ML_CLIENT_SECRET FROM TPARAM_INTEGRACAO WHERE ID_EMPRESA = 2"), QVariant());
     EXPECT_EQ(contar("SELECT COUNT(*) FROM TPARAM_INTEGRACAO"), 2);
+}
+
+TEST_F(ParametrosEmpresaTest, ARowOfItsOwnNumberGivenAnotherCompanyTakesThatCompanysNumberOrANewOne) {
+    db.execute("INSERT INTO TPARAM_INTEGRACAO (ID, ID_EMPRESA, ML_APP_ID) VALUES (50, 2, 'dois')");
+    db.execute("INSERT INTO TPARAM_INTEGRACAO (ID, ID_EMPRESA, ML_APP_ID) VALUES (60, 3, 'tres')");
+    TClassePARAM_INTEGRACAO integracao(2);
+    ASSERT_EQ(integracao.ID, 50);
+
+    integracao.ID_EMPRESA = 3;
+    integracao.CHAVE_BLING = "B3";
+    ASSERT_TRUE(integracao.Salvar());
+    EXPECT_EQ(integracao.ID, 60);
+    integracao.ID_EMPRESA = 4;
+    integracao.CHAVE_BLING = "B4";
+    ASSERT_TRUE(integracao.Salvar());
+    EXPECT_NE(integracao.ID, 50);
+    EXPECT_NE(integracao.ID, 60);
+
+    EXPECT_EQ(db.scalar("SELECT ID_EMPRESA FROM TPARAM_INTEGRACAO WHERE ID = 50"), 2);
+    EXPECT_EQ(db.scalar("SELECT CHAVE_BLING FROM TPARAM_INTEGRACAO WHERE ID = 50"), QVariant());
+    EXPECT_EQ(db.scalar("SELECT CHAVE_BLING FROM TPARAM_INTEGRACAO WHERE ID = 60").toString(), "B3");
+    EXPECT_EQ(db.scalar("SELECT ID_EMPRESA FROM TPARAM_INTEGRACAO WHERE ID = 60"), 3);
+    EXPECT_EQ(db.scalar("SELECT CHAVE_BLING FROM TPARAM_INTEGRACAO WHERE ID_EMPRESA = 4").toString(), "B4");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM TPARAM_INTEGRACAO"), 3);
 }
 
 class ParametrosFinanceiroTest : public DataObjectFixture {

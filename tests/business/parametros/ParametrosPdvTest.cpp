@@ -83,7 +83,7 @@ TEST_F(ParametrosPdvTest, TheTablesMapTheirColumns) {
     EXPECT_EQ(TClasseParamTerminal().GetDAO().DicionarioDados().Dados().size(), 22U);
 }
 
-TEST_F(ParametrosPdvTest, AnObjectSavesUnderTheIdItWasLookedUpForAndWithoutOneWritesNothing) {
+TEST_F(ParametrosPdvTest, AnObjectSavesUnderTheIdItWasLookedUpForOrGivenAndWithoutOneWritesNothing) {
     // No row yet: the object keeps its defaults, and its save makes the row of the terminal it was looked up for.
     TClasseParamGaveta gaveta(4);
     EXPECT_TRUE(gaveta.IsEmpty);
@@ -93,20 +93,38 @@ TEST_F(ParametrosPdvTest, AnObjectSavesUnderTheIdItWasLookedUpForAndWithoutOneWr
     EXPECT_EQ(gaveta.ID_TERMINAL, 4);
     EXPECT_EQ(TClasseParamGaveta(4).GAV_NUM, 2);
 
-    // An id that the caller changes moves the row, and the object then stands for the moved row.
-    TClasseParamGaveta movida(4);
-    movida.ID_TERMINAL = 5;
-    ASSERT_TRUE(movida.Salvar());
-    movida.GAV_NUM = 6;
-    ASSERT_TRUE(movida.Salvar());
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM TPARAM_GAVETA"), 1);
+    // An id that the caller changes names the row to write, made where there is none; the loaded row stays as it
+    // was, and the object then stands for the new one.
+    db.execute("INSERT INTO TPARAM_GAVETA (ID_TERMINAL, GAV_NUM) VALUES (7, 1)");
+    TClasseParamGaveta mudada(4);
+    mudada.ID_TERMINAL = 5;
+    mudada.GAV_NUM = 5;
+    ASSERT_TRUE(mudada.Salvar());
+    mudada.GAV_NUM = 6;
+    ASSERT_TRUE(mudada.Salvar());
+    EXPECT_EQ(TClasseParamGaveta(4).GAV_NUM, 2);
     EXPECT_EQ(TClasseParamGaveta(5).GAV_NUM, 6);
+    mudada.ID_TERMINAL = 7;
+    ASSERT_TRUE(mudada.Salvar());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM TPARAM_GAVETA WHERE ID_TERMINAL = 7 AND GAV_NUM = 6"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM TPARAM_GAVETA"), 3);
+    // A row that the lookup did not find is made under the id that the caller gave instead.
+    TClasseParamGaveta outra(8);
+    outra.ID_TERMINAL = 9;
+    ASSERT_TRUE(outra.Salvar());
+    EXPECT_FALSE(TClasseParamGaveta(9).IsEmpty);
+    EXPECT_TRUE(TClasseParamGaveta(8).IsEmpty);
+    // A delete takes the row that the object last wrote, not the row of an id given since.
+    mudada.ID_TERMINAL = 4;
+    ASSERT_TRUE(mudada.Excluir());
+    EXPECT_TRUE(TClasseParamGaveta(7).IsEmpty);
+    EXPECT_FALSE(TClasseParamGaveta(4).IsEmpty);
 
     TClasseParamGaveta semTerminal;
     semTerminal.GAV_NUM = 3;
     EXPECT_FALSE(semTerminal.Salvar());
     EXPECT_FALSE(TClasseParamGaveta(0).Salvar());
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM TPARAM_GAVETA"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM TPARAM_GAVETA"), 3);
 
     // A kiosk looked up by its terminal saves to that terminal's row, whatever company the other rows name.
     db.execute("INSERT INTO TPARAM_TOTEM_PDV (ID_TERMINAL, ID_EMPRESA, TEMPO_STANDBY) VALUES (1, 1, 9)");

@@ -754,8 +754,9 @@ TEST_F(ParametrosSecoesTest, ErrorsSayWhereTheyHappenedAndClearTheOperatorsLine)
         EXPECT_FALSE(messageOf(error).startsWith("Erro ao carregar parametros gerais")) << messageOf(error);
     }
     EXPECT_EQ(Sistema->MsgOperador(), "");
-    // What was loaded before the failing section stays.
-    EXPECT_NE(parametros.paramImpostoNF, nullptr);
+    // A load that fails keeps nothing, not even the sections read before the failing one.
+    EXPECT_EQ(parametros.paramGeral, nullptr);
+    EXPECT_EQ(parametros.paramImpostoNF, nullptr);
     EXPECT_EQ(parametros.paramSPED, nullptr);
     EXPECT_EQ(parametros.paramNFCe, nullptr);
 

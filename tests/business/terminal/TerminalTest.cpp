@@ -11,6 +11,7 @@
 #include "platform/dataset/Query.h"
 #include "platform/os/Clock.h"
 #include "support/DataObjectFixture.h"
+#include "support/LoggedInUser.h"
 
 namespace novaprox {
 namespace {
@@ -59,10 +60,16 @@ TEST_F(TerminalTest, RowsAreFoundByIdMachineProgramAndEditedRecordAndBlankKeysFi
 }
 
 TEST_F(TerminalTest, ARunIsRecordedFromThisComputerAndClosed) {
+    // The program's user is the one that the login found, not the text that was typed.
     Sistema->_LoginUsuarioLogado = "MARIA";
+    logInUser("maria.silva");
     TClasseTerminal terminal;
     terminal.PopulaDadosTerm();
     Sistema->_LoginUsuarioLogado.clear();
+    Sistema->SetEmpresa(nullptr);
+    TClasseTerminal semUsuario;
+    semUsuario.PopulaDadosTerm();
+    EXPECT_EQ(semUsuario.USUARIO_SISTEMA, "");
     EXPECT_EQ(terminal.TERMINAL, MD5Texto(GetInfoDisco(7).toString()));
     EXPECT_EQ(terminal.TERMINAL.size(), 32);
     EXPECT_EQ(terminal.NOME_TERM, GetNomeComputador());
@@ -73,7 +80,7 @@ TEST_F(TerminalTest, ARunIsRecordedFromThisComputerAndClosed) {
     EXPECT_EQ(terminal.NOME_APP, esteApp);
     EXPECT_EQ(terminal.IP, GetIPLocal());
     EXPECT_EQ(terminal.SO, GetVersaoWindows());
-    EXPECT_EQ(terminal.USUARIO_SISTEMA, "MARIA");
+    EXPECT_EQ(terminal.USUARIO_SISTEMA, "maria.silva");
     EXPECT_EQ(terminal.USUARIO_SO, GetUsuarioWindows());
     EXPECT_EQ(terminal.SERVIDOR, tlNao);
     EXPECT_EQ(terminal.SITUACAO, 1);

@@ -63,18 +63,18 @@ TEST_F(SistemaConfigEmpresaTest, ALoginLoadsTheCompanyAndOpensTheLayoutsOfItsUse
     const std::shared_ptr<TEmpresa> primeira = Sistema->Empresa();
     primeira->Permissoes.Add("VENDAS");
     primeira->UsuarioLogado->Permissoes.Add("VENDAS", "PEDIDOS");
+    const TParametros* parametros = primeira->Parametros.get();
     Sistema->CarregaConfigEmpresa(2, "bia");
+    // The company object that the program holds is refilled with the new company.
     const std::shared_ptr<TEmpresa>& segunda = Sistema->Empresa();
-    ASSERT_NE(segunda, nullptr);
-    EXPECT_NE(segunda.get(), primeira.get());
+    ASSERT_EQ(segunda.get(), primeira.get());
     EXPECT_EQ(segunda->id, 2);
     EXPECT_EQ(segunda->CNPJ, "22.222.222/0001-22");
-    EXPECT_EQ(segunda->Permissoes.Count(), 0);
+    EXPECT_EQ(segunda->Permissoes.Count(), 1);
     ASSERT_NE(segunda->UsuarioLogado, nullptr);
     EXPECT_EQ(segunda->UsuarioLogado->ID, 6);
     EXPECT_EQ(segunda->UsuarioLogado->Permissoes.Count(), 0);
-    ASSERT_NE(segunda->Parametros, nullptr);
-    EXPECT_NE(segunda->Parametros.get(), primeira->Parametros.get());
+    EXPECT_EQ(segunda->Parametros.get(), parametros);
     EXPECT_EQ(TDmCfgLayout::Escopo().IdEmpresa, 2);
     EXPECT_EQ(TDmCfgLayout::Escopo().Login, "bia");
     EXPECT_EQ(TDmCfgLayout::Instance()->LerPropriedade("FRM", "K"), "");
@@ -83,11 +83,21 @@ TEST_F(SistemaConfigEmpresaTest, ALoginLoadsTheCompanyAndOpensTheLayoutsOfItsUse
 TEST_F(SistemaConfigEmpresaTest, AFailedLoadReachesTheCallerWithTheOperatorLineCleared) {
     EXPECT_THAT(errorOf([] { Sistema->CarregaConfigEmpresa(9, "ana"); }),
                 HasText("Não foi possível carregar dados da Empresa!"));
-    EXPECT_EQ(Sistema->_CodigoEmpresaLogada, 9);
+    EXPECT_EQ(Sistema->_CodigoEmpresaLogada, 0);
     ASSERT_FALSE(linha.texts.isEmpty());
     EXPECT_EQ(linha.texts.first(), "Carregando confirgurações da Empresa");
     EXPECT_FALSE(linha.texts.contains("Carregando cache de layout global..."));
     EXPECT_TRUE(Sistema->MsgOperador().isEmpty());
+}
+
+TEST_F(SistemaConfigEmpresaTest, AFailedChangeOfCompanyKeepsTheIdsThatRowsAreStampedWith) {
+    Sistema->CarregaConfigEmpresa(1, "ana");
+    EXPECT_THAT(errorOf([] { Sistema->CarregaConfigEmpresa(9, "bia"); }),
+                HasText("Não foi possível carregar dados da Empresa!"));
+    // Every loaded object is still the first company's, and so are the ids that new rows take.
+    EXPECT_EQ(Sistema->Empresa()->id, 1);
+    EXPECT_EQ(Sistema->_CodigoEmpresaLogada, 1);
+    EXPECT_EQ(Sistema->_LoginUsuarioLogado, "ana");
 }
 
 }  // namespace
