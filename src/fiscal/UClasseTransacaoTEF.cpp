@@ -1,5 +1,6 @@
 #include "fiscal/UClasseTransacaoTEF.h"
 
+#include <exception>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -186,24 +187,39 @@ void TClasseTransacaoTEF::GravaRespostaBruta(int idTef, const QString& conteudo)
     writeFileAtomically(ArquivoResposta(idTef), toWindows1252(conteudo));
 }
 
+QString TClasseTransacaoTEF::ArquivoLivre(int idTef, const QByteArray& conteudo) {
+    const QString primeiro = ArquivoResposta(idTef);
+    QString arquivo = primeiro;
+    for (int numero = 2; fileExists(arquivo) || folderExists(arquivo); ++numero) {
+        // The same response again (the raw copy of homologation, or a second try) keeps its one file.
+        if (fileExists(arquivo) && readFile(arquivo) == conteudo)
+            break;
+        arquivo = primeiro + "_" + QString::number(numero);
+    }
+    return arquivo;
+}
+
 TransacaoTEFNaoGravada TClasseTransacaoTEF::GuardaRespostaNaoGravada(const TACBrTEFResp& resposta,
                                                                      const std::exception& erro) {
-    const QString arquivo = ArquivoResposta(resposta.ID);
-    const QString identificacao = QString("Transação TEF %1 (NSU %2, rede %3, valor %4)")
+    const QString identificacao = QString("Transação TEF %1 (NSU %2, rede %3, valor %4, autorização %5)")
                                       .arg(resposta.ID)
-                                      .arg(resposta.NSU, resposta.Rede, formatFloat(",0.00", resposta.ValorTotal));
+                                      .arg(resposta.NSU, resposta.Rede, formatFloat(",0.00", resposta.ValorTotal),
+                                           resposta.CodigoAutorizacaoTransacao);
+    QString arquivo = ArquivoResposta(resposta.ID);
     QString guardada;
     try {
-        const QString conteudo =
-            resposta.Conteudo.trimmed().isEmpty() ? TClassePadraoExportarJson(*this).ToJson(1) : resposta.Conteudo;
-        writeFileAtomically(arquivo, toWindows1252(conteudo));
+        const QByteArray conteudo = toWindows1252(
+            resposta.Conteudo.trimmed().isEmpty() ? TClassePadraoExportarJson(*this).ToJson(1) : resposta.Conteudo);
+        arquivo = ArquivoLivre(resposta.ID, conteudo);
+        writeFileAtomically(arquivo, conteudo);
         guardada = "A resposta foi guardada em " + arquivo + ".";
     } catch (const std::exception& falha) {
         guardada = "Nem a resposta pôde ser guardada em " + arquivo + ": " + messageOf(falha);
+        arquivo.clear();
     }
     const QString mensagem = identificacao + " não foi gravada no banco de dados: " + messageOf(erro) + ". " + guardada;
     GravaLogArquivo(GetPastaLog() + GetNomeLogExcecao(), mensagem);
-    return TransacaoTEFNaoGravada(mensagem, arquivo);
+    return TransacaoTEFNaoGravada(mensagem, arquivo, identificacao);
 }
 
 void TClasseTransacaoTEF::AplicaContexto() {
@@ -237,7 +253,13 @@ void TClasseTransacaoTEF::Gravar() {
 }
 
 void TClasseTransacaoTEF::RegistraRespTEF(const TACBrTEFResp& ARespTEF) {
-    GravaRespostaBruta(ARespTEF.ID, ARespTEF.Conteudo);
+    // The transaction has taken place: a raw copy that cannot be written must not cost it its row.
+    std::exception_ptr erroCopia;
+    try {
+        GravaRespostaBruta(ARespTEF.ID, ARespTEF.Conteudo);
+    } catch (const std::exception&) {
+        erroCopia = std::current_exception();
+    }
     TClasseTransacaoTEF transacao;
     transacao.AplicaContexto();
     transacao.ID_TEF = ARespTEF.ID;
@@ -302,6 +324,8 @@ void TClasseTransacaoTEF::RegistraRespTEF(const TACBrTEFResp& ARespTEF) {
     } catch (const std::exception& erro) {
         throw transacao.GuardaRespostaNaoGravada(ARespTEF, erro);
     }
+    if (erroCopia)
+        std::rethrow_exception(erroCopia);
 }
 
 void TClasseTransacaoTEF::RegistraRespTEF(int AId, const TMultiplusRetornoTransacao& ARespTEF) {

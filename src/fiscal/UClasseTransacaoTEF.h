@@ -15,13 +15,16 @@ namespace novaprox {
 
 struct TACBrTEFResp;
 
-/// A TEF response whose row could not be stored. The response was kept whole in `Arquivo`, in the TEF folder, so that
-/// a payment that was already confirmed can still be settled.
+/// A TEF response whose row could not be stored. `Arquivo` is the file of the TEF folder that keeps the response whole,
+/// so that a payment that was already confirmed can still be settled; empty when not even that file could be written.
 class TransacaoTEFNaoGravada : public Exception {
 public:
-    TransacaoTEFNaoGravada(const QString& message, QString arquivo) : Exception(message), Arquivo(std::move(arquivo)) {}
+    TransacaoTEFNaoGravada(const QString& message, QString arquivo, QString identificacao)
+        : Exception(message), Arquivo(std::move(arquivo)), Identificacao(std::move(identificacao)) {}
 
     QString Arquivo;
+    /// The transaction's id, NSU, network, value and authorization code, for the operator to note.
+    QString Identificacao;
 };
 
 /// The result of one transaction of a card-payment library, with the customer's and the store's receipt.
@@ -87,7 +90,8 @@ public:
     int GeraID_TEF();
 
     /// Saves a new row from a response of the TEF components. When the row cannot be stored, the response is kept in
-    /// the TEF folder, the log says where, and TransacaoTEFNaoGravada is raised.
+    /// the TEF folder, the log says where, and TransacaoTEFNaoGravada is raised. A raw response that cannot be written
+    /// does not keep the row from being stored: its error is raised after the save.
     static void RegistraRespTEF(const TACBrTEFResp& ARespTEF);
     /// Completes and saves the logged-in company's row `AId` from a card-payment library's result; the columns that the
     /// result does not carry keep their stored values. Another company's row is left alone: a new row is saved.
@@ -167,6 +171,9 @@ public:
 private:
     /// The file "RESP_TEF_<id>" of the TEF folder.
     static QString ArquivoResposta(int idTef);
+    /// The file that is to keep this response: "RESP_TEF_<id>", unless that one already keeps another response (ids
+    /// repeat, and a library may give none), then the first free "RESP_TEF_<id>_<n>".
+    static QString ArquivoLivre(int idTef, const QByteArray& conteudo);
     /// In homologation or under a debugger, keeps the raw response as "RESP_TEF_<id>" in the TEF folder.
     static void GravaRespostaBruta(int idTef, const QString& conteudo);
     /// Keeps a response whose row could not be stored in its response file (the raw answer, or the row as JSON when

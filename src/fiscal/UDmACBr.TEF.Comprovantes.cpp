@@ -37,27 +37,36 @@ void TDmACBr::PayGoWebAvaliarTransacaoPendente(quint32& Status, const QString& /
     Status = kConfirmPending;
 }
 
-std::exception_ptr TDmACBr::RegistraTransacaoConfirmada(const TACBrTEFResp& resposta) {
+std::exception_ptr TDmACBr::RegistraTransacaoConfirmada(const TACBrTEFResp& resposta, QString& aviso) {
+    aviso.clear();
     try {
         TClasseTransacaoTEF::RegistraRespTEF(resposta);
         return nullptr;
     } catch (const TransacaoTEFNaoGravada& erro) {
         // The customer has been charged: the operator must neither charge again nor lose the response.
-        const QString aviso =
-            "Transação TEF confirmada, mas não gravada no banco de dados. A resposta foi guardada em " + erro.Arquivo +
-            ".";
+        aviso =
+            erro.Arquivo.isEmpty()
+                ? "Transação TEF confirmada, mas não gravada no banco de dados, e a resposta não pôde ser guardada. "
+                  "Anote: " +
+                      erro.Identificacao + "."
+                : "Transação TEF confirmada, mas não gravada no banco de dados. A resposta foi guardada em " +
+                      erro.Arquivo + ".";
         AdicionarLinhaLog(erro.Message());
-        if (Sistema)
-            Sistema->SetMsgOperador(aviso);
+        fiscalContext().SetMsgOperador(aviso);
         userInterface().showError(aviso, erro.Message());
+        return std::current_exception();
+    } catch (const std::exception& erro) {
+        // Any other failure is raised too, once the sale has taken the payment.
+        AdicionarLinhaLog(messageOf(erro));
         return std::current_exception();
     }
 }
 
 void TDmACBr::ACBrTEFDepoisConfirmarTransacoes(const TACBrTEFRespostas& RespostasPendentes) {
     // Every confirmed transaction is stored and pays its instalments, even after another could not; the first error
-    // is raised once all are done.
+    // is raised once all are done, and the first warning of a row not stored stays on the operator line.
     std::exception_ptr primeiroErro;
+    QString primeiroAviso;
     for (const TACBrTEFResp& resposta : RespostasPendentes) {
         AdicionarLinhaLog("Confirmado: " + resposta.Header + " ID: " + QString::number(resposta.ID));
         AdicionarLinhaLog("- Rede: " + resposta.Rede + ", NSU: " + resposta.NSU);
@@ -65,8 +74,11 @@ void TDmACBr::ACBrTEFDepoisConfirmarTransacoes(const TACBrTEFRespostas& Resposta
                           ", É Crédito: " + QString::number(resposta.Credito ? -1 : 0) +
                           ", Valor: " + formatFloat("###,###,##0.00", resposta.ValorTotal));
         MensagemTEF(resposta.TextoEspecialOperador, resposta.TextoEspecialCliente);
-        if (std::exception_ptr erro = RegistraTransacaoConfirmada(resposta); erro && !primeiroErro)
+        QString aviso;
+        if (std::exception_ptr erro = RegistraTransacaoConfirmada(resposta, aviso); erro && !primeiroErro)
             primeiroErro = erro;
+        if (primeiroAviso.isEmpty())
+            primeiroAviso = aviso;
         // Only a payment pays instalments: a confirmed cancellation or administrative operation must not mark the
         // sale as paid with its data.
         if (resposta.Header != "CRT")
@@ -78,6 +90,8 @@ void TDmACBr::ACBrTEFDepoisConfirmarTransacoes(const TACBrTEFRespostas& Resposta
                 primeiroErro = std::current_exception();
         }
     }
+    if (!primeiroAviso.isEmpty())
+        fiscalContext().SetMsgOperador(primeiroAviso);
     if (primeiroErro)
         std::rethrow_exception(primeiroErro);
 }
@@ -95,8 +109,9 @@ void TDmACBr::ACBrTEFAPIQuandoFinalizarTransacao(const TACBrTEFResp& RespostaTEF
             registro.DocumentoVinculado = Venda->CupomFiscal->DocumentoVinculado();
         if (registro.StatusTransacao.isEmpty())
             registro.StatusTransacao = kStatusByHeader.value(registro.Header);
+        QString aviso;
         if (pagamentoConfirmado)
-            erroGravacao = RegistraTransacaoConfirmada(registro);
+            erroGravacao = RegistraTransacaoConfirmada(registro, aviso);
         else
             TClasseTransacaoTEF::RegistraRespTEF(registro);
     }

@@ -307,9 +307,10 @@ private:
     /// Marks the current sale's instalments as paid with the card data of the response.
     void AtualizaParcelasVenda(const TACBrTEFResp& resposta);
     /// Stores a transaction that the payment software has confirmed. When its row cannot be stored, the checkout is
-    /// told that the payment stands and where its response was kept, and the error comes back to be raised once the
-    /// sale has taken the payment; null when the row was stored.
-    std::exception_ptr RegistraTransacaoConfirmada(const TACBrTEFResp& resposta);
+    /// told that the payment stands and where its response was kept (or, when it could not be, what to note), with
+    /// that warning in `aviso`. Any error comes back to be raised once the sale has taken the payment; null when the
+    /// row was stored.
+    std::exception_ptr RegistraTransacaoConfirmada(const TACBrTEFResp& resposta, QString& aviso);
     /// Makes the A4 DANFE, rendered from the report templates, the NF-e's printout for a document issued or received.
     void ConfigDANFeA4(TOrigemDocumento AOrigemDocumento);
 };

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 
 #include <functional>
@@ -223,6 +224,60 @@ TEST_F(TefPagamentoTest, AConfirmedPaymentWhoseRowCannotBeStoredStillPaysKeepsIt
     EXPECT_THAT(errorOf([&] { dm.ACBrTEFAPIQuandoFinalizarTransacao(resposta, tefstsErroDiverso); }), HasText(arquivo));
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(parcelas().Items(i).Pagou) << i;
+    EXPECT_TRUE(shownErrors().isEmpty());
+}
+
+TEST_F(TefPagamentoTest, ConfirmedResponsesThatCannotBeStoredNeverOverwriteOneAnothersFileNorClaimAFileNotWritten) {
+    db.execute("ALTER TABLE TTRANSACAO_TEF ADD CONSTRAINT CHK_NSU_RECUSADO CHECK (NSU NOT STARTING WITH '0006')");
+    TDmACBr& dm = *DmACBr;
+    // A library that numbers nothing: every response has the id 0.
+    const auto confirmada = [](const QString& nsu) {
+        TACBrTEFResp resposta = approvedPayment(nsu, 150);
+        resposta.Conteudo = "000-000 = CRT\r\n012-000 = " + nsu + "\r\n";
+        return resposta;
+    };
+    const QString primeiro = GetPastaTEF() + "RESP_TEF_0";
+    const QString segundo = GetPastaTEF() + "RESP_TEF_0_2";
+
+    // Two refused rows around one stored: each response keeps a file of its own, and the operator line ends with the
+    // first warning rather than the last response's text.
+    EXPECT_THAT(
+        errorOf([&] {
+            dm.ACBrTEFDepoisConfirmarTransacoes({confirmada("000601"), confirmada("000602"), confirmada("000701")});
+        }),
+        HasText(primeiro));
+    EXPECT_EQ(db.scalar("SELECT NSU FROM TTRANSACAO_TEF").toString(), "000701");
+    EXPECT_EQ(QString::fromLatin1(readFile(primeiro)), confirmada("000601").Conteudo);
+    EXPECT_EQ(QString::fromLatin1(readFile(segundo)), confirmada("000602").Conteudo);
+    EXPECT_THAT(Sistema->MsgOperador(), HasText(primeiro));
+    const QStringList avisos = shownErrors();
+    ASSERT_EQ(avisos.size(), 2);
+    EXPECT_THAT(avisos[1], HasText(segundo));
+
+    // Where nothing can be written, the checkout is not told of a file but of what to note.
+    const QString pasta = GetPastaTEF();
+    ASSERT_TRUE(QDir(pasta).removeRecursively());
+    writeFileAtomically(pasta.chopped(1), "");
+    for (int i = 0; i < 4; ++i)
+        parcelas().Items(i).Pagou = false;
+    EXPECT_THAT(errorOf([&] { dm.ACBrTEFAPIQuandoFinalizarTransacao(confirmada("000603"), tefstsSucessoManual); }),
+                HasText("Nem a resposta"));
+    EXPECT_THAT(Sistema->MsgOperador(), testing::Not(HasText("foi guardada")));
+    EXPECT_THAT(Sistema->MsgOperador(), HasText("NSU 000603, rede REDE, valor 150,00, autorização A000603"));
+    const QStringList semArquivo = shownErrors();
+    ASSERT_EQ(semArquivo.size(), 1);
+    EXPECT_THAT(semArquivo[0], HasText("não pôde ser guardada. Anote"));
+    EXPECT_TRUE(parcelas().Items(3).Pagou);
+
+    // In homologation a raw copy that cannot be written costs the payment neither its row nor its instalments; its
+    // error is still raised.
+    Sistema->TipoAmbientePAF = tapHomologacao;
+    for (int i = 0; i < 4; ++i)
+        parcelas().Items(i).Pagou = false;
+    EXPECT_THAT(errorOf([&] { dm.ACBrTEFDepoisConfirmarTransacoes({confirmada("000702")}); }),
+                HasText("Não foi possível gravar"));
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TTRANSACAO_TEF WHERE NSU = '000702'").toInt(), 1);
+    EXPECT_TRUE(parcelas().Items(3).Pagou);
     EXPECT_TRUE(shownErrors().isEmpty());
 }
 

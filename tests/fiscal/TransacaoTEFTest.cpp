@@ -13,6 +13,7 @@
 #include "fiscal/UClasseTransacaoTEF.h"
 #include "platform/fiscal/TefResponse.h"
 #include "platform/os/Clock.h"
+#include "platform/os/Files.h"
 #include "support/DataObjectFixture.h"
 
 namespace novaprox {
@@ -357,13 +358,14 @@ TEST_F(TransacaoTEFTest, AResponseWhoseRowCannotBeStoredIsKeptInItsFileAndTheLog
     ASSERT_TRUE(log.open(QFile::ReadOnly));
     EXPECT_THAT(QString::fromLatin1(log.readAll()), HasText(arquivo));
 
-    // A manager that gave no raw answer still leaves what the row would have held.
+    // A manager that gave no raw answer still leaves what the row would have held, in a file of its own: the same id
+    // must not take the response kept before.
     TACBrTEFResp semConteudo = pagamentoAprovado();
     semConteudo.Conteudo.clear();
     Sistema->DBUtil.reset();
     EXPECT_THROW(TClasseTransacaoTEF::RegistraRespTEF(semConteudo), TransacaoTEFNaoGravada);
-    ASSERT_TRUE(guardada.open(QFile::ReadOnly));
-    const QString json = QString::fromLatin1(guardada.readAll());
+    EXPECT_EQ(readFile(arquivo), "000-000 = CRT\r\n001-000 = 41\r\n012-000 = 000123\r\n");
+    const QString json = QString::fromLatin1(readFile(arquivo + "_2"));
     EXPECT_THAT(json, HasText("\"000123\""));
     EXPECT_THAT(json, HasText("\"A1B2C3\""));
 }
