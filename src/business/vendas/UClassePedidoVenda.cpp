@@ -667,11 +667,14 @@ double TClassePedidoVenda::GetQtdadeJaFaturada(int idPreVendaItem) {
 }
 
 bool TClassePedidoVenda::ValidaTotaisPrevenda(int idPrevenda, bool forcar) {
+    // The products total is net of the lines' discounts, and so is the lines' sum that it is checked against.
     const QString sql =
-        QStringList{"SELECT PV.STATUS, PV.VLR_PRODUTOS, (SELECT SUM(PI.TOTAL_BRUTO) FROM TDAV_PRE_VENDAI PI ",
-                    "WHERE PI.ID_DAV_PRE_VENDA = PV.ID AND COALESCE(CANCELADO,0) = 0 AND COALESCE(BONIFICACAO,0) = 0 "
-                    "AND QTDADE > 0) AS VLR_ITENS FROM TDAV_PRE_VENDA PV",
-                    "WHERE PV.ID = :ID_PREVENDA"}
+        QStringList{
+            "SELECT PV.STATUS, PV.VLR_PRODUTOS, (SELECT SUM(PI.TOTAL_BRUTO - COALESCE(PI.VLR_DESCONTO, 0)) "
+            "FROM TDAV_PRE_VENDAI PI ",
+            "WHERE PI.ID_DAV_PRE_VENDA = PV.ID AND COALESCE(CANCELADO,0) = 0 AND COALESCE(BONIFICACAO,0) = 0 "
+            "AND QTDADE > 0) AS VLR_ITENS FROM TDAV_PRE_VENDA PV",
+            "WHERE PV.ID = :ID_PREVENDA"}
             .join("\n");
     std::unique_ptr<Query> query = openSystemQuery(sql, {idPrevenda});
     if (!query || query->isEmpty())

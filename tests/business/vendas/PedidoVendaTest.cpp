@@ -652,6 +652,29 @@ TEST_F(PedidoVendaTest, StatusRulesAndTheTotalsCheckReadTheirRows) {
     EXPECT_FALSE(TClassePedidoVenda::PermiteAlterar(0));
 }
 
+TEST_F(PedidoVendaTest, TheTotalsCheckPassesAnOrderThatTheSystemTotalledWithLineDiscounts) {
+    TClassePedidoVenda novo;
+    const struct { double qtdade, unitario, desconto; } linhas[] = {{2, 10, 1}, {3, 3.335, 0.5}, {1, 4, 0}};
+    for (const auto& [qtdade, unitario, desconto] : linhas) {
+        auto item = std::make_unique<TClassePedidoVendaItens>();
+        item->ID_PRODUTO = 10;
+        item->QTDADE = qtdade;
+        item->VLR_UNIT = unitario;
+        item->VLR_DESCONTO = desconto;
+        item->DECIMAIS_VALOR = 2;
+        novo.GetItens().Adicionar(std::move(item));
+    }
+    ASSERT_TRUE(novo.Salvar());
+    novo.Calcular();
+    ASSERT_TRUE(novo.Salvar());
+    EXPECT_DOUBLE_EQ(novo.VLR_PRODUTOS, 19 + 9.5 + 4);
+    EXPECT_TRUE(TClassePedidoVenda::ValidaTotaisPrevenda(novo.Id, true));
+
+    // The lines' gross sum is not the products total of an order with discounts.
+    db.execute("UPDATE TDAV_PRE_VENDA SET VLR_PRODUTOS = 34 WHERE ID = ?", {novo.Id});
+    EXPECT_FALSE(TClassePedidoVenda::ValidaTotaisPrevenda(novo.Id, true));
+}
+
 TEST_F(PedidoVendaTest, ListingsSelectTheirOrders) {
     logar();
     // Web-shop orders: only the unsynchronised ones with a tracking number, of the logged-in company.
