@@ -432,8 +432,10 @@ void TClassePedidoVenda::DeletaItensCancelados() {
 
 void TClassePedidoVenda::DeletarParcelas() {
     reloadInstalments();
-    for (int index = 0; index < listaParcelas_->Count(); ++index)
-        (*listaParcelas_)[index].Excluir();
+    for (int index = 0; index < listaParcelas_->Count(); ++index) {
+        if (!(*listaParcelas_)[index].Excluir())
+            throw Exception(QString("As parcelas do pedido %1 não puderam ser excluídas.").arg(GetStrInfoPedido()));
+    }
     reloadInstalments();
 }
 

@@ -67,7 +67,7 @@ public:
     void Calcular();
     /// Deletes the cancelled lines; the list then holds the others, as stored.
     void DeletaItensCancelados();
-    /// Deletes every instalment; the list is then empty.
+    /// Deletes every instalment; the list is then empty. Raises when one could not be deleted.
     void DeletarParcelas();
 
     /// The lines and instalments, loaded on first use. Calcular, DeletaItensCancelados and DeletarParcelas put

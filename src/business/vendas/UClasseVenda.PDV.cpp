@@ -29,6 +29,7 @@
 #include "business/vendas/UClasseTabelaPromocaoItem.h"
 #include "core/USistema.h"
 #include "core/ValueRoutines.h"
+#include "core/db/UDbUtil.h"
 #include "platform/Exception.h"
 #include "platform/os/Clock.h"
 
@@ -571,7 +572,15 @@ void TVenda::SincronizaParcelas(TDocumentos* documentos, int idDoc) {
     std::unique_ptr<TClassePedidoVenda> pedido = this->pedido();
     if (pedido->Id <= 0)
         return;
-    pedido->DeletarParcelas();
+    TDbUtil* util = systemDbUtil();
+    if (!util)
+        throw Exception("SincronizaParcelas: não há conexão com o banco de dados.");
+    // All or none: a write that fails half-way must not leave the order with part of its instalments.
+    util->RunInTransaction([&] { replaceInstalments(*pedido, documentos, idDoc); });
+}
+
+void TVenda::replaceInstalments(TClassePedidoVenda& pedido, const TDocumentos* documentos, int idDoc) {
+    pedido.DeletarParcelas();
     if (!documentos)
         return;
 
@@ -606,7 +615,8 @@ void TVenda::SincronizaParcelas(TDocumentos* documentos, int idDoc) {
         registro.COD_BAND = dados.codigoBandeira;
         registro.CNPJ_CREDENCIADORA = dados.cnpjRede;
         registro.NOME_CREDENCIADORA = dados.rede;
-        registro.Salvar();
+        if (!registro.Salvar())
+            throw Exception(QString("A parcela %1 da venda não pôde ser gravada.").arg(parcela.Parcela));
     }
 }
 

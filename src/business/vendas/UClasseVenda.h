@@ -62,8 +62,8 @@ public:
     bool AtualizarTotalizadoresVenda();
     /// Whether the receipt's order is stored.
     bool ObterUltimaVendaPDV();
-    /// Replaces the stored order's instalments with those of `documentos`, filling blank card data of an instalment
-    /// from another of the same card transaction.
+    /// Replaces the stored order's instalments with those of `documentos`, all or none, filling blank card data of an
+    /// instalment from another of the same card transaction. Raises when they could not be replaced.
     void SincronizaParcelas(TDocumentos* documentos, int idDoc);
     /// Prices the lines by the company's active promotion tables, spending each promotion's limit on the newest lines.
     void ProcessarEValidarItensPromocionais();
@@ -101,6 +101,8 @@ private:
     std::unique_ptr<TClassePedidoVenda> pedido() const;
     /// Raises without a receipt; opens the document when the receipt has no order yet.
     void ensureDocumentOpen(const char* operacao);
+    /// Deletes the order's instalments and writes those given; raises when one is not written.
+    void replaceInstalments(TClassePedidoVenda& pedido, const TDocumentos* documentos, int idDoc);
     /// The seller, customer and emission data that closing and updating write alike.
     void writeParts(TClassePedidoVenda& pedido);
     /// Puts the promotional lines of the receipt back to their ordinary prices.

@@ -1,5 +1,6 @@
 #include "core/Log.h"
 #include "core/db/UDbUtil.h"
+#include "platform/Exception.h"
 #include "platform/db/Connection.h"
 #include "platform/os/Clock.h"
 #include "platform/text/Strings.h"
@@ -68,6 +69,31 @@ bool TDbUtil::Rollback() {
             return false;
         }
         throw Exception("Falha ao realizar rollback: " + message);
+    }
+}
+
+void TDbUtil::RunInTransaction(const std::function<void()>& work) {
+    if (!Conexao)
+        throw Exception("Não há conexão com o banco de dados.");
+    const auto guard = Conexao->lock();
+    if (Conexao->inTransaction()) {
+        work();
+        return;
+    }
+    Conexao->startTransaction();
+    try {
+        work();
+        Conexao->commit();
+    } catch (...) {
+        // A refused commit leaves the transaction open; a broken link has ended it already.
+        if (Conexao->inTransaction()) {
+            try {
+                Conexao->rollback();
+            } catch (const std::exception&) {
+                // The work's own error is the one that matters to the caller.
+            }
+        }
+        throw;
     }
 }
 

@@ -110,6 +110,32 @@ protected:
         return venda.VendeItemPDV(*linha) && linha->id > 0;
     }
 
+    /// Instalments of those values, one a month, paid in cash.
+    static std::unique_ptr<TDocumentos> parcelas(const std::vector<double>& valores) {
+        auto documentos = std::make_unique<TDocumentos>();
+        documentos->ID_TERMINAL = kTerminal;
+        documentos->ID_CAIXA = kCaixa;
+        for (const double valor : valores) {
+            auto parcela = std::make_unique<TDocumento>();
+            parcela->Parcela = documentos->GetNovaParcela();
+            parcela->valor = valor;
+            parcela->DataVencimento = DateTime(2026, 3, 5).addMonths(parcela->Parcela);
+            documentos->AddItem(std::move(parcela));
+        }
+        return documentos;
+    }
+
+    /// The values of the order's stored instalments, in their order.
+    QStringList parcelasGravadas(int pedido) {
+        QStringList valores;
+        for (const Row& row :
+             db.execute("SELECT VALOR FROM TDAV_PRE_VENDA_PARCELAS WHERE ID_DAV_PRE_VENDA = ? ORDER BY PARCELA",
+                        {pedido})
+                 .rows)
+            valores << QString::number(row[0].toDouble());
+        return valores;
+    }
+
     /// The stored lines of the order: sequence, quantity, price, promotional price, flag, cancelled.
     QStringList linhasGravadas(int pedido) {
         QStringList linhas;
@@ -553,6 +579,30 @@ TEST_F(VendaPDVTest, ASaleTakesItsDecimalsFromTheParametersOfItsKindOfEmitter) {
         EXPECT_EQ(venda.CDSItens().field("VL_TOTAL").displayFormat, "#,##0." + QString(caso.valor, '0'))
             << caso.emissor;
     }
+}
+
+TEST_F(VendaPDVTest, StoredInstalmentsAreReplacedAllOrNone) {
+    ASSERT_TRUE(venda.AbreDocumentoPDV());
+    const int pedido = venda.CupomFiscal->id;
+    venda.SincronizaParcelas(parcelas({10, 10}).get(), pedido);
+    ASSERT_EQ(parcelasGravadas(pedido), (QStringList{"10", "10"}));
+
+    // The database refuses the instalment whose number the generator holds.
+    db.execute("CREATE EXCEPTION E_PARCELA_RECUSADA 'parcela recusada'");
+    db.execute("CREATE SEQUENCE GEN_PARCELA_RECUSADA");
+    db.execute(
+        "CREATE TRIGGER T_PARCELA_RECUSADA FOR TDAV_PRE_VENDA_PARCELAS BEFORE INSERT AS BEGIN "
+        "IF (NEW.PARCELA = GEN_ID(GEN_PARCELA_RECUSADA, 0)) THEN EXCEPTION E_PARCELA_RECUSADA; END");
+    const std::unique_ptr<TDocumentos> novas = parcelas({7, 7, 7});
+    for (const int recusada : {1, 2, 3}) {
+        db.execute(QString("SET GENERATOR GEN_PARCELA_RECUSADA TO %1").arg(recusada));
+        EXPECT_THAT(errorOf([&] { venda.SincronizaParcelas(novas.get(), pedido); }), HasText("parcela recusada"))
+            << recusada;
+        EXPECT_EQ(parcelasGravadas(pedido), (QStringList{"10", "10"})) << recusada;
+    }
+    db.execute("SET GENERATOR GEN_PARCELA_RECUSADA TO 0");
+    venda.SincronizaParcelas(novas.get(), pedido);
+    EXPECT_EQ(parcelasGravadas(pedido), (QStringList{"7", "7", "7"}));
 }
 
 }  // namespace
