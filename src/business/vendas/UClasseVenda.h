@@ -8,6 +8,7 @@
 namespace novaprox {
 
 class TClassePedidoVenda;
+class TClassePedidoVendaItens;
 class TClasseTabelaPromocaoItem;
 class TClasseTipoPagamento;
 class TContaCliente;
@@ -18,7 +19,9 @@ class TPessoa;
 
 /// The point-of-sale sale in progress: its fiscal receipt, the lines as the sale screen shows them and the flags of
 /// the payment step. Every step is written through at once to a point-of-sale order, so that an interrupted sale can
-/// be found again; the receipt's id is that order's id. It reports its progress through the application context.
+/// be found again; the receipt's id is that order's id. A step that reads its order or a line back raises when it
+/// cannot, because the database did not answer or the order is gone, and then writes nothing. It reports its progress
+/// through the application context.
 class TVenda {
 public:
     /// At rest: no receipt, no payment index, an empty lines dataset.
@@ -97,10 +100,15 @@ private:
     void AjustaFormatosItens();
     /// Writes the line's values to the dataset's current row.
     void writeItemLine(const TCupomItem& item);
-    /// The order of the current sale, or a new one while the receipt has none.
+    /// The order of the current sale, or a new one while the receipt has none. Raises when the receipt's order
+    /// cannot be read back, whether the database did not answer or the row is gone.
     std::unique_ptr<TClassePedidoVenda> pedido() const;
-    /// Raises without a receipt; opens the document when the receipt has no order yet.
-    void ensureDocumentOpen(const char* operacao);
+    /// The stored order of the sale; opens it when the receipt has none yet. Raises without a receipt, and when the
+    /// order can be neither stored nor read.
+    std::unique_ptr<TClassePedidoVenda> openOrder(const char* operacao);
+    /// The stored line of the receipt's order of that sequence, or one with id 0 when there is none. Raises when it
+    /// cannot be read.
+    std::unique_ptr<TClassePedidoVendaItens> storedLine(int sequencial) const;
     /// Deletes the order's instalments and writes those given; raises when one is not written.
     void replaceInstalments(TClassePedidoVenda& pedido, const TDocumentos* documentos, int idDoc);
     /// The seller, customer and emission data that closing and updating write alike.

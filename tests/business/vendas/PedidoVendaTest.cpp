@@ -328,6 +328,20 @@ TEST_F(PedidoVendaTest, CalcularSumsTheLinesThatAreNeitherCancelledNorBonus) {
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TDAV_PRE_VENDAI"), 4);
 }
 
+TEST_F(PedidoVendaTest, AnOrderWhoseLinesCannotBeReadRaisesInsteadOfTotallingOrDeletingNothing) {
+    pedido(1, 1);
+    linha(1, 1, 2, 10);
+    parcela(1, 1);
+    db.execute("UPDATE TDAV_PRE_VENDA SET VLR_PRODUTOS = 20, VLR_TOTAL = 20 WHERE ID = 1");
+    TClassePedidoVenda venda(1);
+    Sistema->DBUtil = std::make_shared<TDbUtil>();
+    EXPECT_THAT(errorOf([&] { venda.Calcular(); }), HasText("não pôde ser lido"));
+    EXPECT_DOUBLE_EQ(venda.VLR_PRODUTOS, 20);
+    EXPECT_DOUBLE_EQ(venda.VLR_TOTAL, 20);
+    EXPECT_THAT(errorOf([&] { venda.DeletarParcelas(); }), HasText("não pôde ser lido"));
+    EXPECT_THAT(errorOf([&] { venda.GetItens(); }), HasText("não pôde ser lido"));
+}
+
 TEST_F(PedidoVendaTest, DeletedLinesAndInstalmentsLeaveTheirListsForGood) {
     pedido(1, 1);
     linha(1, 1, 1, 10, 0, 1);
