@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include "core/Log.h"
 #include "core/db/UDbUtil.h"
 #include "platform/Exception.h"
@@ -77,7 +79,23 @@ void TDbUtil::RunInTransaction(const std::function<void()>& work) {
         throw Exception("Não há conexão com o banco de dados.");
     const auto guard = Conexao->lock();
     if (Conexao->inTransaction()) {
-        work();
+        // The owner of the transaction may still commit after the error: the savepoint takes this work's statements
+        // back, so that none of them is committed with the rest.
+        static std::atomic<unsigned> savepoints{0};
+        const QString savepoint = QString("SP_WORK_%1").arg(++savepoints);
+        Conexao->execute("SAVEPOINT " + savepoint);
+        try {
+            work();
+        } catch (...) {
+            try {
+                Conexao->execute("ROLLBACK TO SAVEPOINT " + savepoint);
+                Conexao->execute("RELEASE SAVEPOINT " + savepoint);
+            } catch (const std::exception&) {
+                // A transaction that lost its link takes everything back anyway; the work's error is the one to tell.
+            }
+            throw;
+        }
+        Conexao->execute("RELEASE SAVEPOINT " + savepoint);
         return;
     }
     Conexao->startTransaction();
