@@ -684,6 +684,17 @@ TEST_F(PedidoVendaTest, TheTotalsCheckPassesAnOrderThatTheSystemTotalledWithLine
     EXPECT_DOUBLE_EQ(novo.VLR_PRODUTOS, 19 + 9.5 + 4);
     EXPECT_TRUE(TClassePedidoVenda::ValidaTotaisPrevenda(novo.Id, true));
 
+    // The order's own discount and surcharge stay out of its products total, and a line whose discount was never
+    // written has none.
+    novo.VLR_DESCONTO = 3;
+    novo.VLR_ACRESCIMO = 1.5;
+    novo.Calcular();
+    ASSERT_TRUE(novo.Salvar());
+    db.execute("UPDATE TDAV_PRE_VENDAI SET VLR_DESCONTO = NULL WHERE VLR_DESCONTO = 0");
+    ASSERT_EQ(db.scalar("SELECT COUNT(*) FROM TDAV_PRE_VENDAI WHERE VLR_DESCONTO IS NULL").toInt(), 1);
+    EXPECT_DOUBLE_EQ(db.scalar("SELECT VLR_TOTAL FROM TDAV_PRE_VENDA WHERE ID = ?", {novo.Id}).toDouble(), 31);
+    EXPECT_TRUE(TClassePedidoVenda::ValidaTotaisPrevenda(novo.Id, true));
+
     // The lines' gross sum is not the products total of an order with discounts.
     db.execute("UPDATE TDAV_PRE_VENDA SET VLR_PRODUTOS = 34 WHERE ID = ?", {novo.Id});
     EXPECT_FALSE(TClassePedidoVenda::ValidaTotaisPrevenda(novo.Id, true));
