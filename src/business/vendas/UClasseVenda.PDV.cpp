@@ -235,13 +235,22 @@ void restoreNormalPrice(TCupomItem& linha) {
 
 }  // namespace
 
+std::unique_ptr<TClassePedidoVenda> TVenda::storedOrder() const {
+    if (!CupomFiscal || CupomFiscal->id <= 0)
+        return nullptr;
+    auto pedido = std::make_unique<TClassePedidoVenda>(CupomFiscal->id);
+    if (pedido->Id != CupomFiscal->id)
+        return nullptr;
+    return pedido;
+}
+
 std::unique_ptr<TClassePedidoVenda> TVenda::pedido() const {
     if (!CupomFiscal || CupomFiscal->id <= 0)
         return std::make_unique<TClassePedidoVenda>();
-    auto pedido = std::make_unique<TClassePedidoVenda>(CupomFiscal->id);
     // An order that is not read back, because the database did not answer or the row is gone, would pass for a new
     // one: the step's lines would go under no order, and its save would store an order that no receipt points to.
-    if (pedido->Id != CupomFiscal->id)
+    std::unique_ptr<TClassePedidoVenda> pedido = storedOrder();
+    if (!pedido)
         throw Exception(QString("O pedido %1 da venda não pôde ser lido.").arg(CupomFiscal->id));
     return pedido;
 }
@@ -551,10 +560,9 @@ bool TVenda::FechaVendaPDV() {
 
 bool TVenda::CancelaVendaPDV() {
     trace("CancelaVendaPDV");
-    if (!CupomFiscal)
-        return false;
-    std::unique_ptr<TClassePedidoVenda> pedido = this->pedido();
-    if (pedido->Id <= 0)
+    // An order that cannot be read back is not cancelled, and the answer says so.
+    std::unique_ptr<TClassePedidoVenda> pedido = storedOrder();
+    if (!pedido)
         return false;
     pedido->DT_HR_CANCELAMENTO = now();
     pedido->STATUS = 2;
@@ -589,7 +597,7 @@ bool TVenda::AtualizarTotalizadoresVenda() {
 
 bool TVenda::ObterUltimaVendaPDV() {
     trace("ObterUltimaVendaPDV");
-    return CupomFiscal && pedido()->Id > 0;
+    return storedOrder() != nullptr;
 }
 
 void TVenda::SincronizaParcelas(TDocumentos* documentos, int idDoc) {
@@ -601,6 +609,8 @@ void TVenda::SincronizaParcelas(TDocumentos* documentos, int idDoc) {
     std::unique_ptr<TClassePedidoVenda> pedido = this->pedido();
     if (pedido->Id <= 0)
         return;
+    if (idDoc <= 0 && documentos && !documentos->Parcelas.empty())
+        throw Exception(QString("SincronizaParcelas: parcelas sem pedido (%1).").arg(idDoc));
     TDbUtil* util = systemDbUtil();
     if (!util)
         throw Exception("SincronizaParcelas: não há conexão com o banco de dados.");

@@ -614,6 +614,11 @@ TEST_F(VendaPDVTest, StoredInstalmentsAreReplacedAllOrNone) {
     db.execute("SET GENERATOR GEN_PARCELA_RECUSADA TO 0");
     venda.SincronizaParcelas(novas.get(), pedido);
     EXPECT_EQ(parcelasGravadas(pedido), (QStringList{"7", "7", "7"}));
+
+    // Instalments given for no order are refused before the stored ones go.
+    EXPECT_THAT(errorOf([&] { venda.SincronizaParcelas(novas.get(), 0); }), HasText("sem pedido"));
+    EXPECT_EQ(parcelasGravadas(pedido), (QStringList{"7", "7", "7"}));
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TDAV_PRE_VENDA_PARCELAS").toInt(), 3);
 }
 
 TEST_F(VendaPDVTest, AStepThatCannotReadItsOrderRaisesAndStoresNothingElsewhere) {
@@ -632,8 +637,6 @@ TEST_F(VendaPDVTest, AStepThatCannotReadItsOrderRaisesAndStoresNothingElsewhere)
         {"AtualizarTotalizadoresVenda", [&] { venda.AtualizarTotalizadoresVenda(); }},
         {"SincronizaParcelas", [&] { venda.SincronizaParcelas(pagamento.get(), pedido); }},
         {"FechaVendaPDV", [&] { venda.FechaVendaPDV(); }},
-        {"CancelaVendaPDV", [&] { venda.CancelaVendaPDV(); }},
-        {"ObterUltimaVendaPDV", [&] { venda.ObterUltimaVendaPDV(); }},
     };
     const std::shared_ptr<TDbUtil> banco = Sistema->DBUtil;
     const struct {
@@ -648,6 +651,9 @@ TEST_F(VendaPDVTest, AStepThatCannotReadItsOrderRaisesAndStoresNothingElsewhere)
         perde();
         for (const auto& [nome, passo] : passos)
             EXPECT_THAT(errorOf(passo), HasText("não pôde ser lido")) << caso << ": " << nome;
+        // These two answer whether the order is stored, and one that cannot be read is not cancelled either.
+        EXPECT_FALSE(venda.ObterUltimaVendaPDV()) << caso;
+        EXPECT_FALSE(venda.CancelaVendaPDV()) << caso;
         Sistema->DBUtil = banco;
         EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TDAV_PRE_VENDA").toInt(), pedidos) << caso;
         EXPECT_THAT(linhasGravadas(pedido), testing::ElementsAre("1 2 10 0 0 0")) << caso;
