@@ -609,6 +609,7 @@ void TVenda::SincronizaParcelas(TDocumentos* documentos, int idDoc) {
     std::unique_ptr<TClassePedidoVenda> pedido = this->pedido();
     if (pedido->Id <= 0)
         return;
+    // An instalment stored under no order would belong to no sale.
     if (idDoc <= 0 && documentos && !documentos->Parcelas.empty())
         throw Exception(QString("SincronizaParcelas: parcelas sem pedido (%1).").arg(idDoc));
     TDbUtil* util = systemDbUtil();

@@ -665,7 +665,7 @@ TEST_F(VendaPDVTest, AStepThatCannotReadItsOrderRaisesAndStoresNothingElsewhere)
 
     // Nor is a line that cannot be read taken for one that is not stored.
     Sistema->DBUtil.reset();
-    EXPECT_THAT(errorOf([&] { venda.AtualizaItemPDV(*alterado, false); }), testing::Not(HasText("nothing raised")));
+    EXPECT_THAT(errorOf([&] { venda.AtualizaItemPDV(*alterado, false); }), HasText("conexão"));
     Sistema->DBUtil = banco;
 }
 
