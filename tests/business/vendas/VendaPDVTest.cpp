@@ -698,13 +698,18 @@ TEST_F(VendaPDVServerKilledTest, SalesThatSucceedWhileTheServerIsKilledAreWholeA
         std::condition_variable_any acordar;
         std::mutex mutex;
         std::unique_lock<std::mutex> guarda(mutex);
+        // Whether the pause ran its course; a test that ends early cuts it short and stops the kills.
+        const auto pausa = [&](int milissegundos) {
+            return !acordar.wait_for(guarda, parar, std::chrono::milliseconds(milissegundos),
+                                     [&] { return parar.stop_requested(); });
+        };
         try {
             for (int morte = 0; morte < kMortes; ++morte) {
-                if (acordar.wait_for(guarda, parar, std::chrono::milliseconds(antes(sorteio)), [] { return false; }))
+                if (!pausa(antes(sorteio)))
                     break;
                 server.kill();
                 const int ausencia = morte % 2 == 0 ? breve(sorteio) : longa(sorteio);
-                if (acordar.wait_for(guarda, parar, std::chrono::milliseconds(ausencia), [] { return false; }))
+                if (!pausa(ausencia))
                     break;
                 server.start();
             }
