@@ -684,10 +684,10 @@ TEST_F(VendaPDVServerKilledTest, SalesThatSucceedWhileTheServerIsKilledAreWholeA
     const unsigned semente = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(semente));
 
-    // Kills the server four times at random moments. It starts again after a moment that the connection's recovery
+    // Kills the server eight times at random moments. It starts again after a moment that the connection's recovery
     // bridges, or after one longer than the recovery, during which the steps fail. The thread then waits for the end
     // of the test, since the server dies with the thread that started it.
-    constexpr int kMortes = 4;
+    constexpr int kMortes = 8;
     std::atomic<bool> matando{true};
     QString falhaDoServidor;
     std::jthread carrasco([&](const std::stop_token& parar) {
