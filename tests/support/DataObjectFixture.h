@@ -15,9 +15,11 @@ namespace novaprox {
 /// A fresh Sistema whose database utility object works on a fresh database with the given schemas, through a
 /// connection with the standard options. `db.execute()` sees what that connection has committed. An error shown to the
 /// user, such as a property whose column the table lacks, fails the test unless the test takes it with shownErrors().
+/// A test that kills the server gives one of its own.
 class DataObjectFixture : public testing::Test {
 protected:
-    explicit DataObjectFixture(const QStringList& schemas) : db(schemas), connection(db.parameters()) {
+    explicit DataObjectFixture(const QStringList& schemas, FirebirdServer& server = FirebirdServer::shared())
+        : db(schemas, server), connection(db.parameters()) {
         connection.name = "Principal";
         ConfiguraOpcoesConexao(&connection);
         Sistema->DBUtil = std::make_shared<TDbUtil>(&connection);

@@ -6,7 +6,6 @@
 #include "core/db/UDbUtil.h"
 #include "platform/Exception.h"
 #include "platform/dataset/Query.h"
-#include "platform/db/Connection.h"
 #include "platform/os/Clock.h"
 
 namespace novaprox {
@@ -54,12 +53,7 @@ void executar(const std::vector<SqlStatement>& comandos) {
     TDbUtil* util = connectedDbUtil();
     if (!util)
         return;
-    Connection& conexao = *util->Conexao;
-    const auto guarda = conexao.lock();
-    const bool propria = !conexao.inTransaction();
-    if (propria)
-        conexao.startTransaction();
-    try {
+    util->RunInTransaction([&] {
         for (const auto& [sql, parametros] : comandos) {
             const std::unique_ptr<Query> query = util->GetQuery();
             if (!query)
@@ -69,18 +63,7 @@ void executar(const std::vector<SqlStatement>& comandos) {
                 query->setParam(nome, valor);
             query->execute();
         }
-        if (propria)
-            conexao.commit();
-    } catch (...) {
-        if (propria && conexao.inTransaction()) {
-            try {
-                conexao.rollback();
-            } catch (const std::exception&) {
-                // The statement's own error is the one that matters to the caller.
-            }
-        }
-        throw;
-    }
+    });
 }
 
 void excluir(const char* colunaItem, int idItem) {

@@ -374,12 +374,22 @@ int TClassePedidoVenda::GetNrPedido(TTipoPedido tipo, int serie) {
     return nextNumber(loggedInCompanyId(), tipo, serie);
 }
 
+void TClassePedidoVenda::loadDetail(TListaPadraoBase& lista) {
+    const std::unique_ptr<TClassePadrao> modelo = lista.GetInstance();
+    TClassePadraoDAO& dao = modelo->GetDAO();
+    // Without an answer from the database the list would be empty, and a total or a replacement built on it wrong.
+    const std::unique_ptr<Query> query = dao.GetQueryBuscar(QVariantList{Id}, QStringList{"ID_DAV_PRE_VENDA"}, false);
+    if (!query)
+        throw Exception(QString("O pedido %1 não pôde ser lido por inteiro (%2).").arg(Id).arg(dao.NomeTabela));
+    dao.BuscarLista(*query, lista);
+}
+
 void TClassePedidoVenda::reloadItems() {
     auto lista = std::make_unique<TListaPadrao<TClassePedidoVendaItens>>(this);
     lista->PropriedadeMestre = "ID";
     lista->PropriedadeDetalhe = "ID_DAV_PRE_VENDA";
     if (Id > 0)
-        BuscarLista(TClassePedidoVendaItens::Info(), Id, *lista, "ID_DAV_PRE_VENDA");
+        loadDetail(*lista);
     listaItens_ = std::move(lista);
 }
 
@@ -388,7 +398,7 @@ void TClassePedidoVenda::reloadInstalments() {
     lista->PropriedadeMestre = "ID";
     lista->PropriedadeDetalhe = "ID_DAV_PRE_VENDA";
     if (Id > 0)
-        BuscarLista(TClassePedidoVendaParcelas::Info(), Id, *lista, "ID_DAV_PRE_VENDA");
+        loadDetail(*lista);
     listaParcelas_ = std::move(lista);
 }
 
@@ -405,9 +415,10 @@ TListaPadrao<TClassePedidoVendaParcelas>& TClassePedidoVenda::GetParcelas() {
 }
 
 void TClassePedidoVenda::Calcular() {
-    // A fresh list, not Clear: Clear would mark the stored lines for deletion at the next save.
-    VLR_PRODUTOS = 0;
+    // A fresh list, not Clear: Clear would mark the stored lines for deletion at the next save. The total is cleared
+    // only once the lines have been read, so that lines that cannot be read leave it as it was.
     reloadItems();
+    VLR_PRODUTOS = 0;
     for (int index = 0; index < listaItens_->Count(); ++index) {
         const TClassePedidoVendaItens& item = (*listaItens_)[index];
         if (item.CANCELADO != 0 || item.BONIFICACAO)
@@ -432,8 +443,10 @@ void TClassePedidoVenda::DeletaItensCancelados() {
 
 void TClassePedidoVenda::DeletarParcelas() {
     reloadInstalments();
-    for (int index = 0; index < listaParcelas_->Count(); ++index)
-        (*listaParcelas_)[index].Excluir();
+    for (int index = 0; index < listaParcelas_->Count(); ++index) {
+        if (!(*listaParcelas_)[index].Excluir())
+            throw Exception(QString("As parcelas do pedido %1 não puderam ser excluídas.").arg(GetStrInfoPedido()));
+    }
     reloadInstalments();
 }
 
@@ -667,11 +680,14 @@ double TClassePedidoVenda::GetQtdadeJaFaturada(int idPreVendaItem) {
 }
 
 bool TClassePedidoVenda::ValidaTotaisPrevenda(int idPrevenda, bool forcar) {
+    // The products total is net of the lines' discounts, and so is the lines' sum that it is checked against.
     const QString sql =
-        QStringList{"SELECT PV.STATUS, PV.VLR_PRODUTOS, (SELECT SUM(PI.TOTAL_BRUTO) FROM TDAV_PRE_VENDAI PI ",
-                    "WHERE PI.ID_DAV_PRE_VENDA = PV.ID AND COALESCE(CANCELADO,0) = 0 AND COALESCE(BONIFICACAO,0) = 0 "
-                    "AND QTDADE > 0) AS VLR_ITENS FROM TDAV_PRE_VENDA PV",
-                    "WHERE PV.ID = :ID_PREVENDA"}
+        QStringList{
+            "SELECT PV.STATUS, PV.VLR_PRODUTOS, (SELECT SUM(PI.TOTAL_BRUTO - COALESCE(PI.VLR_DESCONTO, 0)) "
+            "FROM TDAV_PRE_VENDAI PI ",
+            "WHERE PI.ID_DAV_PRE_VENDA = PV.ID AND COALESCE(CANCELADO,0) = 0 AND COALESCE(BONIFICACAO,0) = 0 "
+            "AND QTDADE > 0) AS VLR_ITENS FROM TDAV_PRE_VENDA PV",
+            "WHERE PV.ID = :ID_PREVENDA"}
             .join("\n");
     std::unique_ptr<Query> query = openSystemQuery(sql, {idPrevenda});
     if (!query || query->isEmpty())

@@ -67,11 +67,12 @@ public:
     void Calcular();
     /// Deletes the cancelled lines; the list then holds the others, as stored.
     void DeletaItensCancelados();
-    /// Deletes every instalment; the list is then empty.
+    /// Deletes every instalment; the list is then empty. Raises when one could not be deleted.
     void DeletarParcelas();
 
     /// The lines and instalments, loaded on first use. Calcular, DeletaItensCancelados and DeletarParcelas put
-    /// freshly loaded lists in their place, so a reference taken before one of them does not survive it.
+    /// freshly loaded lists in their place, so a reference taken before one of them does not survive it. A stored
+    /// order whose rows cannot be read raises rather than pass for one without lines or instalments.
     TListaPadrao<TClassePedidoVendaItens>& GetItens();
     TListaPadrao<TClassePedidoVendaParcelas>& GetParcelas();
     /// The customer and payment type of the ids; null while the id is not above 0.
@@ -267,6 +268,8 @@ private:
     void applyDefaults();
     void reloadItems();
     void reloadInstalments();
+    /// Fills the list with the order's rows of the list's class; raises when the database did not answer.
+    void loadDetail(TListaPadraoBase& lista);
 
     std::unique_ptr<TListaPadrao<TClassePedidoVendaItens>> listaItens_;
     std::unique_ptr<TListaPadrao<TClassePedidoVendaParcelas>> listaParcelas_;

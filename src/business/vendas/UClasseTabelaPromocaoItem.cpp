@@ -88,6 +88,7 @@ std::unique_ptr<TClasseTabelaPromocaoItem> TClasseTabelaPromocaoItem::GetPrecoVe
     if (!query)
         return nullptr;
 
+    // Only the logged-in company's tables price its lines; another company's promotions are not its own.
     QStringList linhas = {"select FIRST 1 ",
                           "TPI.ID",
                           "from ",
@@ -99,6 +100,8 @@ std::unique_ptr<TClasseTabelaPromocaoItem> TClasseTabelaPromocaoItem::GetPrecoVe
                           "TP.ID_REF_TAB_PRECO = :PE_TAB_PRECO",
                           "AND",
                           "TP.SITUACAO = 1 ",
+                          "AND",
+                          "TP.ID_EMPRESA = :PE_EMPRESA",
                           "AND",
                           "(",
                           "(CURRENT_DATE BETWEEN TP.VIG_INI AND TP.VIG_FIM)",
@@ -122,6 +125,7 @@ std::unique_ptr<TClasseTabelaPromocaoItem> TClasseTabelaPromocaoItem::GetPrecoVe
     if (idProduto > 0)
         query->setParam("PE_PRODUTO", idProduto);
     query->setParam("PE_TAB_PRECO", idTabela);
+    query->setParam("PE_EMPRESA", loggedInCompanyId());
     query->open();
     if (query->isEmpty())
         return nullptr;

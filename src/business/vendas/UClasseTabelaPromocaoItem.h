@@ -30,8 +30,8 @@ public:
     std::shared_ptr<TClassePadraoDAO> GetInstanceDAO() override;
 
     /// The item that prices the product or the group (an id of 0 or less is not looked for) at this moment, for that
-    /// price table and quantity: the item of the newest table in force. Null when none applies, when the quantity is
-    /// below an item's minimum, or, with `validaLimite`, above its limit.
+    /// price table and quantity: the item of the logged-in company's newest table in force. Null when none applies,
+    /// when the quantity is below an item's minimum, or, with `validaLimite`, above its limit.
     static std::unique_ptr<TClasseTabelaPromocaoItem> GetPrecoVendaPromocionalEmpresa(int idTabela, int idGrupo,
                                                                                       int idProduto, double qtd,
                                                                                       bool validaLimite);

@@ -29,7 +29,9 @@
 #include "business/vendas/UClasseTabelaPromocaoItem.h"
 #include "core/USistema.h"
 #include "core/ValueRoutines.h"
+#include "core/db/UDbUtil.h"
 #include "platform/Exception.h"
+#include "platform/db/Connection.h"
 #include "platform/os/Clock.h"
 
 namespace novaprox {
@@ -117,6 +119,18 @@ int toInteger(const QString& texto) {
     bool numero = false;
     const int valor = texto.toInt(&numero);
     return numero ? valor : 0;
+}
+
+/// Whether a stored line of the order has that sequence. Raises when the database does not answer, where a look-up
+/// that finds nothing would take that for a line that is not stored.
+bool lineExists(int idPedido, int sequencial) {
+    TDbUtil* util = systemDbUtil();
+    if (!util || !util->Conexao)
+        throw Exception("Não há conexão com o banco de dados.");
+    return !util->Conexao
+                ->execute("SELECT FIRST 1 1 FROM TDAV_PRE_VENDAI WHERE ID_DAV_PRE_VENDA = ? AND SEQUENCIAL = ?",
+                          {idPedido, sequencial})
+                .rows.empty();
 }
 
 bool isCard(const TClasseTipoPagamento* tipo) {
@@ -221,19 +235,42 @@ void restoreNormalPrice(TCupomItem& linha) {
 
 }  // namespace
 
-std::unique_ptr<TClassePedidoVenda> TVenda::pedido() const {
-    if (CupomFiscal && CupomFiscal->id > 0)
-        return std::make_unique<TClassePedidoVenda>(CupomFiscal->id);
-    return std::make_unique<TClassePedidoVenda>();
+std::unique_ptr<TClassePedidoVenda> TVenda::storedOrder() const {
+    if (!CupomFiscal || CupomFiscal->id <= 0)
+        return nullptr;
+    auto pedido = std::make_unique<TClassePedidoVenda>(CupomFiscal->id);
+    if (pedido->Id != CupomFiscal->id)
+        return nullptr;
+    return pedido;
 }
 
-void TVenda::ensureDocumentOpen(const char* operacao) {
+std::unique_ptr<TClassePedidoVenda> TVenda::pedido() const {
+    if (!CupomFiscal || CupomFiscal->id <= 0)
+        return std::make_unique<TClassePedidoVenda>();
+    // An order that is not read back, because the database did not answer or the row is gone, would pass for a new
+    // one: the step's lines would go under no order, and its save would store an order that no receipt points to.
+    std::unique_ptr<TClassePedidoVenda> pedido = storedOrder();
+    if (!pedido)
+        throw Exception(QString("O pedido %1 da venda não pôde ser lido.").arg(CupomFiscal->id));
+    return pedido;
+}
+
+std::unique_ptr<TClassePedidoVenda> TVenda::openOrder(const char* operacao) {
     if (!CupomFiscal)
         throw Exception(QString("%1: não há venda em andamento.").arg(operacao));
     // A line or a closing without a stored order would be lost, or would store an order that the receipt never
     // points to.
-    if (CupomFiscal->id <= 0)
-        AbreDocumentoPDV();
+    if (CupomFiscal->id <= 0 && (!AbreDocumentoPDV() || CupomFiscal->id <= 0))
+        throw Exception(QString("%1: o pedido da venda não pôde ser gravado.").arg(operacao));
+    return pedido();
+}
+
+std::unique_ptr<TClassePedidoVendaItens> TVenda::storedLine(int sequencial) const {
+    auto linha = std::make_unique<TClassePedidoVendaItens>(CupomFiscal->id, sequencial);
+    // Not found may also mean not read: only a line that is really not there answers as missing.
+    if (linha->Id <= 0 && lineExists(CupomFiscal->id, sequencial))
+        throw Exception(QString("O item %1 do pedido %2 não pôde ser lido.").arg(sequencial).arg(CupomFiscal->id));
+    return linha;
 }
 
 void TVenda::InicializaVenda() {
@@ -336,9 +373,8 @@ bool TVenda::AbreDocumentoPDV() {
 bool TVenda::VendeItemPDV(TCupomItem& item) {
     trace("VendeItemPDV");
     const OperatorMessage mensagem("Adicionando Item: " + item.DESCRICAO);
-    ensureDocumentOpen("VendeItemPDV");
+    std::unique_ptr<TClassePedidoVenda> pedido = openOrder("VendeItemPDV");
     TCupomFiscal& cupom = *CupomFiscal;
-    std::unique_ptr<TClassePedidoVenda> pedido = this->pedido();
 
     item.seqItem = cupom.UltimoItem + 1;
     item.DecimaisValor = cupom.DecimaisValor;
@@ -382,9 +418,12 @@ bool TVenda::AtualizaItemPDV(const TCupomItem& item, bool atualizaTotalVenda) {
     trace("AtualizaItemPDV");
     if (Sistema)
         Sistema->SetMsgLog("Item: " + QString::number(item.seqItem) + " | " + item.StrInfo());
-    if (!CupomFiscal)
+    if (!CupomFiscal || CupomFiscal->id <= 0)
         return false;
-    TClassePedidoVendaItens linha(CupomFiscal->id, item.seqItem);
+    // The order is read before the line is written, so that an order that cannot be read leaves the line as it was.
+    std::unique_ptr<TClassePedidoVenda> pedido = atualizaTotalVenda ? this->pedido() : nullptr;
+    const std::unique_ptr<TClassePedidoVendaItens> gravada = storedLine(item.seqItem);
+    TClassePedidoVendaItens& linha = *gravada;
     if (linha.Id <= 0)
         return false;
 
@@ -411,8 +450,7 @@ bool TVenda::AtualizaItemPDV(const TCupomItem& item, bool atualizaTotalVenda) {
             return false;
         AtualizaItemDataSet(&item);
         CupomFiscal->AtualizaItem(&item);
-        if (atualizaTotalVenda) {
-            std::unique_ptr<TClassePedidoVenda> pedido = this->pedido();
+        if (pedido) {
             pedido->Calcular();
             pedido->Salvar();
         }
@@ -422,9 +460,12 @@ bool TVenda::AtualizaItemPDV(const TCupomItem& item, bool atualizaTotalVenda) {
 
 bool TVenda::CancelaItemPDV(int sequencial) {
     trace("CancelaItemPDV");
-    if (!CupomFiscal)
+    if (!CupomFiscal || CupomFiscal->id <= 0)
         return false;
-    TClassePedidoVendaItens linha(CupomFiscal->id, sequencial);
+    // The totals are written at the end: an order that cannot be read must stop the step before the line changes.
+    pedido();
+    const std::unique_ptr<TClassePedidoVendaItens> gravada = storedLine(sequencial);
+    TClassePedidoVendaItens& linha = *gravada;
     if (linha.Id <= 0 || CDSItens().findRow("SEQUENCIAL", sequencial) < 0)
         return false;
     linha.CANCELADO = 1;
@@ -464,9 +505,8 @@ void TVenda::writeParts(TClassePedidoVenda& pedido) {
 
 bool TVenda::FechaVendaPDV() {
     trace("FechaVendaPDV");
-    ensureDocumentOpen("FechaVendaPDV");
+    std::unique_ptr<TClassePedidoVenda> pedido = openOrder("FechaVendaPDV");
     TCupomFiscal& cupom = *CupomFiscal;
-    std::unique_ptr<TClassePedidoVenda> pedido = this->pedido();
     writeParts(*pedido);
 
     if (pedido->TIPO_EMISSOR == tepdvNFsical) {
@@ -520,10 +560,9 @@ bool TVenda::FechaVendaPDV() {
 
 bool TVenda::CancelaVendaPDV() {
     trace("CancelaVendaPDV");
-    if (!CupomFiscal)
-        return false;
-    std::unique_ptr<TClassePedidoVenda> pedido = this->pedido();
-    if (pedido->Id <= 0)
+    // An order that cannot be read back is not cancelled, and the answer says so.
+    std::unique_ptr<TClassePedidoVenda> pedido = storedOrder();
+    if (!pedido)
         return false;
     pedido->DT_HR_CANCELAMENTO = now();
     pedido->STATUS = 2;
@@ -536,9 +575,8 @@ bool TVenda::CancelaVendaPDV() {
 
 bool TVenda::AtualizarDadosVendaPDV() {
     trace("AtualizarDadosVendaPDV");
-    ensureDocumentOpen("AtualizarDadosVendaPDV");
+    std::unique_ptr<TClassePedidoVenda> pedido = openOrder("AtualizarDadosVendaPDV");
     const TCupomFiscal& cupom = *CupomFiscal;
-    std::unique_ptr<TClassePedidoVenda> pedido = this->pedido();
     writeParts(*pedido);
     pedido->MODELO_NF = toInteger(cupom.Modelo);
     pedido->TIPO_AMBIENTE = cupom.TIPO_AMBIENTE;
@@ -559,7 +597,7 @@ bool TVenda::AtualizarTotalizadoresVenda() {
 
 bool TVenda::ObterUltimaVendaPDV() {
     trace("ObterUltimaVendaPDV");
-    return CupomFiscal && pedido()->Id > 0;
+    return storedOrder() != nullptr;
 }
 
 void TVenda::SincronizaParcelas(TDocumentos* documentos, int idDoc) {
@@ -571,7 +609,18 @@ void TVenda::SincronizaParcelas(TDocumentos* documentos, int idDoc) {
     std::unique_ptr<TClassePedidoVenda> pedido = this->pedido();
     if (pedido->Id <= 0)
         return;
-    pedido->DeletarParcelas();
+    // An instalment stored under no order would belong to no sale.
+    if (idDoc <= 0 && documentos && !documentos->Parcelas.empty())
+        throw Exception(QString("SincronizaParcelas: parcelas sem pedido (%1).").arg(idDoc));
+    TDbUtil* util = systemDbUtil();
+    if (!util)
+        throw Exception("SincronizaParcelas: não há conexão com o banco de dados.");
+    // All or none: a write that fails half-way must not leave the order with part of its instalments.
+    util->RunInTransaction([&] { replaceInstalments(*pedido, documentos, idDoc); });
+}
+
+void TVenda::replaceInstalments(TClassePedidoVenda& pedido, const TDocumentos* documentos, int idDoc) {
+    pedido.DeletarParcelas();
     if (!documentos)
         return;
 
@@ -606,7 +655,8 @@ void TVenda::SincronizaParcelas(TDocumentos* documentos, int idDoc) {
         registro.COD_BAND = dados.codigoBandeira;
         registro.CNPJ_CREDENCIADORA = dados.cnpjRede;
         registro.NOME_CREDENCIADORA = dados.rede;
-        registro.Salvar();
+        if (!registro.Salvar())
+            throw Exception(QString("A parcela %1 da venda não pôde ser gravada.").arg(parcela.Parcela));
     }
 }
 

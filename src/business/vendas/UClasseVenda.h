@@ -8,6 +8,7 @@
 namespace novaprox {
 
 class TClassePedidoVenda;
+class TClassePedidoVendaItens;
 class TClasseTabelaPromocaoItem;
 class TClasseTipoPagamento;
 class TContaCliente;
@@ -18,7 +19,10 @@ class TPessoa;
 
 /// The point-of-sale sale in progress: its fiscal receipt, the lines as the sale screen shows them and the flags of
 /// the payment step. Every step is written through at once to a point-of-sale order, so that an interrupted sale can
-/// be found again; the receipt's id is that order's id. It reports its progress through the application context.
+/// be found again; the receipt's id is that order's id. A step that reads its order or a line back raises when it
+/// cannot, because the database did not answer or the order is gone, and then writes nothing; only the two that
+/// answer whether the order is stored, cancelling and asking for it, answer false instead. It reports its progress
+/// through the application context.
 class TVenda {
 public:
     /// At rest: no receipt, no payment index, an empty lines dataset.
@@ -54,16 +58,17 @@ public:
     /// Closes the order with the receipt's parties, payment and values, and deletes its cancelled lines. Raises
     /// without a receipt; opens the document first when the receipt has no order yet.
     bool FechaVendaPDV();
-    /// Marks the stored order cancelled; false when it is not stored.
+    /// Marks the stored order cancelled; false when it is not stored or cannot be read back.
     bool CancelaVendaPDV();
     /// Writes the receipt's parties, model and emission data to the order.
     bool AtualizarDadosVendaPDV();
     /// Recomputes and saves the stored order; false when it is not stored.
     bool AtualizarTotalizadoresVenda();
-    /// Whether the receipt's order is stored.
+    /// Whether the receipt's order is stored and can be read back.
     bool ObterUltimaVendaPDV();
-    /// Replaces the stored order's instalments with those of `documentos`, filling blank card data of an instalment
-    /// from another of the same card transaction.
+    /// Replaces the stored order's instalments with those of `documentos`, stored under `idDoc`, all or none, filling
+    /// blank card data of an instalment from another of the same card transaction. Raises when they could not be
+    /// replaced, and when there are instalments and `idDoc` is not an order's id.
     void SincronizaParcelas(TDocumentos* documentos, int idDoc);
     /// Prices the lines by the company's active promotion tables, spending each promotion's limit on the newest lines.
     void ProcessarEValidarItensPromocionais();
@@ -97,10 +102,20 @@ private:
     void AjustaFormatosItens();
     /// Writes the line's values to the dataset's current row.
     void writeItemLine(const TCupomItem& item);
-    /// The order of the current sale, or a new one while the receipt has none.
+    /// The receipt's stored order; null while the receipt has none, and when it cannot be read back, whether the
+    /// database did not answer or the row is gone.
+    std::unique_ptr<TClassePedidoVenda> storedOrder() const;
+    /// The order of the current sale, or a new one while the receipt has none. Raises when the receipt's order
+    /// cannot be read back.
     std::unique_ptr<TClassePedidoVenda> pedido() const;
-    /// Raises without a receipt; opens the document when the receipt has no order yet.
-    void ensureDocumentOpen(const char* operacao);
+    /// The stored order of the sale; opens it when the receipt has none yet. Raises without a receipt, and when the
+    /// order can be neither stored nor read.
+    std::unique_ptr<TClassePedidoVenda> openOrder(const char* operacao);
+    /// The stored line of the receipt's order of that sequence, or one with id 0 when there is none. Raises when it
+    /// cannot be read.
+    std::unique_ptr<TClassePedidoVendaItens> storedLine(int sequencial) const;
+    /// Deletes the order's instalments and writes those given; raises when one is not written.
+    void replaceInstalments(TClassePedidoVenda& pedido, const TDocumentos* documentos, int idDoc);
     /// The seller, customer and emission data that closing and updating write alike.
     void writeParts(TClassePedidoVenda& pedido);
     /// Puts the promotional lines of the receipt back to their ordinary prices.

@@ -137,6 +137,11 @@ public:
     /// Makes up to `retryCount` attempts while there is a deadlock. For a lost transaction both log and give false.
     bool Commit(int retryCount);
     bool Rollback();
+    /// Runs `work` inside the transaction that is open, or else in one of its own that commits when `work` returns
+    /// and is rolled back when it raises, so that its writes are stored all or none; inside an open transaction a
+    /// `work` that raises has its own statements taken back and the rest left to the transaction's owner. Raises
+    /// without a connection, and passes on what `work` raises.
+    void RunInTransaction(const std::function<void()>& work);
     /// Changes nothing: only the programs that own a table take its locks.
     void BloquearReguistro(const QString& tabela, int campoId, const QString& login);
     void DesbloquearRegistro(const QString& tabela, int campoId);

@@ -1,5 +1,8 @@
+#include <atomic>
+
 #include "core/Log.h"
 #include "core/db/UDbUtil.h"
+#include "platform/Exception.h"
 #include "platform/db/Connection.h"
 #include "platform/os/Clock.h"
 #include "platform/text/Strings.h"
@@ -68,6 +71,47 @@ bool TDbUtil::Rollback() {
             return false;
         }
         throw Exception("Falha ao realizar rollback: " + message);
+    }
+}
+
+void TDbUtil::RunInTransaction(const std::function<void()>& work) {
+    if (!Conexao)
+        throw Exception("Não há conexão com o banco de dados.");
+    const auto guard = Conexao->lock();
+    if (Conexao->inTransaction()) {
+        // The owner of the transaction may still commit after the error: the savepoint takes this work's statements
+        // back, so that none of them is committed with the rest.
+        static std::atomic<unsigned> savepoints{0};
+        const QString savepoint = QString("SP_WORK_%1").arg(++savepoints);
+        Conexao->execute("SAVEPOINT " + savepoint);
+        try {
+            work();
+        } catch (...) {
+            try {
+                Conexao->execute("ROLLBACK TO SAVEPOINT " + savepoint);
+                Conexao->execute("RELEASE SAVEPOINT " + savepoint);
+            } catch (const std::exception&) {
+                // A transaction that lost its link takes everything back anyway; the work's error is the one to tell.
+            }
+            throw;
+        }
+        Conexao->execute("RELEASE SAVEPOINT " + savepoint);
+        return;
+    }
+    Conexao->startTransaction();
+    try {
+        work();
+        Conexao->commit();
+    } catch (...) {
+        // A refused commit leaves the transaction open; a broken link has ended it already.
+        if (Conexao->inTransaction()) {
+            try {
+                Conexao->rollback();
+            } catch (const std::exception&) {
+                // The work's own error is the one that matters to the caller.
+            }
+        }
+        throw;
     }
 }
 

@@ -328,6 +328,20 @@ TEST_F(PedidoVendaTest, CalcularSumsTheLinesThatAreNeitherCancelledNorBonus) {
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TDAV_PRE_VENDAI"), 4);
 }
 
+TEST_F(PedidoVendaTest, AnOrderWhoseLinesCannotBeReadRaisesInsteadOfTotallingOrDeletingNothing) {
+    pedido(1, 1);
+    linha(1, 1, 2, 10);
+    parcela(1, 1);
+    db.execute("UPDATE TDAV_PRE_VENDA SET VLR_PRODUTOS = 20, VLR_TOTAL = 20 WHERE ID = 1");
+    TClassePedidoVenda venda(1);
+    Sistema->DBUtil = std::make_shared<TDbUtil>();
+    EXPECT_THAT(errorOf([&] { venda.Calcular(); }), HasText("não pôde ser lido"));
+    EXPECT_DOUBLE_EQ(venda.VLR_PRODUTOS, 20);
+    EXPECT_DOUBLE_EQ(venda.VLR_TOTAL, 20);
+    EXPECT_THAT(errorOf([&] { venda.DeletarParcelas(); }), HasText("não pôde ser lido"));
+    EXPECT_THAT(errorOf([&] { venda.GetItens(); }), HasText("não pôde ser lido"));
+}
+
 TEST_F(PedidoVendaTest, DeletedLinesAndInstalmentsLeaveTheirListsForGood) {
     pedido(1, 1);
     linha(1, 1, 1, 10, 0, 1);
@@ -650,6 +664,40 @@ TEST_F(PedidoVendaTest, StatusRulesAndTheTotalsCheckReadTheirRows) {
 
     Sistema->DBUtil = std::make_shared<TDbUtil>();
     EXPECT_FALSE(TClassePedidoVenda::PermiteAlterar(0));
+}
+
+TEST_F(PedidoVendaTest, TheTotalsCheckPassesAnOrderThatTheSystemTotalledWithLineDiscounts) {
+    TClassePedidoVenda novo;
+    const struct { double qtdade, unitario, desconto; } linhas[] = {{2, 10, 1}, {3, 3.335, 0.5}, {1, 4, 0}};
+    for (const auto& [qtdade, unitario, desconto] : linhas) {
+        auto item = std::make_unique<TClassePedidoVendaItens>();
+        item->ID_PRODUTO = 10;
+        item->QTDADE = qtdade;
+        item->VLR_UNIT = unitario;
+        item->VLR_DESCONTO = desconto;
+        item->DECIMAIS_VALOR = 2;
+        novo.GetItens().Adicionar(std::move(item));
+    }
+    ASSERT_TRUE(novo.Salvar());
+    novo.Calcular();
+    ASSERT_TRUE(novo.Salvar());
+    EXPECT_DOUBLE_EQ(novo.VLR_PRODUTOS, 19 + 9.5 + 4);
+    EXPECT_TRUE(TClassePedidoVenda::ValidaTotaisPrevenda(novo.Id, true));
+
+    // The order's own discount and surcharge stay out of its products total, and a line whose discount was never
+    // written has none.
+    novo.VLR_DESCONTO = 3;
+    novo.VLR_ACRESCIMO = 1.5;
+    novo.Calcular();
+    ASSERT_TRUE(novo.Salvar());
+    db.execute("UPDATE TDAV_PRE_VENDAI SET VLR_DESCONTO = NULL WHERE VLR_DESCONTO = 0");
+    ASSERT_EQ(db.scalar("SELECT COUNT(*) FROM TDAV_PRE_VENDAI WHERE VLR_DESCONTO IS NULL").toInt(), 1);
+    EXPECT_DOUBLE_EQ(db.scalar("SELECT VLR_TOTAL FROM TDAV_PRE_VENDA WHERE ID = ?", {novo.Id}).toDouble(), 31);
+    EXPECT_TRUE(TClassePedidoVenda::ValidaTotaisPrevenda(novo.Id, true));
+
+    // The lines' gross sum is not the products total of an order with discounts.
+    db.execute("UPDATE TDAV_PRE_VENDA SET VLR_PRODUTOS = 34 WHERE ID = ?", {novo.Id});
+    EXPECT_FALSE(TClassePedidoVenda::ValidaTotaisPrevenda(novo.Id, true));
 }
 
 TEST_F(PedidoVendaTest, ListingsSelectTheirOrders) {

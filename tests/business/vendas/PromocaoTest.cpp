@@ -169,6 +169,25 @@ TEST_F(PromocaoTest, TheNewestTableWinsAndQuantitiesAreChecked) {
     EXPECT_EQ(aplicado(0, 22, 5, true), 6);
 }
 
+TEST_F(PromocaoTest, OnlyTheLoggedInCompanysTablesPriceItsLines) {
+    tabela(4, Vigencia::Atual);
+    item(1, 4, 7, 0, 5);
+    item(2, 4, 0, 3, 6);
+    // A newer table of another company, for the same price table, product and group, in force every day.
+    db.execute(
+        "INSERT INTO TTAB_PROMOCAO (ID, ID_EMPRESA, ID_REF_TAB_PRECO, SITUACAO, TODO_DIA) VALUES (9, ?, ?, 1, 1)",
+        {kEmpresa + 1, kTabPreco});
+    item(3, 9, 7, 0, 1);
+    item(4, 9, 0, 3, 1);
+    item(5, 9, 8, 0, 1);
+    EXPECT_EQ(aplicado(0, 7), 1);
+    EXPECT_EQ(aplicado(3, 0), 2);
+    EXPECT_EQ(aplicado(0, 8), 0) << "a product that only the other company promotes";
+
+    Sistema->_CodigoEmpresaLogada = kEmpresa + 1;
+    EXPECT_EQ(aplicado(0, 7), 3);
+}
+
 TEST_F(PromocaoTest, ThePromotionTextNamesTheGroupTheDiscountAndTheLimit) {
     const struct {
         TTipoBasePromocao tipo;

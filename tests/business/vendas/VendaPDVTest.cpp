@@ -1,5 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <random>
+#include <stop_token>
+#include <thread>
+
 #include "business/acesso/UClasseUsuario.h"
 #include "business/cadastros/UClasseEmpresasGrupoEmpresarial.h"
 #include "business/cadastros/UClassePessoa.h"
@@ -13,6 +22,7 @@
 #include "business/parametros/UClasseParamTerminal.h"
 #include "business/parametros/UClasseParametros.h"
 #include "business/vendas/UClasseCupomFiscal.h"
+#include "business/vendas/UClassePedidoVenda.h"
 #include "business/vendas/UClasseTabelaPromocaoItem.h"
 #include "business/vendas/UClasseVenda.h"
 #include "support/DataObjectFixture.h"
@@ -31,10 +41,11 @@ constexpr int kTabPreco = 1;
 /// company's point-of-sale parameters, on a database with every table that a sale writes.
 class VendaPDVTest : public DataObjectFixture {
 protected:
-    VendaPDVTest()
+    explicit VendaPDVTest(FirebirdServer& server = FirebirdServer::shared())
         : DataObjectFixture({"paises", "cidades", "enderecos_contatos", "entidades_auxiliares", "pessoas",
                              "itens_composicao", "itens_pedido_venda", "produtos", "estoque", "pagamentos",
-                             "pedidos_venda", "promocoes", "sequencia_atendimento", "param_pdv"}) {
+                             "pedidos_venda", "promocoes", "sequencia_atendimento", "param_pdv"},
+                            server) {
         Sistema->_CodigoEmpresaLogada = kEmpresa;
         Sistema->_LoginUsuarioLogado = "caixa1";
         db.execute("INSERT INTO TENTIDADE (ID, NOME_RAZAO) VALUES (?, 'CONSUMIDOR FINAL')", {kConsumidor});
@@ -108,6 +119,32 @@ protected:
         const std::unique_ptr<TCupomItem> linha = item(produto, qtdade, preco);
         linha->ID_Grupo = grupo;
         return venda.VendeItemPDV(*linha) && linha->id > 0;
+    }
+
+    /// Instalments of those values, one a month, paid in cash.
+    static std::unique_ptr<TDocumentos> parcelas(const std::vector<double>& valores) {
+        auto documentos = std::make_unique<TDocumentos>();
+        documentos->ID_TERMINAL = kTerminal;
+        documentos->ID_CAIXA = kCaixa;
+        for (const double valor : valores) {
+            auto parcela = std::make_unique<TDocumento>();
+            parcela->Parcela = documentos->GetNovaParcela();
+            parcela->valor = valor;
+            parcela->DataVencimento = DateTime(2026, 3, 5).addMonths(parcela->Parcela);
+            documentos->AddItem(std::move(parcela));
+        }
+        return documentos;
+    }
+
+    /// The values of the order's stored instalments, in their order.
+    QStringList parcelasGravadas(int pedido) {
+        QStringList valores;
+        for (const Row& row :
+             db.execute("SELECT VALOR FROM TDAV_PRE_VENDA_PARCELAS WHERE ID_DAV_PRE_VENDA = ? ORDER BY PARCELA",
+                        {pedido})
+                 .rows)
+            valores << QString::number(row[0].toDouble());
+        return valores;
     }
 
     /// The stored lines of the order: sequence, quantity, price, promotional price, flag, cancelled.
@@ -417,7 +454,7 @@ TEST_F(VendaPDVTest, ALineThatCannotBeStoredStaysOffTheReceiptAndTheScreen) {
     ASSERT_TRUE(venda.AbreDocumentoPDV());
     const std::shared_ptr<TDbUtil> banco = Sistema->DBUtil;
     Sistema->DBUtil.reset();
-    EXPECT_FALSE(vende(10, 1, 10));
+    EXPECT_THAT(errorOf([&] { vende(10, 1, 10); }), HasText("não pôde ser lido"));
     Sistema->DBUtil = banco;
     EXPECT_EQ(venda.CupomFiscal->QtdItens(), 0);
     EXPECT_EQ(venda.CupomFiscal->UltimoItem, 0);
@@ -553,6 +590,203 @@ TEST_F(VendaPDVTest, ASaleTakesItsDecimalsFromTheParametersOfItsKindOfEmitter) {
         EXPECT_EQ(venda.CDSItens().field("VL_TOTAL").displayFormat, "#,##0." + QString(caso.valor, '0'))
             << caso.emissor;
     }
+}
+
+TEST_F(VendaPDVTest, StoredInstalmentsAreReplacedAllOrNone) {
+    ASSERT_TRUE(venda.AbreDocumentoPDV());
+    const int pedido = venda.CupomFiscal->id;
+    venda.SincronizaParcelas(parcelas({10, 10}).get(), pedido);
+    ASSERT_EQ(parcelasGravadas(pedido), (QStringList{"10", "10"}));
+
+    // The database refuses the instalment whose number the generator holds.
+    db.execute("CREATE EXCEPTION E_PARCELA_RECUSADA 'parcela recusada'");
+    db.execute("CREATE SEQUENCE GEN_PARCELA_RECUSADA");
+    db.execute(
+        "CREATE TRIGGER T_PARCELA_RECUSADA FOR TDAV_PRE_VENDA_PARCELAS BEFORE INSERT AS BEGIN "
+        "IF (NEW.PARCELA = GEN_ID(GEN_PARCELA_RECUSADA, 0)) THEN EXCEPTION E_PARCELA_RECUSADA; END");
+    const std::unique_ptr<TDocumentos> novas = parcelas({7, 7, 7});
+    for (const int recusada : {1, 2, 3}) {
+        db.execute(QString("SET GENERATOR GEN_PARCELA_RECUSADA TO %1").arg(recusada));
+        EXPECT_THAT(errorOf([&] { venda.SincronizaParcelas(novas.get(), pedido); }), HasText("parcela recusada"))
+            << recusada;
+        EXPECT_EQ(parcelasGravadas(pedido), (QStringList{"10", "10"})) << recusada;
+    }
+    db.execute("SET GENERATOR GEN_PARCELA_RECUSADA TO 0");
+    venda.SincronizaParcelas(novas.get(), pedido);
+    EXPECT_EQ(parcelasGravadas(pedido), (QStringList{"7", "7", "7"}));
+
+    // Instalments given for no order are refused before the stored ones go.
+    EXPECT_THAT(errorOf([&] { venda.SincronizaParcelas(novas.get(), 0); }), HasText("sem pedido"));
+    EXPECT_EQ(parcelasGravadas(pedido), (QStringList{"7", "7", "7"}));
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TDAV_PRE_VENDA_PARCELAS").toInt(), 3);
+}
+
+TEST_F(VendaPDVTest, AStepThatCannotReadItsOrderRaisesAndStoresNothingElsewhere) {
+    venda.InicializaVenda();
+    ASSERT_TRUE(vende(10, 2, 10));
+    const int pedido = venda.CupomFiscal->id;
+    std::unique_ptr<TCupomItem> alterado = venda.CupomFiscal->GetItemBySequencia(1)->Clone();
+    alterado->Qtdade = 5;
+    const std::unique_ptr<TDocumentos> pagamento = parcelas({20});
+    const std::vector<std::pair<const char*, std::function<void()>>> passos{
+        {"AbreDocumentoPDV", [&] { venda.AbreDocumentoPDV(); }},
+        {"VendeItemPDV", [&] { vende(20, 1, 5); }},
+        {"AtualizaItemPDV", [&] { venda.AtualizaItemPDV(*alterado, true); }},
+        {"CancelaItemPDV", [&] { venda.CancelaItemPDV(1); }},
+        {"AtualizarDadosVendaPDV", [&] { venda.AtualizarDadosVendaPDV(); }},
+        {"AtualizarTotalizadoresVenda", [&] { venda.AtualizarTotalizadoresVenda(); }},
+        {"SincronizaParcelas", [&] { venda.SincronizaParcelas(pagamento.get(), pedido); }},
+        {"FechaVendaPDV", [&] { venda.FechaVendaPDV(); }},
+    };
+    const std::shared_ptr<TDbUtil> banco = Sistema->DBUtil;
+    const struct {
+        const char* caso;
+        std::function<void()> perde;
+        int pedidos;
+    } casos[] = {
+        {"the database does not answer", [] { Sistema->DBUtil.reset(); }, 1},
+        {"the order is gone", [&] { db.execute("DELETE FROM TDAV_PRE_VENDA WHERE ID = ?", {pedido}); }, 0},
+    };
+    for (const auto& [caso, perde, pedidos] : casos) {
+        perde();
+        for (const auto& [nome, passo] : passos)
+            EXPECT_THAT(errorOf(passo), HasText("não pôde ser lido")) << caso << ": " << nome;
+        // These two answer whether the order is stored, and one that cannot be read is not cancelled either.
+        EXPECT_FALSE(venda.ObterUltimaVendaPDV()) << caso;
+        EXPECT_FALSE(venda.CancelaVendaPDV()) << caso;
+        Sistema->DBUtil = banco;
+        EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TDAV_PRE_VENDA").toInt(), pedidos) << caso;
+        EXPECT_THAT(linhasGravadas(pedido), testing::ElementsAre("1 2 10 0 0 0")) << caso;
+        EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TDAV_PRE_VENDAI").toInt(), 1) << caso;
+        EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TDAV_PRE_VENDA_PARCELAS").toInt(), 0) << caso;
+        EXPECT_EQ(venda.CupomFiscal->id, pedido) << caso;
+        EXPECT_EQ(venda.CupomFiscal->QtdItens(), 1) << caso;
+    }
+
+    // Nor is a line that cannot be read taken for one that is not stored.
+    Sistema->DBUtil.reset();
+    EXPECT_THAT(errorOf([&] { venda.AtualizaItemPDV(*alterado, false); }), HasText("conexão"));
+    Sistema->DBUtil = banco;
+}
+
+/// A Firebird server of the test's own, made before the fixture that works on it, so that the test may kill it.
+struct OwnFirebirdServer {
+    FirebirdServer server;
+};
+
+class VendaPDVServerKilledTest : protected OwnFirebirdServer, public VendaPDVTest {
+protected:
+    VendaPDVServerKilledTest() : VendaPDVTest(OwnFirebirdServer::server) {}
+};
+
+TEST_F(VendaPDVServerKilledTest, SalesThatSucceedWhileTheServerIsKilledAreWholeAndNothingIsStoredOutsideThem) {
+    promocao(10, tdValor, 8, 3);
+    const unsigned semente = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(semente));
+
+    // Kills the server eight times at random moments. It starts again after a moment that the connection's recovery
+    // bridges, or after one longer than the recovery, during which the steps fail. The thread then waits for the end
+    // of the test, since the server dies with the thread that started it.
+    constexpr int kMortes = 8;
+    std::atomic<bool> matando{true};
+    QString falhaDoServidor;
+    std::jthread carrasco([&](const std::stop_token& parar) {
+        std::mt19937 sorteio(semente);
+        std::uniform_int_distribution<int> antes(100, 400);
+        std::uniform_int_distribution<int> breve(0, 150);
+        std::uniform_int_distribution<int> longa(800, 1200);
+        std::condition_variable_any acordar;
+        std::mutex mutex;
+        std::unique_lock<std::mutex> guarda(mutex);
+        // Whether the pause ran its course; a test that ends early cuts it short and stops the kills.
+        const auto pausa = [&](int milissegundos) {
+            return !acordar.wait_for(guarda, parar, std::chrono::milliseconds(milissegundos),
+                                     [&] { return parar.stop_requested(); });
+        };
+        try {
+            for (int morte = 0; morte < kMortes; ++morte) {
+                if (!pausa(antes(sorteio)))
+                    break;
+                server.kill();
+                const int ausencia = morte % 2 == 0 ? breve(sorteio) : longa(sorteio);
+                if (!pausa(ausencia))
+                    break;
+                server.start();
+            }
+        } catch (const std::exception& error) {
+            falhaDoServidor = messageOf(error);
+        }
+        matando = false;
+        acordar.wait(guarda, parar, [] { return false; });
+    });
+
+    // Sales go on while the server is killed, and a few more after; bounded in count and time whatever happens.
+    struct Concluida {
+        int pedido;
+        double total;
+    };
+    std::vector<Concluida> concluidas;
+    int falhas = 0;
+    int depois = 0;
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (int vendas = 0; vendas < 2000 && std::chrono::steady_clock::now() < limite && (matando || depois++ < 30);
+         ++vendas) {
+        try {
+            venda.InicializaVenda();
+            bool vendida = vende(10, 2, 10) && vende(10, 3, 10) && vende(20, 1, 5);
+            venda.ProcessarEValidarItensPromocionais();
+            const double total = venda.CupomFiscal->VlrTotal;
+            venda.SincronizaParcelas(parcelas({total / 2, total / 2}).get(), venda.CupomFiscal->id);
+            vendida = venda.FechaVendaPDV() && vendida;
+            if (vendida)
+                concluidas.push_back({venda.CupomFiscal->id, total});
+            else
+                ++falhas;
+        } catch (const std::exception&) {
+            ++falhas;
+            // A server that is away fails each step at once: the count of sales must not run out before the kills.
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    ASSERT_FALSE(matando) << "the sales ran out before the kills";
+    ASSERT_EQ(falhaDoServidor, "") << "the server did not start again";
+    // What the lost server showed the operator is expected here.
+    shownErrors();
+    RecordProperty("concluidas", static_cast<int>(concluidas.size()));
+    RecordProperty("falhas", falhas);
+    EXPECT_GT(falhas, 0) << "no sale met a killed server";
+    EXPECT_GT(concluidas.size(), 20u);
+
+    Connection leitura(db.parameters());
+    const auto contagem = [&](const QString& sql, const QVariantList& valores = {}) {
+        return leitura.execute(sql, valores).scalar().toInt();
+    };
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM TDAV_PRE_VENDAI I "
+                       "WHERE NOT EXISTS (SELECT 1 FROM TDAV_PRE_VENDA P WHERE P.ID = I.ID_DAV_PRE_VENDA)"),
+              0)
+        << "lines under no order";
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM TDAV_PRE_VENDA_PARCELAS I "
+                       "WHERE NOT EXISTS (SELECT 1 FROM TDAV_PRE_VENDA P WHERE P.ID = I.ID_DAV_PRE_VENDA)"),
+              0)
+        << "instalments under no order";
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM TDAV_PRE_VENDA WHERE ID_TERMINAL IS DISTINCT FROM ?", {kTerminal}), 0)
+        << "orders of no terminal";
+    int inteiras = 0;
+    for (const auto& [pedido, total] : concluidas) {
+        const Row gravado =
+            leitura.execute("SELECT STATUS, VLR_PRODUTOS, VLR_TOTAL FROM TDAV_PRE_VENDA WHERE ID = ?", {pedido})
+                .rows.at(0);
+        const bool inteira =
+            gravado[0].toInt() == 1 && std::abs(gravado[1].toDouble() - total) < 0.005 &&
+            std::abs(gravado[2].toDouble() - total) < 0.005 &&
+            contagem("SELECT COUNT(*) FROM TDAV_PRE_VENDAI WHERE ID_DAV_PRE_VENDA = ? AND CANCELADO = 0", {pedido}) ==
+                3 &&
+            contagem("SELECT COUNT(*) FROM TDAV_PRE_VENDA_PARCELAS WHERE ID_DAV_PRE_VENDA = ?", {pedido}) == 2 &&
+            TClassePedidoVenda::ValidaTotaisPrevenda(pedido, true);
+        EXPECT_TRUE(inteira) << "order " << pedido;
+        inteiras += inteira ? 1 : 0;
+    }
+    EXPECT_EQ(inteiras, static_cast<int>(concluidas.size()));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "DbFixture.h"
+#include "platform/Exception.h"
 
 namespace novaprox {
 namespace {
@@ -35,6 +36,57 @@ TEST_F(TransactionsTest, AnExplicitTransactionGroupsStatements) {
     EXPECT_TRUE(util.Commit(1));
     EXPECT_EQ(db.scalar("SELECT LIST(PASSO) FROM PASSOS"), "b");
     EXPECT_EQ(dbLog(), "");
+}
+
+TEST_F(TransactionsTest, WorkInATransactionIsStoredAllOrNoneOnItsOwnOrInsideAnother) {
+    EXPECT_THAT(errorOf([] { TDbUtil().RunInTransaction([] {}); }), HasText("conexão"));
+    ASSERT_TRUE(util.Connect());
+    const auto passo = [&](const char* nome) { connection.execute("INSERT INTO PASSOS VALUES (?)", {nome}); };
+    const auto falha = [] { throw Exception("recusado"); };
+    const auto passos = [&] {
+        return db.scalar("SELECT LIST(PASSO, '') FROM (SELECT PASSO FROM PASSOS ORDER BY PASSO)").toString();
+    };
+
+    // On its own: committed when the work returns, rolled back when it raises, and the error reaches the caller.
+    util.RunInTransaction([&] { passo("a"); });
+    EXPECT_THAT(errorOf([&] {
+                    util.RunInTransaction([&] {
+                        passo("b");
+                        falha();
+                    });
+                }),
+                HasText("recusado"));
+    EXPECT_FALSE(connection.inTransaction());
+    EXPECT_EQ(passos(), "a");
+
+    // Inside a transaction that the caller opened: the work commits nothing, and a work that raises takes back its
+    // own statements only, however deep, so that what the owner commits has none of them.
+    ASSERT_TRUE(util.StartTransaction());
+    passo("c");
+    util.RunInTransaction([&] { passo("d"); });
+    EXPECT_THAT(errorOf([&] {
+                    util.RunInTransaction([&] {
+                        passo("e");
+                        util.RunInTransaction([&] { passo("f"); });
+                        falha();
+                    });
+                }),
+                HasText("recusado"));
+    util.RunInTransaction([&] {
+        passo("g");
+        EXPECT_THAT(errorOf([&] {
+                        util.RunInTransaction([&] {
+                            passo("h");
+                            falha();
+                        });
+                    }),
+                    HasText("recusado"));
+        passo("i");
+    });
+    EXPECT_TRUE(connection.inTransaction());
+    EXPECT_EQ(passos(), "a") << "nothing is committed before the owner commits";
+    ASSERT_TRUE(util.Commit(1));
+    EXPECT_EQ(passos(), "acdgi");
 }
 
 TEST_F(TransactionsTest, RecordLocks) {
