@@ -5,6 +5,8 @@
 #include <QDirIterator>
 #include <QProcess>
 
+#include <thread>
+
 #include "RunFixture.h"
 #include "platform/os/Files.h"
 #include "support/Testing.h"
@@ -67,30 +69,48 @@ public:
         int failing = 0;
         bool hit = false;
         QString brokenPath;
-        const auto take = [&] { return ++chances == step ? (hit = true) : false; };
-        if (fault <= Fault::WrongContent) {
-            harness.server.intercept([&, this](const ReceivedRequest& request) -> std::optional<Reply> {
-                const std::scoped_lock lock(mutex);
-                if (brokenPath.isEmpty() && take())
-                    brokenPath = request.path;
-                if (request.path != brokenPath)
-                    return std::nullopt;
-                QFile file(harness.served.path() + request.path);
-                const QByteArray body = file.open(QFile::ReadOnly) ? file.readAll() : QByteArray(1000, 'x');
-                switch (fault) {
-                    case Fault::CutTransfer:
-                        return Reply{body, "application/octet-stream", 200, {}, Reply::Delivery::Cut};
-                    case Fault::StalledTransfer:
-                        return Reply{body, "application/octet-stream", 200, {}, Reply::Delivery::Stalled};
-                    case Fault::HttpError: return Reply::error(503);
-                    default: return Reply{QByteArray(body).replace('v', 'w')};
-                }
-            });
-        } else {
+        // The files whose requests the server holds for a moment.
+        int onTheWay = 0;
+        // Called with the mutex held: several files are on the way at once.
+        const auto take = [&] {
+            if (++chances != step)
+                return false;
+            hit = true;
+            if (onTheWay > 0)
+                ++faultsAmongOthers;
+            return true;
+        };
+        harness.server.intercept([&, this](const ReceivedRequest& request) -> std::optional<Reply> {
+            const bool file = !request.path.contains(".qbel");
+            std::unique_lock lock(mutex);
+            if (fault <= Fault::WrongContent && brokenPath.isEmpty() && take())
+                brokenPath = request.path;
+            const bool broken = request.path == brokenPath;
+            onTheWay += file;
+            lock.unlock();
+            // Long enough for the transfers on the way to overlap.
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            lock.lock();
+            onTheWay -= file;
+            if (!broken)
+                return std::nullopt;
+            QFile body(harness.served.path() + request.path);
+            const QByteArray content = body.open(QFile::ReadOnly) ? body.readAll() : QByteArray(1000, 'x');
+            switch (fault) {
+                case Fault::CutTransfer:
+                    return Reply{content, "application/octet-stream", 200, {}, Reply::Delivery::Cut};
+                case Fault::StalledTransfer:
+                    return Reply{content, "application/octet-stream", 200, {}, Reply::Delivery::Stalled};
+                case Fault::HttpError: return Reply::error(503);
+                default: return Reply{QByteArray(content).replace('v', 'w')};
+            }
+        });
+        if (fault > Fault::WrongContent) {
             static const QMap<Fault, const char*> operations{
                 {Fault::FullDisk, "write"}, {Fault::RefusedRename, "rename"}, {Fault::FailedBackup, "copy"}};
             const char* wanted = operations.value(fault);
             faults::install([&, wanted](const char* operation) {
+                const std::scoped_lock lock(mutex);
                 if (fault == Fault::Kill) {
                     if (take())
                         ::_exit(3);
@@ -166,6 +186,8 @@ public:
     QTemporaryDir snapshot;
     QMap<QString, QByteArray> version1;
     std::mutex mutex;
+    /// The faults that fell while another file was on the way.
+    int faultsAmongOthers = 0;
 };
 
 void sweepOver(TTipoTerminalAtualizacao mode, std::initializer_list<Fault> faults) {
@@ -190,6 +212,7 @@ void sweepOver(TTipoTerminalAtualizacao mode, std::initializer_list<Fault> fault
         }
         EXPECT_GT(step, 3) << nameOf(fault);
     }
+    EXPECT_GT(sweep.faultsAmongOthers, 0) << "no fault fell while other files were on the way";
 }
 
 TEST(UpdateSweep, WhereverATerminalsRunFailsOrDiesEveryFileIsWholeAndTheNextRunConverges) {
