@@ -101,9 +101,10 @@ void DownloadQueue::work(Downloader& downloader, HeldView& held) {
             if (closing_ || started_ == files_.size())
                 return;
             index = started_++;
-            // Downloading one file after another, a file is never replaced before the one before it was taken.
+            // Downloading one file after another, a file is never replaced before the caller is done with the one
+            // before it: it waits for the caller to ask for a later file.
             const std::ptrdiff_t before = sameDestination_[index];
-            changed_.wait(lock, [&] { return closing_ || before < 0 || taken_ > static_cast<size_t>(before); });
+            changed_.wait(lock, [&] { return closing_ || before < 0 || turn_ > before; });
             if (closing_)
                 return;
         }
@@ -133,8 +134,9 @@ DownloadQueue::Outcome DownloadQueue::next() {
     {
         const std::scoped_lock lock(mutex_);
         index = taken_;
+        turn_ = static_cast<std::ptrdiff_t>(index);
     }
-    turn_ = static_cast<std::ptrdiff_t>(index);
+    changed_.notify_all();
     for (bool done = false; !done;) {
         std::vector<Shown> shown;
         {
@@ -153,7 +155,6 @@ DownloadQueue::Outcome DownloadQueue::next() {
         record = std::move(records_[index]);
         ++taken_;
     }
-    changed_.notify_all();
     if (record.failure)
         std::rethrow_exception(record.failure);
     return record.outcome;

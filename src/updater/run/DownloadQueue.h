@@ -69,7 +69,8 @@ private:
     RunView& view_;
     const std::atomic<bool>& goOn_;
     std::vector<File> files_;
-    /// For each file, the one before it with the same destination, which it must not overwrite before it is taken.
+    /// For each file, the one before it with the same destination, which it must not overwrite while the caller may
+    /// still be at it; -1 when none.
     std::vector<std::ptrdiff_t> sameDestination_;
 
     mutable std::mutex mutex_;

@@ -399,6 +399,31 @@ TEST(UpdateRun, AStopRequestDuringTheDownloadsEndsTheTransfersOnTheWayAndSwapsNo
         << "nothing of the files whose turn never came, no swap, and a second pass that stops at once";
 }
 
+TEST(UpdateRun, AFileThatTheListNamesTwiceIsFetchedAgainOnlyOnceTheFirstCopyIsUnpacked) {
+    RunHarness harness(ttaServidor);
+    harness.installSupportFiles();
+    harness.state.primeiraPassagem = false;
+    harness.distribution->put(kProgram, "program v1");
+    harness.distribution->put(kReport, "report v1");
+    harness.distribution->publish();
+    const QString versions = harness.served.path() + "/update3/versao.qbel";
+    GravaListaVersoes(versions, LeListaVersoes(versions) << harness.distribution->lineOf(kProgram));
+    QStringList seenBySecondCopy;
+    harness.server.intercept([&](const ReceivedRequest& request) -> std::optional<Reply> {
+        if (request.path == "/update3/Sistema/ZRV.exe.zip" && harness.server.requests(request.path).size() == 2)
+            seenBySecondCopy = harness.view->log();
+        return std::nullopt;
+    });
+
+    harness.run();
+
+    EXPECT_THAT(seenBySecondCopy, Contains("Info: Descompactando arquivo: ZRV.exe.zip"));
+    EXPECT_THAT(seenBySecondCopy, Contains("Info: Baixando (2/3): Relatorios\\NFe\\DANFE.fr3"));
+    EXPECT_EQ(harness.folder.read("ZRV.exe"), "program v1");
+    EXPECT_THAT(harness.view->lines(logErro).filter("Falha ao baixar arquivo staged"), IsEmpty());
+    EXPECT_THAT(harness.view->lines(logErro).filter("descompactar"), IsEmpty());
+}
+
 TEST(UpdateRun, InstallerModeLaysDownTheBaseAndRunsOnlyTheInstallerThatTheDeploymentNames) {
     for (const bool trusted : {true, false}) {
         RunHarness harness(ttaServidor);
