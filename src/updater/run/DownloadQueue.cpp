@@ -66,13 +66,8 @@ DownloadQueue::DownloadQueue(RunView& view, const std::atomic<bool>& goOn, const
     for (size_t number = 0; number < count; ++number) {
         HeldView& held = *views_.emplace_back(std::make_unique<HeldView>(*this));
         // The first transfer goes on with the connection that is already open; each other one keeps its own.
-        Downloader& own = *downloaders_.emplace_back(number == 0 ? std::make_unique<Downloader>(held, goOn_, downloader)
-                                                                 : std::make_unique<Downloader>(held, goOn_));
-        if (number > 0) {
-            own.timeouts = downloader.timeouts;
-            own.flush = downloader.flush;
-            own.hashing = downloader.hashing;
-        }
+        const auto connection = number == 0 ? Downloader::Connection::Shared : Downloader::Connection::Own;
+        Downloader& own = *downloaders_.emplace_back(std::make_unique<Downloader>(held, goOn_, downloader, connection));
         own.abandoned = [this, &held] { return abandoned(held.index); };
     }
     for (size_t number = 0; number < count; ++number)

@@ -94,13 +94,13 @@ private:
 Downloader::Downloader(RunView& view, const std::atomic<bool>& goOn)
     : view_(view), goOn_(goOn), client_(std::make_shared<HttpClient>()) {}
 
-Downloader::Downloader(RunView& view, const std::atomic<bool>& goOn, const Downloader& other)
+Downloader::Downloader(RunView& view, const std::atomic<bool>& goOn, const Downloader& other, Connection connection)
     : flush(other.flush),
       hashing(other.hashing),
       timeouts(other.timeouts),
       view_(view),
       goOn_(goOn),
-      client_(other.client_) {}
+      client_(connection == Connection::Shared ? other.client_ : std::make_shared<HttpClient>()) {}
 
 Downloader::~Downloader() = default;
 

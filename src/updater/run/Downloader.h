@@ -25,9 +25,11 @@ public:
 
     /// `goOn` is the run's go-on flag, read before each attempt.
     Downloader(RunView& view, const std::atomic<bool>& goOn);
-    /// A downloader that takes over the connection and the settings of `other`, which must not download while this
-    /// one does.
-    Downloader(RunView& view, const std::atomic<bool>& goOn, const Downloader& other);
+    /// Whether a downloader made from another goes on with the other's connection, which then must not download
+    /// while this one does, or opens its own.
+    enum class Connection { Shared, Own };
+    /// A downloader with the settings and the time-outs of `other`.
+    Downloader(RunView& view, const std::atomic<bool>& goOn, const Downloader& other, Connection connection);
     ~Downloader();
 
     /// Fetches `endereco` into `destino`, up to three attempts. True when the server answered 200 with the whole body
