@@ -482,7 +482,8 @@ void UpdateRun::BaixaArquivos(Pass& pass) {
             view_.AdicionaLog("Falha ao baixar arquivo staged: " + path, logErro);
         }
     };
-    // Several files are on the way at once; each is taken in the list's order, and shows what it showed then.
+    // Several files are on the way at once; the run takes them in the list's order, and each shows then what its
+    // download showed.
     std::vector<DownloadQueue::File> files;
     for (const DownloadEntry& entry : pass.entries)
         files.push_back({entry.endereco, StagedName(pass.staging, entry), fileNameOf(StagedPath(entry))});

@@ -366,17 +366,19 @@ TEST(UpdateRun, AStopRequestDuringTheDownloadsEndsTheTransfersOnTheWayAndSwapsNo
         harness.distribution->put("/" + name, name.toUtf8() + " v2");
     harness.distribution->publish();
     const auto requested = [&](const QString& name) { return harness.server.requests("/update/" + name).size(); };
+    std::atomic<int> stalled = 0;
     harness.server.intercept([&](const ReceivedRequest& request) -> std::optional<Reply> {
         if (request.path == "/update/A.dll") {
             // The stop comes while the first file is on the way and the three after it are too.
-            for (int wait = 0; wait < 250 && requested("B.dll") + requested("C.dll") + requested("D.dll") < 3; ++wait)
+            for (int wait = 0; wait < 250 && stalled < 3; ++wait)
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             harness.state._semaforo = false;
             return std::nullopt;
         }
-        if (request.path.endsWith(".dll"))
-            return Reply{"stalled", "application/octet-stream", 200, {}, Reply::Delivery::Stalled};
-        return std::nullopt;
+        if (!request.path.endsWith(".dll"))
+            return std::nullopt;
+        ++stalled;
+        return Reply{"stalled", "application/octet-stream", 200, {}, Reply::Delivery::Stalled};
     });
     QElapsedTimer timer;
     timer.start();
