@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QSet>
 
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -295,20 +296,19 @@ TEST(UpdateRun, FourFilesAreOnTheWayAtOnceWhileTheWindowSeesThemOneAfterAnother)
         harness.distribution->put("/" + nameOf(number), QByteArray(1000 * number, char('a' + number)));
     harness.distribution->publish();
     std::mutex mutex;
+    std::condition_variable changed;
     int inFlight = 0;
     int most = 0;
     harness.server.intercept([&](const ReceivedRequest& request) -> std::optional<Reply> {
         if (!request.path.startsWith("/update/F"))
             return std::nullopt;
-        {
-            const std::scoped_lock lock(mutex);
-            most = std::max(most, ++inFlight);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        {
-            const std::scoped_lock lock(mutex);
-            --inFlight;
-        }
+        std::unique_lock lock(mutex);
+        most = std::max(most, ++inFlight);
+        changed.notify_all();
+        // The first files are held until four are on the way, or long enough to see that they never are.
+        changed.wait_for(lock, std::chrono::seconds(1), [&] { return most >= 4; });
+        --inFlight;
+        lock.unlock();
         if (request.path == "/update/F03.dll")
             return Reply::error(503);
         if (request.path == "/update/F05.dll")
@@ -319,6 +319,7 @@ TEST(UpdateRun, FourFilesAreOnTheWayAtOnceWhileTheWindowSeesThemOneAfterAnother)
     EXPECT_FALSE(harness.run());
 
     EXPECT_EQ(most, 4);
+    EXPECT_EQ(harness.clock.slept(), std::chrono::milliseconds(2000)) << "the pauses after the failed attempts";
     QSet<int> connections;
     for (const ReceivedRequest& request : harness.server.requests())
         connections.insert(request.clientPort);
