@@ -19,7 +19,8 @@ class RunView;
 /// Downloads the files of a list on up to four connections at once, ahead of the caller, who takes them one by one in
 /// the list's order. What a download shows (log lines, status, progress) reaches the caller's view only when the caller
 /// takes that file, and from then on as it comes: the window sees what downloading the files one after another would
-/// show. For the thread that creates it.
+/// show. When the go-on flag falls, the downloads of the files whose turn has not come end at once and no other starts;
+/// the file whose turn it is ends as Download ends it. For the thread that creates it.
 class DownloadQueue {
 public:
     static constexpr int kInFlight = 4;
