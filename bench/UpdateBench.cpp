@@ -1,5 +1,6 @@
 // A terminal brought up to date from nginx on loopback, with its window open: 5,000 files of 1 GB in all (40 of 22 MB,
-// the rest 24 KB). Prints each figure beside the peer that it must beat.
+// the rest 24 KB); and a first install of 400 files of 24 KB from a source that answers every request 20 ms late.
+// Prints each figure beside the peer that it must beat.
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -14,12 +15,14 @@
 
 #include <cstdio>
 #include <random>
+#include <thread>
 
 #include "core/USistemaInfo.h"
 #include "platform/os/Digest.h"
 #include "platform/os/Files.h"
 #include "platform/text/IniFile.h"
 #include "platform/widgets/Edits.h"
+#include "support/HttpServer.h"
 #include "support/ProgramFolder.h"
 #include "updater/forms/UFrmNovaprox.h"
 #include "updater/run/RunDatabase.h"
@@ -33,6 +36,8 @@ constexpr int kFiles = 5000;
 constexpr int kLargeFiles = 40;
 constexpr qint64 kLargeSize = qint64{22} * 1024 * 1024;
 constexpr qint64 kSmallSize = qint64{24} * 1024;
+constexpr int kDistantFiles = 400;
+constexpr std::chrono::milliseconds kRoundTrip{20};
 
 /// A terminal has no database to ask.
 class NoDatabase : public RunDatabase {
@@ -111,7 +116,7 @@ public:
                            "  default_type application/octet-stream; client_body_temp_path \"%1/body\";\n"
                            "  proxy_temp_path \"%1/proxy\"; fastcgi_temp_path \"%1/fastcgi\";\n"
                            "  uwsgi_temp_path \"%1/uwsgi\"; scgi_temp_path \"%1/scgi\";\n"
-                           "  server { listen 127.0.0.1:%2; root \"%3\"; } }\n")
+                           "  server { listen 127.0.0.1:%2; root \"%3\"; autoindex on; } }\n")
                        .arg(work)
                        .arg(port_)
                        .arg(root)
@@ -138,6 +143,7 @@ double seconds(const QElapsedTimer& timer) {
     return static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
 
+/// Seconds that a peer takes; one that fails gives no figure.
 double timed(const QString& program, const QStringList& arguments) {
     QElapsedTimer timer;
     timer.start();
@@ -145,7 +151,10 @@ double timed(const QString& program, const QStringList& arguments) {
     process.setStandardOutputFile(QProcess::nullDevice());
     process.start(program, arguments);
     process.waitForFinished(-1);
-    return seconds(timer);
+    const double taken = seconds(timer);
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        throw Exception(program + " failed: " + QString::fromLocal8Bit(process.readAllStandardError()).right(2000));
+    return taken;
 }
 
 /// The peak resident memory of this process since the last reset, in MiB.
@@ -239,6 +248,24 @@ int bench() {
     QDir(work.path() + "/curl").removeRecursively();
     timed("sync", {});
 
+    // The other peer: rclone copies the same files over four transfers at once, then checks them against their digests.
+    QFile sums(work.path() + "/md5.txt");
+    sums.open(QFile::WriteOnly);
+    for (int index = 0; index < kFiles; ++index)
+        sums.write(
+            QString("%1  %2\n")
+                .arg(lines[index].section(' ', 1, 1).toLower(), QString(listedPath(index)).replace('\\', '/').mid(1))
+                .toUtf8());
+    sums.close();
+    const QString rcloneConfig = work.path() + "/rclone.conf";
+    QFile(rcloneConfig).open(QFile::WriteOnly);
+    const QString copied = work.path() + "/rclone";
+    const double rcloneCopy = timed("rclone", {"copy", "--config", rcloneConfig, "--http-url", nginx.url("/full"),
+                                               "--include", "/Arquivos/**", ":http:", copied});
+    const double rcloneCheck = timed("rclone", {"checksum", "--config", rcloneConfig, "md5", sums.fileName(), copied});
+    QDir(copied).removeRecursively();
+    timed("sync", {});
+
     Terminal terminal(nginx.url("/full/"));
     resetPeakMemory();
     const double first = terminal.run();
@@ -252,12 +279,25 @@ int bench() {
     many.run();
     const double manyLines = many.run();
 
+    // A distant source: every request is answered a round trip late.
+    HttpServer distant;
+    distant.serveFolder(root);
+    distant.intercept([](const ReceivedRequest&) -> std::optional<Reply> {
+        std::this_thread::sleep_for(kRoundTrip);
+        return std::nullopt;
+    });
+    Terminal fresh(distant.url("/lines400/"));
+    const double distantFirst = fresh.run();
+    const double oneAfterAnother = kDistantFiles * std::chrono::duration<double>(kRoundTrip).count();
+
     report("first run, both passes", first, "curl + md5sum + sync", curl + md5sum + sync, 1.0);
+    report("first run, both passes", first, "rclone copy + rclone checksum", rcloneCopy + rcloneCheck, 1.0);
     report("a run with nothing to do", idle, "md5sum", md5sum, 0.3);
     std::printf("%-44s %8.1f MiB (at most 150) %s\n", "peak memory of the first run", memory,
                 memory < 150 ? "ok" : "MISSED");
     std::printf("%-44s %8.3f s for 400 lines, %.3f s for 4,000: ratio %.1f (about 10)\n",
                 "nothing to do, ten times the lines", fewLines, manyLines, manyLines / fewLines);
+    report("first install, 400 files 20 ms away", distantFirst, "400 round trips one by one", oneAfterAnother, 0.4);
     return 0;
 }
 

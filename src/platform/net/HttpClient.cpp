@@ -20,6 +20,7 @@ using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 constexpr long kBufferSize = 512L * 1024;
 constexpr long kMaxRedirects = 10;
 constexpr std::chrono::milliseconds kLongestWait{250};
+constexpr std::chrono::milliseconds kAbandonedCheck{50};
 constexpr qsizetype kMaxBodyInMemory = qsizetype{64} * 1024 * 1024;
 
 template <class Handle>
@@ -148,11 +149,14 @@ private:
     CURLcode drive(CURLM* connections) {
         check(curl_multi_add_handle(connections, handle_));
         const auto remove = qScopeGuard([&] { curl_multi_remove_handle(connections, handle_); });
-        const auto wait = static_cast<int>(std::min(request_.responseTimeout, kLongestWait).count());
+        const auto longest = request_.abandoned ? kAbandonedCheck : kLongestWait;
+        const auto wait = static_cast<int>(std::min(request_.responseTimeout, longest).count());
         for (int count = 0;;) {
             check(curl_multi_perform(connections, &count));
             if (const CURLMsg* finished = curl_multi_info_read(connections, &count))
                 return finished->data.result;
+            if (request_.abandoned && request_.abandoned())
+                throw HttpError("Transferência abandonada.");
             watchSilence();
             check(curl_multi_poll(connections, nullptr, 0, wait, nullptr));
         }

@@ -41,6 +41,8 @@ struct HttpRequest {
     std::optional<ClientCertificate> clientCertificate;
     /// Keeps even the host's name out of error messages.
     bool secretAddress = false;
+    /// Asked on the calling thread while the exchange lasts, at least every 50 ms: true ends it with HttpError.
+    std::function<bool()> abandoned;
 };
 
 struct HttpResponse {

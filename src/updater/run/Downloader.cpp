@@ -26,6 +26,7 @@ constexpr qint64 kHtmlTestBelow = 30000;
 constexpr qsizetype kHtmlTestBytes = 255;
 constexpr std::chrono::milliseconds kProgressInterval{100};
 constexpr qsizetype kStatusNameLength = 100;
+constexpr std::chrono::milliseconds kAbandonedCheck{50};
 
 bool isStrictKind(const QString& destino) {
     static const QStringList kinds{".zip", ".exe", ".dll", ".qbel", ".fr3"};
@@ -91,7 +92,15 @@ private:
 }  // namespace
 
 Downloader::Downloader(RunView& view, const std::atomic<bool>& goOn)
-    : view_(view), goOn_(goOn), client_(std::make_unique<HttpClient>()) {}
+    : view_(view), goOn_(goOn), client_(std::make_shared<HttpClient>()) {}
+
+Downloader::Downloader(RunView& view, const std::atomic<bool>& goOn, const Downloader& other, Connection connection)
+    : flush(other.flush),
+      hashing(other.hashing),
+      timeouts(other.timeouts),
+      view_(view),
+      goOn_(goOn),
+      client_(connection == Connection::Shared ? other.client_ : std::make_shared<HttpClient>()) {}
 
 Downloader::~Downloader() = default;
 
@@ -103,20 +112,31 @@ bool Downloader::Download(const QString& endereco, const QString& destino, const
     QDir().mkpath(folderOf(destino));
 
     for (int number = 1; number <= kAttempts; ++number) {
-        if (!goOn_)
+        if (!goOn_ || isAbandoned())
             return false;
         switch (attempt(endereco, destino, nomeArquivo, strict, number)) {
             case Outcome::Success:
                 view_.SafeSetStatus("Download do arquivo " + nomeArquivo.left(kStatusNameLength) + " concluido.");
                 return true;
-            case Outcome::Missing: return false;
+            case Outcome::Missing:
+            case Outcome::Abandoned: return false;
             case Outcome::Failed:
                 if (number < kAttempts)
-                    sleepFor(timeouts.retryPause);
+                    pauseBeforeRetry();
                 break;
         }
     }
     return false;
+}
+
+void Downloader::pauseBeforeRetry() const {
+    if (!abandoned) {
+        sleepFor(timeouts.retryPause);
+        return;
+    }
+    // In slices, so that abandoning the download never waits for the pause to end.
+    for (auto left = timeouts.retryPause; left.count() > 0 && !isAbandoned(); left -= kAbandonedCheck)
+        sleepFor(std::min(left, kAbandonedCheck));
 }
 
 Downloader::Outcome Downloader::attempt(const QString& endereco, const QString& destino, const QString& nomeArquivo,
@@ -127,6 +147,7 @@ Downloader::Outcome Downloader::attempt(const QString& endereco, const QString& 
     request.headers = {"Cache-Control: no-cache, no-store, must-revalidate", "Pragma: no-cache", "Expires: 0"};
     request.connectTimeout = timeouts.connection;
     request.responseTimeout = strict ? timeouts.strictResponse : timeouts.otherResponse;
+    request.abandoned = abandoned;
 
     PartFile part(destino, extensionOf(destino).compare(".exe", Qt::CaseInsensitive) == 0);
     Digest digest(Digest::Algorithm::Md5);
@@ -155,6 +176,8 @@ Downloader::Outcome Downloader::attempt(const QString& endereco, const QString& 
             throw HttpError("Conexão interrompida.");
         response = client_->stream(request, sink, progress);
     } catch (const Exception& error) {
+        if (isAbandoned())
+            return Outcome::Abandoned;
         view_.AdicionaLog(
             "Erro na requisicao HTTP (" + nomeArquivo + " - Tentativa " + attemptText + "): " + error.Message(),
             logErro);

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace novaprox {
@@ -24,6 +25,11 @@ public:
 
     /// `goOn` is the run's go-on flag, read before each attempt.
     Downloader(RunView& view, const std::atomic<bool>& goOn);
+    /// Whether a downloader made from another goes on with the other's connection, which then must not download
+    /// while this one does, or opens its own.
+    enum class Connection { Shared, Own };
+    /// A downloader with the settings and the time-outs of `other`.
+    Downloader(RunView& view, const std::atomic<bool>& goOn, const Downloader& other, Connection connection);
     ~Downloader();
 
     /// Fetches `endereco` into `destino`, up to three attempts. True when the server answered 200 with the whole body
@@ -41,15 +47,20 @@ public:
     /// Compute `md5` as the file arrives.
     bool hashing = true;
     Timeouts timeouts;
+    /// Asked on the downloading thread while a download lasts: true ends it at once, and Download returns false
+    /// without a further line, since nobody wants the file any more.
+    std::function<bool()> abandoned;
 
 private:
-    enum class Outcome { Success, Missing, Failed };
+    enum class Outcome { Success, Missing, Failed, Abandoned };
     Outcome attempt(const QString& endereco, const QString& temporario, const QString& nomeArquivo, bool strict,
                     int attemptNumber);
+    bool isAbandoned() const { return abandoned && abandoned(); }
+    void pauseBeforeRetry() const;
 
     RunView& view_;
     const std::atomic<bool>& goOn_;
-    std::unique_ptr<HttpClient> client_;
+    std::shared_ptr<HttpClient> client_;
 };
 
 }  // namespace novaprox

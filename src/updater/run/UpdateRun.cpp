@@ -24,6 +24,7 @@
 #include "platform/text/Strings.h"
 #include "updater/run/Backup.h"
 #include "updater/run/ChildPrograms.h"
+#include "updater/run/DownloadQueue.h"
 #include "updater/run/Downloader.h"
 #include "updater/run/ModoInstalador.h"
 #include "updater/run/RunDatabase.h"
@@ -39,6 +40,16 @@ using namespace std::chrono_literals;
 constexpr auto kCloseProgramsPause = 1000ms;
 constexpr qint64 kStatusInterval = 100;
 constexpr int kLogEvery = 500;
+
+/// The path that a file travels under, which names it in the log.
+QString StagedPath(const DownloadEntry& entry) {
+    return entry.relativePath() + (entry.compactado ? ".zip" : "");
+}
+
+/// Where a file is downloaded to. The path was confined to the program folder, and the staging folder made afresh.
+QString StagedName(const QString& staging, const DownloadEntry& entry) {
+    return staging + StagedPath(entry).replace('\\', '/');
+}
 
 }  // namespace
 
@@ -466,22 +477,30 @@ void UpdateRun::BaixaArquivos(Pass& pass) {
                 continue;
             }
             QFile::remove(file.staged);
-            const QString path = entry.relativePath() + (entry.compactado ? ".zip" : "");
+            const QString path = StagedPath(entry);
             pass.falhas += path + ", ";
             view_.AdicionaLog("Falha ao baixar arquivo staged: " + path, logErro);
         }
     };
+    // Several files are on the way at once; the run takes them in the list's order, and each shows then what its
+    // download showed.
+    std::vector<DownloadQueue::File> files;
+    for (const DownloadEntry& entry : pass.entries)
+        files.push_back({entry.endereco, StagedName(pass.staging, entry), fileNameOf(StagedPath(entry))});
     downloader_->hashing = false;
-    for (size_t k = 0; k < pass.entries.size(); ++k) {
-        if (stopRequested()) {
-            pass.prosseguir = false;
-            break;
+    {
+        DownloadQueue queue(view_, state_._semaforo, *downloader_, std::move(files));
+        for (size_t k = 0; k < pass.entries.size(); ++k) {
+            if (stopRequested()) {
+                pass.prosseguir = false;
+                break;
+            }
+            if (std::optional<StagedFile> file = StageEntry(pass, k, queue)) {
+                file->digest = digests.add(file->staged);
+                staged.push_back(std::move(*file));
+            }
+            judge(false);
         }
-        if (std::optional<StagedFile> file = StageEntry(pass, k)) {
-            file->digest = digests.add(file->staged);
-            staged.push_back(std::move(*file));
-        }
-        judge(false);
     }
     downloader_->hashing = true;
     // A stopped run swaps nothing, so what is still being hashed is of no use.
@@ -489,11 +508,10 @@ void UpdateRun::BaixaArquivos(Pass& pass) {
         judge(true);
 }
 
-std::optional<UpdateRun::StagedFile> UpdateRun::StageEntry(Pass& pass, size_t k) {
+std::optional<UpdateRun::StagedFile> UpdateRun::StageEntry(Pass& pass, size_t k, DownloadQueue& queue) {
     const DownloadEntry& entry = pass.entries[k];
-    const QString path = entry.relativePath() + (entry.compactado ? ".zip" : "");
-    // The path was confined to the program folder, and the staging folder was made afresh.
-    const QString staged = pass.staging + QString(path).replace('\\', '/');
+    const QString path = StagedPath(entry);
+    const QString staged = StagedName(pass.staging, entry);
     view_.AdicionaLog("Baixando (" + QString::number(k + 1) + "/" + QString::number(pass.entries.size()) + "): " + path,
                       logInfo);
 
@@ -502,8 +520,8 @@ std::optional<UpdateRun::StagedFile> UpdateRun::StageEntry(Pass& pass, size_t k)
         view_.AdicionaLog(text, logErro);
         return std::nullopt;
     };
-    if (!downloader_->Download(entry.endereco, staged, fileNameOf(path))) {
-        if (downloader_->FUltimoDownloadInexistente)
+    if (const DownloadQueue::Outcome download = queue.next(); !download.downloaded) {
+        if (download.missing)
             return std::nullopt;
         return fail("Falha ao baixar arquivo staged: " + path);
     }

@@ -12,6 +12,7 @@
 
 namespace novaprox {
 
+class DownloadQueue;
 class Downloader;
 class RunDatabase;
 class RunView;
@@ -61,7 +62,7 @@ private:
     /// Adds to the pass each candidate whose file in place is not the listed one; false when the run is stopped.
     bool CollectOutdated(Pass& pass, std::vector<std::optional<Candidate>>& candidates, DigestPool& digests);
     void BaixaArquivos(Pass& pass);
-    std::optional<StagedFile> StageEntry(Pass& pass, size_t k);
+    std::optional<StagedFile> StageEntry(Pass& pass, size_t k, DownloadQueue& queue);
     void Instala(Pass& pass);
     void LimpaEstagio(Pass& pass);
     void FimUltimaPassagem(Pass& pass);

@@ -91,6 +91,11 @@ TEST(HttpClient, FailsClearlyWhereNoWholeAnswerCame) {
     EXPECT_EQ(failure({.url = plain.url("/stalled"), .responseTimeout = 300ms}),
               "Tempo limite excedido: o servidor não responde.");
     EXPECT_LT(timer.elapsed(), 3000);
+
+    timer.restart();
+    EXPECT_EQ(failure({.url = plain.url("/stalled"), .abandoned = [&] { return timer.elapsed() > 200; }}),
+              "Transferência abandonada.");
+    EXPECT_LT(timer.elapsed(), 1000) << "an abandoned exchange ends at once, whatever its time-outs";
 }
 
 TEST(HttpClient, ShowsAClientCertificateWhenAsked) {

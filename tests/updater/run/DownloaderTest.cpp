@@ -153,5 +153,25 @@ TEST_F(DownloaderTest, AStopRequestEndsItBeforeTheNextAttempt) {
     EXPECT_EQ(view.log().size(), 1);
 }
 
+TEST_F(DownloaderTest, AnAbandonedDownloadEndsAtOnceWithoutAWordAndLeavesNoFile) {
+    downloader.timeouts.strictResponse = 60s;
+    server.on("/stalled.dll",
+              Reply{QByteArray(1000, 'x'), "application/octet-stream", 200, {}, Reply::Delivery::Stalled});
+    server.on("/refused.dll", Reply::error(503));
+    QElapsedTimer timer;
+    timer.start();
+    // Abandoned during the transfer, and during the pause after a failed attempt.
+    downloader.abandoned = [&] { return timer.elapsed() > 200; };
+    EXPECT_FALSE(downloader.Download(server.url("/stalled.dll"), folder.path("a.dll"), "a.dll"));
+    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_THAT(view.log(), IsEmpty());
+
+    downloader.abandoned = [&] { return !view.log().isEmpty(); };
+    EXPECT_FALSE(downloader.Download(server.url("/refused.dll"), folder.path("a.dll"), "a.dll"));
+    EXPECT_EQ(view.log(), QStringList{"Erro: Falha no download: HTTP 503 ao baixar a.dll (Tentativa 1/3)"});
+    EXPECT_LT(clock.slept(), 1000ms);
+    EXPECT_THAT(filesIn(folder.path()), IsEmpty());
+}
+
 }  // namespace
 }  // namespace novaprox

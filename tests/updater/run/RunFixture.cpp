@@ -180,8 +180,7 @@ void RunHarness::installSupportFiles() const {
 bool RunHarness::run() {
     view = std::make_unique<RecordingRunView>();
     UpdateRun update(settings, state, *view, database);
-    update.downloader().timeouts.strictResponse = update.downloader().timeouts.otherResponse =
-        std::chrono::milliseconds(300);
+    update.downloader().timeouts.strictResponse = update.downloader().timeouts.otherResponse = responseTimeout;
     update.Executa();
     return update.FAtualizacaoComSucesso;
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -129,6 +130,8 @@ public:
     std::unique_ptr<Distribution> distribution;
     /// The view of the last run.
     std::unique_ptr<RecordingRunView> view;
+    /// The longest silence of the server that the run's downloads wait out.
+    std::chrono::milliseconds responseTimeout{300};
 };
 
 }  // namespace novaprox

@@ -5,6 +5,9 @@
 #include <QDirIterator>
 #include <QProcess>
 
+#include <memory>
+#include <thread>
+
 #include "RunFixture.h"
 #include "platform/os/Files.h"
 #include "support/Testing.h"
@@ -63,34 +66,59 @@ public:
 
     /// Runs with the fault at its `step`th chance. False when the run gave it no such chance.
     bool runWithFault(Fault fault, int step, bool& succeeded) {
-        int chances = 0;
-        int failing = 0;
-        bool hit = false;
-        QString brokenPath;
-        const auto take = [&] { return ++chances == step ? (hit = true) : false; };
-        if (fault <= Fault::WrongContent) {
-            harness.server.intercept([&, this](const ReceivedRequest& request) -> std::optional<Reply> {
-                const std::scoped_lock lock(mutex);
-                if (brokenPath.isEmpty() && take())
-                    brokenPath = request.path;
-                if (request.path != brokenPath)
-                    return std::nullopt;
-                QFile file(harness.served.path() + request.path);
-                const QByteArray body = file.open(QFile::ReadOnly) ? file.readAll() : QByteArray(1000, 'x');
-                switch (fault) {
-                    case Fault::CutTransfer:
-                        return Reply{body, "application/octet-stream", 200, {}, Reply::Delivery::Cut};
-                    case Fault::StalledTransfer:
-                        return Reply{body, "application/octet-stream", 200, {}, Reply::Delivery::Stalled};
-                    case Fault::HttpError: return Reply::error(503);
-                    default: return Reply{QByteArray(body).replace('v', 'w')};
-                }
-            });
-        } else {
+        // Shared with the server's threads, which may still answer a process that the fault killed.
+        struct Chances {
+            int taken = 0;
+            int failing = 0;
+            bool hit = false;
+            QString brokenPath;
+            /// The requests that the server holds for a moment, and those of files among them.
+            int answering = 0;
+            int files = 0;
+        };
+        const auto chances = std::make_shared<Chances>();
+        // Called with the mutex held: several files are on the way at once.
+        const auto take = [this, chances, step] {
+            if (++chances->taken != step)
+                return false;
+            chances->hit = true;
+            if (chances->files > 0)
+                ++faultsAmongOthers;
+            return true;
+        };
+        harness.server.intercept([this, chances, take, fault](const ReceivedRequest& request) -> std::optional<Reply> {
+            const bool file = !request.path.contains(".qbel");
+            std::unique_lock lock(mutex);
+            if (fault <= Fault::WrongContent && chances->brokenPath.isEmpty() && take())
+                chances->brokenPath = request.path;
+            const bool broken = request.path == chances->brokenPath;
+            ++chances->answering;
+            chances->files += file;
+            lock.unlock();
+            // Long enough for the transfers on the way to overlap.
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            lock.lock();
+            --chances->answering;
+            chances->files -= file;
+            if (!broken)
+                return std::nullopt;
+            QFile body(harness.served.path() + request.path);
+            const QByteArray content = body.open(QFile::ReadOnly) ? body.readAll() : QByteArray(1000, 'x');
+            switch (fault) {
+                case Fault::CutTransfer:
+                    return Reply{content, "application/octet-stream", 200, {}, Reply::Delivery::Cut};
+                case Fault::StalledTransfer:
+                    return Reply{content, "application/octet-stream", 200, {}, Reply::Delivery::Stalled};
+                case Fault::HttpError: return Reply::error(503);
+                default: return Reply{QByteArray(content).replace('v', 'w')};
+            }
+        });
+        if (fault > Fault::WrongContent) {
             static const QMap<Fault, const char*> operations{
                 {Fault::FullDisk, "write"}, {Fault::RefusedRename, "rename"}, {Fault::FailedBackup, "copy"}};
             const char* wanted = operations.value(fault);
-            faults::install([&, wanted](const char* operation) {
+            faults::install([this, chances, take, fault, wanted](const char* operation) {
+                const std::scoped_lock lock(mutex);
                 if (fault == Fault::Kill) {
                     if (take())
                         ::_exit(3);
@@ -99,12 +127,11 @@ public:
                 if (qstrcmp(operation, wanted) != 0)
                     return false;
                 // A full disk stays full; a refused rename or copy is refused for all of its tries.
-                if (take() || (hit && (fault == Fault::FullDisk || ++failing < 6)))
-                    return true;
-                return false;
+                return take() || (chances->hit && (fault == Fault::FullDisk || ++chances->failing < 6));
             });
         }
 
+        bool hit = false;
         if (fault == Fault::Kill) {
             const pid_t child = ::fork();
             if (child == 0)
@@ -115,9 +142,19 @@ public:
             succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
         } else {
             succeeded = harness.run();
+            hit = chances->hit;
         }
         faults::install(nullptr);
         harness.server.intercept({});
+        // A request of a killed process may still be held; the next fork must not find the mutex taken.
+        for (;;) {
+            {
+                const std::scoped_lock lock(mutex);
+                if (chances->answering == 0)
+                    break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         return hit;
     }
 
@@ -166,6 +203,8 @@ public:
     QTemporaryDir snapshot;
     QMap<QString, QByteArray> version1;
     std::mutex mutex;
+    /// The faults that fell while another file was on the way.
+    int faultsAmongOthers = 0;
 };
 
 void sweepOver(TTipoTerminalAtualizacao mode, std::initializer_list<Fault> faults) {
@@ -190,6 +229,7 @@ void sweepOver(TTipoTerminalAtualizacao mode, std::initializer_list<Fault> fault
         }
         EXPECT_GT(step, 3) << nameOf(fault);
     }
+    EXPECT_GT(sweep.faultsAmongOthers, 0) << "no fault fell while other files were on the way";
 }
 
 TEST(UpdateSweep, WhereverATerminalsRunFailsOrDiesEveryFileIsWholeAndTheNextRunConverges) {

@@ -1,7 +1,11 @@
 #include <sys/stat.h>
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QSet>
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "RunFixture.h"
@@ -26,6 +30,13 @@ void writeFile(const QString& path, const QByteArray& content) {
     QDir().mkpath(folderOf(path));
     QFile file(path);
     ASSERT_TRUE(file.open(QFile::WriteOnly) && file.write(content) == content.size());
+}
+
+/// The index of the first line that holds `part`; -1 when none.
+qsizetype indexOfLine(const QStringList& lines, const QString& part) {
+    const auto found =
+        std::find_if(lines.begin(), lines.end(), [&](const QString& line) { return line.contains(part); });
+    return found == lines.end() ? -1 : found - lines.begin();
 }
 
 QStringList requestedPaths(const HttpServer& server) {
@@ -261,8 +272,10 @@ TEST(UpdateRun, TheFileCountMovesWithTheDownloads) {
         // Time for the first file's digest, which is taken while the next file downloads.
         if (request.path == "/update/B.dll")
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        // The last file is held back until the count moves, or for long enough to see that it does not.
         if (request.path == "/update/C.dll")
-            beforeLast = harness.view->filesComplete();
+            for (int wait = 0; wait < 100 && (beforeLast = harness.view->filesComplete()) < 1; ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
         return std::nullopt;
     });
 
@@ -272,27 +285,146 @@ TEST(UpdateRun, TheFileCountMovesWithTheDownloads) {
     EXPECT_EQ(harness.view->filesComplete(), 3);
 }
 
-TEST(UpdateRun, AStopRequestDuringTheDownloadsSwapsNothing) {
+TEST(UpdateRun, FourFilesAreOnTheWayAtOnceWhileTheWindowSeesThemOneAfterAnother) {
     RunHarness harness(ttaTerminal);
     harness.installSupportFiles();
-    harness.folder.write("A.dll", "a v1");
-    harness.distribution->put("/A.dll", "a v2");
-    harness.distribution->put("/B.dll", "b v2");
+    harness.state.primeiraPassagem = false;
+    constexpr int kCount = 10;
+    const QByteArray missingPage = "<html><body>Nao encontrado</body></html>";
+    const auto nameOf = [](int number) { return QString("F%1.dll").arg(number, 2, 10, QChar('0')); };
+    for (int number = 1; number <= kCount; ++number)
+        harness.distribution->put("/" + nameOf(number), QByteArray(1000 * number, char('a' + number)));
     harness.distribution->publish();
+    std::mutex mutex;
+    std::condition_variable changed;
+    int inFlight = 0;
+    int most = 0;
     harness.server.intercept([&](const ReceivedRequest& request) -> std::optional<Reply> {
-        if (request.path == "/update/A.dll")
-            harness.state._semaforo = false;
+        if (!request.path.startsWith("/update/F"))
+            return std::nullopt;
+        std::unique_lock lock(mutex);
+        most = std::max(most, ++inFlight);
+        changed.notify_all();
+        // The first files are held until four are on the way, or long enough to see that they never are.
+        changed.wait_for(lock, std::chrono::seconds(1), [&] { return most >= 4; });
+        --inFlight;
+        lock.unlock();
+        if (request.path == "/update/F03.dll")
+            return Reply::error(503);
+        if (request.path == "/update/F05.dll")
+            return Reply{missingPage, "text/html"};
         return std::nullopt;
     });
 
     EXPECT_FALSE(harness.run());
 
+    EXPECT_EQ(most, 4);
+    EXPECT_EQ(harness.clock.slept(), std::chrono::milliseconds(2000)) << "the pauses after the failed attempts";
+    QSet<int> connections;
+    for (const ReceivedRequest& request : harness.server.requests())
+        connections.insert(request.clientPort);
+    EXPECT_LE(connections.size(), 4) << "the lists' connection is one of the four";
+    // Everything shown comes as downloading one file after another would show it, in the list's order.
+    QStringList expected;
+    QStringList lengths{QString::number(QFileInfo(harness.served.path() + "/update/versao.qbel").size())};
+    for (int number = 1; number <= kCount; ++number) {
+        const QString name = nameOf(number);
+        expected << QString("Info: Baixando (%1/%2): %3").arg(number).arg(kCount).arg(name);
+        if (number == 3) {
+            for (int attempt = 1; attempt <= 3; ++attempt)
+                expected << QString("Erro: Falha no download: HTTP 503 ao baixar %1 (Tentativa %2/3)")
+                                .arg(name)
+                                .arg(attempt);
+            expected << "Erro: Falha ao baixar arquivo staged: " + name;
+        } else if (number == 5) {
+            expected << "Alerta: Aviso: Arquivo inexistente na central (ignorado): " + name;
+            lengths << QString::number(missingPage.size());
+        } else {
+            lengths << QString::number(1000 * number);
+        }
+    }
+    const QStringList log = harness.view->log();
+    const qsizetype from = indexOfLine(log, "Passo 2");
+    const qsizetype to = log.indexOf("Info: Validando processos antes do swap atomico...");
+    ASSERT_TRUE(from >= 0 && to > from);
+    EXPECT_EQ(log.mid(from + 1, to - from - 1), expected);
+    QStringList shownLengths;
+    for (const QString& update : harness.view->progress())
+        if (const QString length = update.section('/', 1); shownLengths.isEmpty() || shownLengths.last() != length)
+            shownLengths << length;
+    EXPECT_EQ(shownLengths, lengths) << "the download bar follows the file whose turn it is";
+    for (int number = 1; number <= kCount; ++number)
+        EXPECT_EQ(harness.folder.exists(nameOf(number)), number != 3 && number != 5) << nameOf(number).toStdString();
+}
+
+TEST(UpdateRun, AStopRequestDuringTheDownloadsEndsTheTransfersOnTheWayAndSwapsNothing) {
+    RunHarness harness(ttaTerminal);
+    harness.installSupportFiles();
+    harness.responseTimeout = std::chrono::seconds(60);
+    harness.folder.write("A.dll", "a v1");
+    const QStringList names{"A.dll", "B.dll", "C.dll", "D.dll", "E.dll", "F.dll"};
+    for (const QString& name : names)
+        harness.distribution->put("/" + name, name.toUtf8() + " v2");
+    harness.distribution->publish();
+    const auto requested = [&](const QString& name) { return harness.server.requests("/update/" + name).size(); };
+    std::atomic<int> stalled = 0;
+    harness.server.intercept([&](const ReceivedRequest& request) -> std::optional<Reply> {
+        if (request.path == "/update/A.dll") {
+            // The stop comes while the first file is on the way and the three after it are too.
+            for (int wait = 0; wait < 250 && stalled < 3; ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            harness.state._semaforo = false;
+            return std::nullopt;
+        }
+        if (!request.path.endsWith(".dll"))
+            return std::nullopt;
+        ++stalled;
+        return Reply{"stalled", "application/octet-stream", 200, {}, Reply::Delivery::Stalled};
+    });
+    QElapsedTimer timer;
+    timer.start();
+
+    EXPECT_FALSE(harness.run());
+
+    EXPECT_LT(timer.elapsed(), 5000) << "the stalled transfers were ended, not waited for";
+    for (const QString name : {"B.dll", "C.dll", "D.dll"})
+        EXPECT_EQ(requested(name), 1) << name.toStdString();
+    EXPECT_EQ(requested("E.dll") + requested("F.dll"), 0) << "no transfer starts after the stop";
     EXPECT_EQ(harness.folder.read("A.dll"), "a v1");
-    EXPECT_FALSE(harness.folder.exists("B.dll"));
+    for (const QString& name : names.mid(1))
+        EXPECT_FALSE(harness.folder.exists(name)) << name.toStdString();
     EXPECT_FALSE(harness.folder.exists("Temp/Staging"));
-    EXPECT_THAT(harness.view->log().filter("Instalando"), IsEmpty());
-    EXPECT_THAT(harness.view->log().filter("Passo 1"), testing::SizeIs(1)) << "the second pass stops at once";
-    EXPECT_THAT(harness.server.requests("/update/B.dll"), IsEmpty());
+    const QStringList log = harness.view->log();
+    EXPECT_EQ(log.mid(indexOfLine(log, "Passo 2") + 1),
+              QStringList({"Info: Baixando (1/6): A.dll",
+                           "Info: Conectando ao servidor de atualizacao " + harness.settings.ServidorAtualizacao,
+                           "Info: Validando arquivos de acesso principal do sistema."}))
+        << "nothing of the files whose turn never came, no swap, and a second pass that stops at once";
+}
+
+TEST(UpdateRun, AFileThatTheListNamesTwiceIsFetchedAgainOnlyOnceTheFirstCopyIsUnpacked) {
+    RunHarness harness(ttaServidor);
+    harness.installSupportFiles();
+    harness.state.primeiraPassagem = false;
+    harness.distribution->put(kProgram, "program v1");
+    harness.distribution->put(kReport, "report v1");
+    harness.distribution->publish();
+    const QString versions = harness.served.path() + "/update3/versao.qbel";
+    GravaListaVersoes(versions, LeListaVersoes(versions) << harness.distribution->lineOf(kProgram));
+    QStringList seenBySecondCopy;
+    harness.server.intercept([&](const ReceivedRequest& request) -> std::optional<Reply> {
+        if (request.path == "/update3/Sistema/ZRV.exe.zip" && harness.server.requests(request.path).size() == 2)
+            seenBySecondCopy = harness.view->log();
+        return std::nullopt;
+    });
+
+    harness.run();
+
+    EXPECT_THAT(seenBySecondCopy, Contains("Info: Descompactando arquivo: ZRV.exe.zip"));
+    EXPECT_THAT(seenBySecondCopy, Contains("Info: Baixando (2/3): Relatorios\\NFe\\DANFE.fr3"));
+    EXPECT_EQ(harness.folder.read("ZRV.exe"), "program v1");
+    EXPECT_THAT(harness.view->lines(logErro).filter("Falha ao baixar arquivo staged"), IsEmpty());
+    EXPECT_THAT(harness.view->lines(logErro).filter("descompactar"), IsEmpty());
 }
 
 TEST(UpdateRun, InstallerModeLaysDownTheBaseAndRunsOnlyTheInstallerThatTheDeploymentNames) {
