@@ -135,6 +135,7 @@ public:
     /// False when the connection is closed or a transaction is active already.
     bool StartTransaction();
     /// Makes up to `retryCount` attempts while there is a deadlock. For a lost transaction both log and give false.
+    /// Both give false at once on a connection that is not connected, which then holds no transaction any more.
     bool Commit(int retryCount);
     bool Rollback();
     /// Changes nothing: only the programs that own a table take its locks.
