@@ -235,6 +235,7 @@ TEST(ClassePadraoDAOWithoutConnection, NothingIsLoadedOrWrittenAndSavingAnswersF
     EXPECT_FALSE(amostra.Salvar());
     EXPECT_EQ(amostra.Id, 0);
     EXPECT_EQ(amostra.salvos, 0);
+    EXPECT_EQ(TClasseAmostraItem().GetDAO().GetId(), 0) << "no key is drawn from the counter table";
     EXPECT_FALSE(amostra.Excluir());
     TListaPadrao<TClasseAmostra> lista;
     EXPECT_TRUE(lista.SalvarTodos());
