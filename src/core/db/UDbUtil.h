@@ -169,6 +169,9 @@ public:
     /// Another transaction changed or holds the same row: the statement had no effect and may simply be run again.
     static bool IsConcurrentUpdate(const std::exception& error);
 
+    /// Skip for a delete that a foreign key refused: the row stays, since other rows still refer to it, and asking
+    /// the user would change nothing. Nothing for any other refusal, which is the user's to decide.
+    static std::optional<ReconcileAction> UnaskedReconcileAction(UpdateKind updateKind, const ReconcileError& error);
     /// A handler for ClientDataSet::onReconcileError that leaves the decision to the user.
     static void GetReconcileError(DataSet& dataSet, ReconcileError& error, UpdateKind updateKind,
                                   ReconcileAction& action);
