@@ -24,6 +24,12 @@ bool isDuplicateKey(const std::exception& error) {
     return contains(error, "violation of PRIMARY or UNIQUE KEY") || contains(error, "duplicate");
 }
 
+/// A statement that would not wait found what it needed locked by another transaction.
+bool isKeptOutByLock(const std::exception& error) {
+    return contains(error, "lock conflict") || contains(error, "database is locked") ||
+           contains(error, "lock wait timeout");
+}
+
 /// Lets the other client finish before the next attempt; the jitter keeps two retrying clients apart.
 void pauseAfterConflict() {
     std::this_thread::sleep_for(std::chrono::milliseconds(1 + QRandomGenerator::global()->bounded(10)));
@@ -118,39 +124,43 @@ std::optional<int> TDbUtil::advanceCounter(const QString& table, const QString& 
     // Nobody else on this connection may run a statement inside the transaction of the draw.
     const std::unique_lock<std::recursive_mutex> exclusive = Conexao->lock();
     const bool ownTransaction = !Conexao->inTransaction();
-    if (ownTransaction)
-        Conexao->startTransaction();
     try {
-        // Stepping every row of the key locks them all until the transaction ends, so that a client that meets them
-        // waits and then reads the number handed out here. A row that another client made meanwhile is not among
-        // them: it is stepped and locked too, until the rows counted are the rows locked.
-        qint64 locked = 0;
-        int number = 0;
         for (;;) {
-            locked =
+            if (ownTransaction)
+                Conexao->startTransaction();
+            // Stepping every row of the key locks them all until the transaction ends, so that a client that meets
+            // them waits and then reads the number handed out here.
+            const qint64 locked =
                 Conexao
                     ->execute("UPDATE " + table + " SET SEQUENCIA = COALESCE(SEQUENCIA, 0) + 1 WHERE " + keyCondition,
                               key)
                     .affectedRows;
-            if (locked == 0)
-                break;
-            const ResultSet rows =
-                Conexao->execute("SELECT COUNT(*), MAX(SEQUENCIA) FROM " + table + " WHERE " + keyCondition, key);
-            if (variantToInt(rows.rows.at(0).at(0)) == locked) {
-                number = variantToInt(rows.rows.at(0).at(1));
-                break;
+            if (locked == 0) {
+                if (ownTransaction)
+                    Conexao->commit();
+                return std::nullopt;
             }
+            const Row totals =
+                Conexao->execute("SELECT COUNT(*), MAX(SEQUENCIA) FROM " + table + " WHERE " + keyCondition, key)
+                    .rows.at(0);
+            if (variantToInt(totals.at(0)) != locked) {
+                // Another client's first row came in after the step and is not locked. A transaction of the draw's
+                // own starts again, so that no number is skipped; in the caller's, stepping once more locks that row
+                // too.
+                if (ownTransaction)
+                    Conexao->rollback();
+                continue;
+            }
+            const int number = variantToInt(totals.at(1));
+            // A key held by several rows goes on from the highest of them, and they all come to hold it.
+            if (locked > 1) {
+                Conexao->execute("UPDATE " + table + " SET SEQUENCIA = :PE_SEQUENCIA WHERE " + keyCondition,
+                                 QVariantList{number} + key);
+            }
+            if (ownTransaction)
+                Conexao->commit();
+            return number;
         }
-        // A key held by several rows goes on from the highest of them, and they all come to hold it.
-        if (locked > 1) {
-            Conexao->execute("UPDATE " + table + " SET SEQUENCIA = :PE_SEQUENCIA WHERE " + keyCondition,
-                             QVariantList{number} + key);
-        }
-        if (ownTransaction)
-            Conexao->commit();
-        if (locked == 0)
-            return std::nullopt;
-        return number;
     } catch (const std::exception&) {
         if (ownTransaction && Conexao->inTransaction()) {
             try {
@@ -174,7 +184,17 @@ void TDbUtil::createCounter(const QString& sql, const QVariantList& values) {
     Connection apart(Conexao->parameters);
     apart.options = Conexao->options;
     apart.options.autoCommit = true;
-    apart.execute(sql, values);
+    apart.options.waitForLocks = false;
+    try {
+        apart.execute(sql, values);
+    } catch (const std::exception& error) {
+        // What keeps the row out is a lock: the database's own, which this transaction may hold and which keeps
+        // every other writer out until it ends, or another client's uncommitted first row under the unique key.
+        // Either way the row is safe inside the transaction.
+        if (!isKeptOutByLock(error))
+            throw;
+        Conexao->execute(sql, values);
+    }
 }
 
 std::optional<int> TDbUtil::incrementCounter(const QString& sql, const QVariantList& key) {

@@ -10,10 +10,15 @@
 namespace novaprox {
 namespace {
 
-enum class Engine { Firebird, MariaDb };
+enum class Engine { Firebird, MariaDb, Sqlite };
 
 const char* nameOf(Engine engine) {
-    return engine == Engine::Firebird ? "Firebird" : "MariaDb";
+    switch (engine) {
+        case Engine::Firebird: return "Firebird";
+        case Engine::MariaDb: return "MariaDb";
+        case Engine::Sqlite: return "Sqlite";
+    }
+    return "";
 }
 
 void PrintTo(Engine engine, std::ostream* out) {
@@ -25,10 +30,11 @@ void PrintTo(Engine engine, std::ostream* out) {
 class CounterDrawsTest : public testing::TestWithParam<Engine> {
 protected:
     CounterDrawsTest() {
-        if (GetParam() == Engine::Firebird)
-            firebird.emplace();
-        else
-            maria.emplace();
+        switch (GetParam()) {
+            case Engine::Firebird: firebird.emplace(); break;
+            case Engine::MariaDb: maria.emplace(); break;
+            case Engine::Sqlite: sqlite.emplace(parameters()); break;
+        }
         admin().execute("CREATE TABLE T (ID INTEGER NOT NULL)");
         admin().execute(
             "CREATE TABLE TSEQUENCIAL (TABELA VARCHAR(128) NOT NULL, TUPLA VARCHAR(128) NOT NULL, "
@@ -38,8 +44,16 @@ protected:
             "ID_PAI INTEGER NOT NULL, SEQUENCIA INTEGER NOT NULL)");
     }
 
-    Connection& admin() { return firebird ? firebird->connection() : maria->connection(); }
-    ConnectionParameters parameters() const { return firebird ? firebird->parameters() : maria->parameters(); }
+    Connection& admin() {
+        if (sqlite)
+            return *sqlite;
+        return firebird ? firebird->connection() : maria->connection();
+    }
+    ConnectionParameters parameters() const {
+        if (GetParam() == Engine::Sqlite)
+            return {{"DriverID", "SQLite"}, {"Database", folder.path("counters.db")}};
+        return firebird ? firebird->parameters() : maria->parameters();
+    }
 
     /// A connection of a client of its own, with the standard options.
     std::unique_ptr<Connection> client() const {
@@ -51,6 +65,7 @@ protected:
     ProgramFolder folder;
     std::optional<TestDatabase> firebird;
     std::optional<TestMariaDatabase> maria;
+    std::optional<Connection> sqlite;
 };
 
 using Draw = std::function<int(TDbUtil&)>;
@@ -123,6 +138,7 @@ TEST_P(CounterDrawsTest, ClientsDrawingAtOnceNeverShareANumberAndDuplicatedRowsK
         EXPECT_EQ(std::set<int>(all.begin(), all.end()).size(), all.size())
             << "a number was handed out twice: " << testing::PrintToString(all);
         EXPECT_EQ(*all.begin(), test.first);
+        EXPECT_EQ(*all.rbegin(), test.first + kClients * kDrawsEach - 1) << "no number is skipped";
         const std::unique_ptr<Connection> connection = client();
         TDbUtil later(connection.get());
         EXPECT_EQ(test.draw(later), *all.rbegin() + 1) << "the counter goes on after the highest number";
@@ -151,7 +167,7 @@ TEST_P(CounterDrawsTest, AFirstDrawInsideATransactionHoldsTheCounterUntilItEnds)
     EXPECT_EQ(folder.log(GetNomeLogDB()), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, CounterDrawsTest, testing::Values(Engine::Firebird, Engine::MariaDb),
+INSTANTIATE_TEST_SUITE_P(Engines, CounterDrawsTest, testing::Values(Engine::Firebird, Engine::MariaDb, Engine::Sqlite),
                          [](const testing::TestParamInfo<Engine>& info) { return nameOf(info.param); });
 
 }  // namespace
