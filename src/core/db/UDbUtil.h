@@ -183,6 +183,8 @@ private:
     void PreparaConexao();
     /// Closes the query, binds it to the connection and gives it the standard set-up.
     void bindQuery(Query& query);
+    /// Rolls back the transaction that is open, if any, and raises nothing: it follows an error of its own.
+    void abandonTransaction();
     /// Runs a statement that gives no rows and tells how many it changed; nothing without a valid connection.
     std::optional<int> execute(const QString& sql, const QVariantList& values = {});
     /// The next number of a TSEQUENCIAL counter, which no other client receives too.

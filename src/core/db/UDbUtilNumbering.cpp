@@ -162,13 +162,8 @@ std::optional<int> TDbUtil::advanceCounter(const QString& table, const QString& 
             return number;
         }
     } catch (const std::exception&) {
-        if (ownTransaction && Conexao->inTransaction()) {
-            try {
-                Conexao->rollback();
-            } catch (const std::exception&) {
-                // The draw's own error is the one that tells what happened.
-            }
-        }
+        if (ownTransaction)
+            abandonTransaction();
         throw;
     }
 }
