@@ -90,7 +90,8 @@ public:
     int GetSequence(const QString& seqId);
     /// The next number of the counter that TSEQUENCIAL keeps for a column, which starts from the column's maximum. No
     /// two clients ever receive the same one. With `validar`, a number that the table holds already is drawn again,
-    /// up to ten times. 0 without a connection.
+    /// up to ten times. 0 without a connection. Raises when another transaction holds the counter for longer than the
+    /// connection waits for a lock.
     int GetGenSequencial(const QString& tabela, const QString& tupla, bool validar);
     /// -1 when there is no counter, -2 when it cannot be read. This and the next three log an error and do not raise.
     int GetSequencialCorrente(const QString& tabela, const QString& tupla);

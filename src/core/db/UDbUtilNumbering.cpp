@@ -96,7 +96,9 @@ int TDbUtil::drawSequenceNumber(const QString& tabela, const QString& tupla) {
             try {
                 return advanceCounter("TSEQUENCIAL", "TABELA = :PE_TABELA AND TUPLA = :PE_TUPLA", key);
             } catch (const std::exception& error) {
-                if (IsConcurrentUpdate(error))
+                // A counter that another transaction holds for longer than the wait is still kept: the number
+                // after the maximum could be the one that transaction hands out.
+                if (IsConcurrentUpdate(error) || isKeptOutByLock(error))
                     throw;
                 logDatabaseEvent("Erro ao Resgatar Sequencial. " + messageOf(error), stackTraceOf(error));
                 return uncounted();
@@ -111,7 +113,7 @@ int TDbUtil::drawSequenceNumber(const QString& tabela, const QString& tupla) {
                     {tabela, tupla, GetMax(tabela, tupla)});
                 return std::nullopt;
             } catch (const std::exception& error) {
-                if (isDuplicateKey(error) || IsConcurrentUpdate(error))
+                if (isDuplicateKey(error) || IsConcurrentUpdate(error) || isKeptOutByLock(error))
                     throw;
                 logDatabaseEvent("Erro ao Inserir Sequencial. " + messageOf(error), stackTraceOf(error));
                 return afterMaximum();

@@ -167,6 +167,36 @@ TEST_P(CounterDrawsTest, AFirstDrawInsideATransactionHoldsTheCounterUntilItEnds)
     EXPECT_EQ(folder.log(GetNomeLogDB()), "");
 }
 
+TEST_P(CounterDrawsTest, ADrawThatCannotWaitForACounterHeldByAnotherTransactionIsRefused) {
+    const std::unique_ptr<Connection> holding = client();
+    TDbUtil holder(holding.get());
+    ASSERT_TRUE(holder.Connect());
+    ASSERT_TRUE(holder.StartTransaction());
+    struct Case {
+        const char* what;
+        Draw draw;
+    };
+    const Case cases[] = {{"a key", drawKey}, {"a parent's child", drawChild}};
+    for (const Case& test : cases)
+        ASSERT_EQ(test.draw(holder), 1) << test.what;
+
+    // A client whose wait for a locked row runs out at once stands for one whose wait ran out.
+    const std::unique_ptr<Connection> impatient = client();
+    impatient->options.waitForLocks = false;
+    TDbUtil other(impatient.get());
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        std::optional<int> number;
+        EXPECT_NE(errorOf([&] { number = test.draw(other); }), "(nothing raised)");
+        EXPECT_EQ(number, std::nullopt) << "a number while another client holds the counter";
+    }
+    EXPECT_TRUE(holder.Commit(1));
+    for (const Case& test : cases)
+        EXPECT_EQ(test.draw(other), 2) << test.what;
+    EXPECT_EQ(admin().execute("SELECT COUNT(*) FROM TSEQUENCIAL").scalar().toInt(), 1) << "no second counter row";
+    EXPECT_EQ(folder.log(GetNomeLogDB()), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, CounterDrawsTest, testing::Values(Engine::Firebird, Engine::MariaDb, Engine::Sqlite),
                          [](const testing::TestParamInfo<Engine>& info) { return nameOf(info.param); });
 
