@@ -225,6 +225,27 @@ TEST_F(ClassePadraoDAOTest, KeysFromTheSequenceTableAndGeneratorUtilities) {
     EXPECT_EQ(dao.GetPropertyChavePrimaria(), "Id");
 }
 
+TEST_F(ClassePadraoDAOTest, WithNoConnectionToDrawAKeyFromANewObjectIsNotWrittenIntoAnOpenDataset) {
+    const std::unique_ptr<Query> itens = Sistema->DBUtil->GetQuery("SELECT * FROM TAMOSTRA_OBJ_ITEM", true);
+    const std::unique_ptr<Query> amostras = Sistema->DBUtil->GetQuery("SELECT * FROM TAMOSTRA_OBJ", true);
+    ASSERT_TRUE(itens && amostras);
+    // The caller's datasets stay open on their own connection while the one that keys are drawn from is gone.
+    const std::shared_ptr<TDbUtil> principal = Sistema->DBUtil;
+    Sistema->DBUtil = std::make_shared<TDbUtil>();
+    TClasseAmostraItem item;
+    item.IdAmostra = 1;
+    EXPECT_FALSE(item.Salvar(itens.get())) << "a key from the counter table";
+    EXPECT_EQ(item.Id, 0);
+    TClasseAmostra amostra;
+    amostra.Nome = "Sem chave";
+    EXPECT_FALSE(amostra.Salvar(amostras.get())) << "a key from a generator";
+    EXPECT_EQ(amostra.Id, 0);
+    EXPECT_EQ(amostra.salvos, 0);
+    Sistema->DBUtil = principal;
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TAMOSTRA_OBJ_ITEM").toInt(), 0);
+    EXPECT_EQ(linhas(), 0);
+}
+
 TEST(ClassePadraoDAOWithoutConnection, NothingIsLoadedOrWrittenAndSavingAnswersFalse) {
     TestSistema sistema;
     TClasseAmostra amostra;
@@ -235,6 +256,7 @@ TEST(ClassePadraoDAOWithoutConnection, NothingIsLoadedOrWrittenAndSavingAnswersF
     EXPECT_FALSE(amostra.Salvar());
     EXPECT_EQ(amostra.Id, 0);
     EXPECT_EQ(amostra.salvos, 0);
+    EXPECT_EQ(TClasseAmostraItem().GetDAO().GetId(), 0) << "no key is drawn from the counter table";
     EXPECT_FALSE(amostra.Excluir());
     TListaPadrao<TClasseAmostra> lista;
     EXPECT_TRUE(lista.SalvarTodos());

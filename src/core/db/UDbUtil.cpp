@@ -45,12 +45,8 @@ bool TDbUtil::Connect() {
 void TDbUtil::Disconnect() {
     if (!Conexao)
         return;
-    try {
-        if (Conexao->inTransaction())
-            Conexao->rollback();
-    } catch (const std::exception&) {
-        // A transaction that cannot be rolled back is gone with the link anyway.
-    }
+    // A transaction that cannot be rolled back is gone with the link anyway.
+    abandonTransaction();
     try {
         Conexao->close();
     } catch (const std::exception&) {
@@ -195,16 +191,21 @@ bool TDbUtil::ExecSQLParam(const QString& sql, const QVariantList& params) {
         if (manualCommit)
             Conexao->commit();
     } catch (const std::exception&) {
-        if (manualCommit && Conexao->inTransaction()) {
-            try {
-                Conexao->rollback();
-            } catch (const std::exception&) {
-                // The statement's own error is the one that matters to the caller.
-            }
-        }
+        if (manualCommit)
+            abandonTransaction();
         throw;
     }
     return true;
+}
+
+void TDbUtil::abandonTransaction() {
+    if (!Conexao->inTransaction())
+        return;
+    try {
+        Conexao->rollback();
+    } catch (const std::exception&) {
+        // The error that made the caller give up is the one that matters.
+    }
 }
 
 DateTime TDbUtil::GetDataHoraAtual() {

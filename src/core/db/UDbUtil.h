@@ -69,11 +69,12 @@ public:
     /// that meet; nothing when the row does not exist.
     std::optional<int> incrementCounter(const QString& sql, const QVariantList& values);
     /// The next number of a counter row that several clients step: `step` advances the row and gives its number, or
-    /// nothing when the row does not exist yet, and then `create` makes it and gives the first number. A client that
-    /// meets another's change of the row, or another's first row, tries again after a short pause; when the row stays
-    /// busy for 200 attempts, raises Exception with `busy`. Any other error goes on.
-    static int stepCounter(const std::function<std::optional<int>()>& step, const std::function<int()>& create,
-                           const QString& busy);
+    /// nothing when the row does not exist yet, and then `create` makes it and gives the first number, or nothing
+    /// when the row is to be stepped now. A client that meets another's change of the row, or another's first row,
+    /// tries again after a short pause; when the row stays busy for 200 attempts, raises Exception with `busy`. Any
+    /// other error goes on.
+    static int stepCounter(const std::function<std::optional<int>()>& step,
+                           const std::function<std::optional<int>()>& create, const QString& busy);
     bool SetScript(std::unique_ptr<Script>& script);
     /// Gives the fields of an open query their labels, visibility and formats.
     void DataSetFix(Query& query);
@@ -89,7 +90,8 @@ public:
     int GetSequence(const QString& seqId);
     /// The next number of the counter that TSEQUENCIAL keeps for a column, which starts from the column's maximum. No
     /// two clients ever receive the same one. With `validar`, a number that the table holds already is drawn again,
-    /// up to ten times.
+    /// up to ten times. 0 without a connection. Raises when another transaction holds the counter for longer than the
+    /// connection waits for a lock.
     int GetGenSequencial(const QString& tabela, const QString& tupla, bool validar);
     /// -1 when there is no counter, -2 when it cannot be read. This and the next three log an error and do not raise.
     int GetSequencialCorrente(const QString& tabela, const QString& tupla);
@@ -102,8 +104,8 @@ public:
     /// Sets one counter, or each, to its column's maximum.
     bool Reindexar(const QString& tabela, const QString& tupla);
     void Reindexar();
-    /// The next number among the children of one record, which no other client receives too, as long as TABELA, TUPLA
-    /// and ID_PAI form the key of TSEQUENCIAL_LANCAMENTO. -1 without a connection.
+    /// The next number among the children of one record, which no other client receives too. -1 without a
+    /// connection.
     int GetSequencialancamento(const QString& tabela, const QString& tupla, int idPai);
     int GetMax(const QString& tabela, const QString& tupla, const QString& condicao = {});
     int GetID(const QString& tabela, const QString& tupla);
@@ -135,6 +137,7 @@ public:
     /// False when the connection is closed or a transaction is active already.
     bool StartTransaction();
     /// Makes up to `retryCount` attempts while there is a deadlock. For a lost transaction both log and give false.
+    /// Both give false at once on a connection that is not connected, which then holds no transaction any more.
     bool Commit(int retryCount);
     bool Rollback();
     /// Runs `work` inside the transaction that is open, or else in one of its own that commits when `work` returns
@@ -172,6 +175,9 @@ public:
     /// Another transaction changed or holds the same row: the statement had no effect and may simply be run again.
     static bool IsConcurrentUpdate(const std::exception& error);
 
+    /// Skip for a delete that a foreign key refused: the row stays, since other rows still refer to it, and asking
+    /// the user would change nothing. Nothing for any other refusal, which is the user's to decide.
+    static std::optional<ReconcileAction> UnaskedReconcileAction(UpdateKind updateKind, const ReconcileError& error);
     /// A handler for ClientDataSet::onReconcileError that leaves the decision to the user.
     static void GetReconcileError(DataSet& dataSet, ReconcileError& error, UpdateKind updateKind,
                                   ReconcileAction& action);
@@ -183,10 +189,18 @@ private:
     void PreparaConexao();
     /// Closes the query, binds it to the connection and gives it the standard set-up.
     void bindQuery(Query& query);
+    /// Rolls back the transaction that is open, if any, and raises nothing: it follows an error of its own.
+    void abandonTransaction();
     /// Runs a statement that gives no rows and tells how many it changed; nothing without a valid connection.
     std::optional<int> execute(const QString& sql, const QVariantList& values = {});
     /// The next number of a TSEQUENCIAL counter, which no other client receives too.
     int drawSequenceNumber(const QString& tabela, const QString& tupla);
+    /// Steps every row of `table` that `keyCondition` matches, inside the caller's transaction or one of its own,
+    /// and gives one more than the highest of them, which they all then hold; nothing when no row matches. Two
+    /// clients never receive the same number, whether or not the rows' key is unique.
+    std::optional<int> advanceCounter(const QString& table, const QString& keyCondition, const QVariantList& key);
+    /// Inserts a counter's first row so that every client sees it at once, also from inside a transaction.
+    void createCounter(const QString& sql, const QVariantList& values);
 
     std::unique_ptr<Connection> ownConnection_;
 };

@@ -117,11 +117,17 @@ void TDbUtil::ExportaCSV(DataSet& query, const QString& nomeArquivo) {
     writeFileAtomically(nomeArquivo, toWindows1252(joinLines(lines)));
 }
 
+std::optional<ReconcileAction> TDbUtil::UnaskedReconcileAction(UpdateKind updateKind, const ReconcileError& error) {
+    if (updateKind == UpdateKind::Delete && error.message.toUpper().contains("VIOLATION OF FOREIGN KEY"))
+        return ReconcileAction::Skip;
+    return std::nullopt;
+}
+
 void TDbUtil::GetReconcileError(DataSet& dataSet, ReconcileError& error, UpdateKind updateKind,
                                 ReconcileAction& action) {
-    // A row that others still refer to stays; asking the user about it would change nothing.
-    if (updateKind == UpdateKind::Delete && error.message.toUpper().contains("VIOLATION OF FOREIGN KEY")) {
-        action = ReconcileAction::Skip;
+    // The user interface that is installed may be no dialog, and the rule holds all the same.
+    if (const std::optional<ReconcileAction> unasked = UnaskedReconcileAction(updateKind, error)) {
+        action = *unasked;
         return;
     }
     action = userInterface().reconcile(dataSet, updateKind, error);

@@ -24,6 +24,12 @@ bool isDuplicateKey(const std::exception& error) {
     return contains(error, "violation of PRIMARY or UNIQUE KEY") || contains(error, "duplicate");
 }
 
+/// A statement that would not wait found what it needed locked by another transaction.
+bool isKeptOutByLock(const std::exception& error) {
+    return contains(error, "lock conflict") || contains(error, "database is locked") ||
+           contains(error, "lock wait timeout");
+}
+
 /// Lets the other client finish before the next attempt; the jitter keeps two retrying clients apart.
 void pauseAfterConflict() {
     std::this_thread::sleep_for(std::chrono::milliseconds(1 + QRandomGenerator::global()->bounded(10)));
@@ -57,6 +63,9 @@ int TDbUtil::GetSequence(const QString& seqId) {
 }
 
 int TDbUtil::GetGenSequencial(const QString& tabela, const QString& tupla, bool validar) {
+    // Without a connection there is no counter to step, and a number made up here would be handed out again.
+    if (!ConexaoValida())
+        return 0;
     int number = drawSequenceNumber(tabela, tupla);
     if (!validar)
         return number;
@@ -72,43 +81,117 @@ int TDbUtil::GetGenSequencial(const QString& tabela, const QString& tupla, bool 
 }
 
 int TDbUtil::drawSequenceNumber(const QString& tabela, const QString& tupla) {
-    // The counter is read and advanced by one statement, so that two clients can never both receive the number that
-    // they read; a counter that does not exist yet is created by an insert that the unique key lets only one client
-    // make.
-    bool counterFailed = false;
-    for (int attempt = 1; attempt <= kMostCounterAttempts; ++attempt) {
-        if (ConexaoValida()) {
+    const QVariantList key{tabela, tupla};
+    // A counter that cannot be kept still gives the number after the column's maximum, as a counter made now would;
+    // a connection lost meanwhile gives none, since that maximum cannot be read.
+    const auto afterMaximum = [&] { return ConexaoValida() ? GetMax(tabela, tupla) + 1 : 0; };
+    const auto uncounted = [&] {
+        const int number = afterMaximum();
+        if (number > 0)
+            SetInsertSequencial(tabela, tupla, number);
+        return number;
+    };
+    return stepCounter(
+        [&]() -> std::optional<int> {
             try {
-                if (const std::optional<int> next =
-                        incrementCounter("UPDATE TSEQUENCIAL SET SEQUENCIA = COALESCE(SEQUENCIA, 0) + 1 "
-                                         "WHERE TABELA = :PE_TABELA AND TUPLA = :PE_TUPLA RETURNING SEQUENCIA",
-                                         {tabela, tupla}))
-                    return *next;
+                return advanceCounter("TSEQUENCIAL", "TABELA = :PE_TABELA AND TUPLA = :PE_TUPLA", key);
             } catch (const std::exception& error) {
-                if (IsConcurrentUpdate(error)) {
-                    pauseAfterConflict();
-                    continue;
-                }
+                // A counter that another transaction holds for longer than the wait is still kept: the number
+                // after the maximum could be the one that transaction hands out.
+                if (IsConcurrentUpdate(error) || isKeptOutByLock(error))
+                    throw;
                 logDatabaseEvent("Erro ao Resgatar Sequencial. " + messageOf(error), stackTraceOf(error));
-                counterFailed = true;
+                return uncounted();
             }
-        }
-        const int number = GetMax(tabela, tupla) + 1;
-        try {
-            // Without a connection nothing is stored, and the number is handed out all the same.
-            execute("INSERT INTO TSEQUENCIAL (TABELA, TUPLA, SEQUENCIA) VALUES (:PE_TABELA, :PE_TUPLA, :PE_SEQUENCIA)",
-                    {tabela, tupla, number});
-            return number;
-        } catch (const std::exception& error) {
-            if (!counterFailed && (isDuplicateKey(error) || IsConcurrentUpdate(error))) {
-                pauseAfterConflict();
+        },
+        [&]() -> std::optional<int> {
+            try {
+                // The new counter stands at the column's maximum, and the step that follows hands out the next one.
+                createCounter(
+                    "INSERT INTO TSEQUENCIAL (TABELA, TUPLA, SEQUENCIA) VALUES (:PE_TABELA, :PE_TUPLA, "
+                    ":PE_SEQUENCIA)",
+                    {tabela, tupla, GetMax(tabela, tupla)});
+                return std::nullopt;
+            } catch (const std::exception& error) {
+                if (isDuplicateKey(error) || IsConcurrentUpdate(error) || isKeptOutByLock(error))
+                    throw;
+                logDatabaseEvent("Erro ao Inserir Sequencial. " + messageOf(error), stackTraceOf(error));
+                return afterMaximum();
+            }
+        },
+        busyCounter("TSEQUENCIAL", tabela, tupla));
+}
+
+std::optional<int> TDbUtil::advanceCounter(const QString& table, const QString& keyCondition, const QVariantList& key) {
+    // Nobody else on this connection may run a statement inside the transaction of the draw.
+    const std::unique_lock<std::recursive_mutex> exclusive = Conexao->lock();
+    const bool ownTransaction = !Conexao->inTransaction();
+    try {
+        for (;;) {
+            if (ownTransaction)
+                Conexao->startTransaction();
+            // Stepping every row of the key locks them all until the transaction ends, so that a client that meets
+            // them waits and then reads the number handed out here.
+            const qint64 locked =
+                Conexao
+                    ->execute("UPDATE " + table + " SET SEQUENCIA = COALESCE(SEQUENCIA, 0) + 1 WHERE " + keyCondition,
+                              key)
+                    .affectedRows;
+            if (locked == 0) {
+                if (ownTransaction)
+                    Conexao->commit();
+                return std::nullopt;
+            }
+            const Row totals =
+                Conexao->execute("SELECT COUNT(*), MAX(SEQUENCIA) FROM " + table + " WHERE " + keyCondition, key)
+                    .rows.at(0);
+            if (variantToInt(totals.at(0)) != locked) {
+                // Another client's first row came in after the step and is not locked. A transaction of the draw's
+                // own starts again, so that no number is skipped; in the caller's, stepping once more locks that row
+                // too.
+                if (ownTransaction)
+                    Conexao->rollback();
                 continue;
             }
-            logDatabaseEvent("Erro ao Inserir Sequencial. " + messageOf(error), stackTraceOf(error));
+            const int number = variantToInt(totals.at(1));
+            // A key held by several rows goes on from the highest of them, and they all come to hold it.
+            if (locked > 1) {
+                Conexao->execute("UPDATE " + table + " SET SEQUENCIA = :PE_SEQUENCIA WHERE " + keyCondition,
+                                 QVariantList{number} + key);
+            }
+            if (ownTransaction)
+                Conexao->commit();
             return number;
         }
+    } catch (const std::exception&) {
+        if (ownTransaction)
+            abandonTransaction();
+        throw;
     }
-    throw Exception(busyCounter("TSEQUENCIAL", tabela, tupla));
+}
+
+void TDbUtil::createCounter(const QString& sql, const QVariantList& values) {
+    if (!Conexao->inTransaction() && Conexao->options.autoCommit) {
+        Conexao->execute(sql, values);
+        return;
+    }
+    // Inside a transaction the new row would stay unseen by other clients until that transaction ends; on a table
+    // without its unique key each of them would then make a row of its own and count from the same start. Committed
+    // at once on a connection of its own, the row is locked by the step that follows instead.
+    Connection apart(Conexao->parameters);
+    apart.options = Conexao->options;
+    apart.options.autoCommit = true;
+    apart.options.waitForLocks = false;
+    try {
+        apart.execute(sql, values);
+    } catch (const std::exception& error) {
+        // What keeps the row out is a lock: the database's own, which this transaction may hold and which keeps
+        // every other writer out until it ends, or another client's uncommitted first row under the unique key.
+        // Either way the row is safe inside the transaction.
+        if (!isKeptOutByLock(error))
+            throw;
+        Conexao->execute(sql, values);
+    }
 }
 
 std::optional<int> TDbUtil::incrementCounter(const QString& sql, const QVariantList& key) {
@@ -194,13 +277,14 @@ void TDbUtil::Reindexar() {
         Reindexar(tabela, tupla);
 }
 
-int TDbUtil::stepCounter(const std::function<std::optional<int>()>& step, const std::function<int()>& create,
-                         const QString& busy) {
+int TDbUtil::stepCounter(const std::function<std::optional<int>()>& step,
+                         const std::function<std::optional<int>()>& create, const QString& busy) {
     for (int attempt = 1; attempt <= kMostCounterAttempts; ++attempt) {
         try {
             if (const std::optional<int> next = step())
                 return *next;
-            return create();
+            if (const std::optional<int> first = create())
+                return *first;
         } catch (const std::exception& error) {
             if (!IsConcurrentUpdate(error) && !isDuplicateKey(error))
                 throw;
@@ -213,21 +297,19 @@ int TDbUtil::stepCounter(const std::function<std::optional<int>()>& step, const 
 int TDbUtil::GetSequencialancamento(const QString& tabela, const QString& tupla, int idPai) {
     if (!ConexaoValida())
         return -1;
-    // As for TSEQUENCIAL: one statement reads and advances the counter, and of two clients that make the first row of
-    // a parent only one succeeds, the other one then advancing that row.
+    const QVariantList key{tabela, tupla, idPai};
+    // As for TSEQUENCIAL; a parent's first row starts at 0, so that the step that follows hands out 1.
     return stepCounter(
         [&] {
-            return incrementCounter(
-                "UPDATE TSEQUENCIAL_LANCAMENTO SET SEQUENCIA = COALESCE(SEQUENCIA, 0) + 1 "
-                "WHERE TABELA = :PE_TABELA AND TUPLA = :PE_TUPLA AND ID_PAI = :ID_PAI RETURNING SEQUENCIA",
-                {tabela, tupla, idPai});
+            return advanceCounter("TSEQUENCIAL_LANCAMENTO",
+                                  "TABELA = :PE_TABELA AND TUPLA = :PE_TUPLA AND ID_PAI = :ID_PAI", key);
         },
-        [&] {
-            execute(
+        [&]() -> std::optional<int> {
+            createCounter(
                 "INSERT INTO TSEQUENCIAL_LANCAMENTO (TABELA, TUPLA, ID_PAI, SEQUENCIA) "
                 "VALUES (:PE_TABELA, :PE_TUPLA, :ID_PAI, :SEQUENCIA)",
-                {tabela, tupla, idPai, 1});
-            return 1;
+                key + QVariantList{0});
+            return std::nullopt;
         },
         busyCounter("TSEQUENCIAL_LANCAMENTO", tabela, tupla));
 }

@@ -15,6 +15,17 @@ bool says(const std::exception& error, const char* text) {
     return messageOf(error).contains(QLatin1String(text));
 }
 
+/// Whether the connection is linked to its server, so that a transaction can be ended there. A connection whose link
+/// broke inside a transaction still holds that transaction, which the server rolled back; it is let go here, without
+/// a round trip, so that the caller who is told false can go on with a new link.
+bool linked(Connection& connection) {
+    if (connection.isConnected())
+        return true;
+    if (connection.inTransaction())
+        connection.close();
+    return false;
+}
+
 }  // namespace
 
 bool TDbUtil::StartTransaction() {
@@ -33,9 +44,7 @@ bool TDbUtil::Commit(int retryCount) {
     if (!Conexao)
         return false;
     for (int attempt = 0; attempt < retryCount; ++attempt) {
-        // A transaction whose link broke is still there to be ended, though the connection is not open any more: the
-        // commit is what tells the caller, and what lets the connection be used again.
-        if (!Conexao->inTransaction())
+        if (!linked(*Conexao) || !Conexao->inTransaction())
             return false;
         try {
             Conexao->commit();
@@ -58,8 +67,7 @@ bool TDbUtil::Commit(int retryCount) {
 }
 
 bool TDbUtil::Rollback() {
-    // As for Commit, a transaction whose link broke is ended too.
-    if (!Conexao || !Conexao->inTransaction())
+    if (!Conexao || !linked(*Conexao) || !Conexao->inTransaction())
         return false;
     try {
         Conexao->rollback();

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/SystemRoutines.h"
+#include "core/db/UDbUtil.h"
 #include "platform/Exception.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/dataset/Field.h"
@@ -284,8 +285,8 @@ void TReconcileErrorForm::UpdateDataSelectCell(int, int column) {
 
 ReconcileAction TrataErroReconciliacao(DataSet& dataSet, UpdateKind updateKind, ReconcileError& error) {
     // A delete that other rows still refer to is kept in the change log, unasked.
-    if (updateKind == UpdateKind::Delete && error.message.toUpper().contains("VIOLATION OF FOREIGN KEY"))
-        return ReconcileAction::Skip;
+    if (const std::optional<ReconcileAction> unasked = TDbUtil::UnaskedReconcileAction(updateKind, error))
+        return *unasked;
     const auto form = std::make_unique<TReconcileErrorForm>(&dataSet, updateKind, error);
     if (form->showModal() != ModalResult::Ok)
         return ReconcileAction::Abort;

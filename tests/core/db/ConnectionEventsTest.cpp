@@ -114,26 +114,51 @@ TEST_F(RecoveryTest, ALossInsideATransactionFailsThatTransaction) {
         ran = false;
     }
     EXPECT_FALSE(ran);
+    // Linked again, the connection still holds the lost transaction, and ending it tells so.
+    ASSERT_TRUE(onFurther.Connect());
+    EXPECT_THAT(errorOf([&] { onFurther.ExecSQL("INSERT INTO T VALUES (2)"); }), HasText("invalid transaction handle"));
     EXPECT_FALSE(onFurther.Commit(1));
-    EXPECT_THAT(dbLog(), HasText("Commit ignorado: transação perdida ("));
+    EXPECT_THAT(dbLog(), HasText("Commit ignorado: transação perdida (invalid transaction handle"));
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM T"), 0);
     EXPECT_TRUE(onFurther.ExecSQL("INSERT INTO T VALUES (3)"));
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM T"), 1);
 
-    // Ended by a rollback, the lost transaction is reported the same way, and over.
     ASSERT_TRUE(onFurther.StartTransaction());
     onFurther.ExecSQL("INSERT INTO T VALUES (4)");
     server.kill();
     server.start();
-    // The connection's check finds the link broken before the statement is sent.
-    EXPECT_FALSE(onFurther.ExecSQL("INSERT INTO T VALUES (5)"));
+    EXPECT_FALSE(onFurther.ExecSQL("INSERT INTO T VALUES (0)"));
+    ASSERT_TRUE(onFurther.Connect());
     EXPECT_FALSE(onFurther.Rollback());
     EXPECT_THAT(dbLog(), HasText("Rollback ignorado: transação perdida (invalid transaction handle"));
-    ASSERT_TRUE(onFurther.Connect());
-    ASSERT_TRUE(onFurther.StartTransaction());
-    EXPECT_TRUE(onFurther.ExecSQL("INSERT INTO T VALUES (6)"));
-    EXPECT_TRUE(onFurther.Commit(1));
-    EXPECT_EQ(onFurther.ValorCampoStr("T", "LIST(ID)", "1 = 1"), "3,6");
+
+    // Not connected, neither end reaches for the server: each gives false at once, logs nothing, and leaves a
+    // connection on which the next transaction runs.
+    struct End {
+        const char* name;
+        std::function<bool()> end;
+    };
+    const End ends[] = {{"Commit", [&] { return onFurther.Commit(3); }},
+                        {"Rollback", [&] { return onFurther.Rollback(); }}};
+    int id = 5;
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(onFurther.StartTransaction());
+        onFurther.ExecSQL(QString("INSERT INTO T VALUES (%1)").arg(id++));
+        server.kill();
+        server.start();
+        // The connection's check finds the link broken before the statement is sent.
+        EXPECT_FALSE(onFurther.ExecSQL("INSERT INTO T VALUES (0)"));
+        ASSERT_FALSE(further->isConnected());
+        const QString logBefore = dbLog();
+        EXPECT_FALSE(end());
+        EXPECT_EQ(dbLog(), logBefore);
+        ASSERT_TRUE(onFurther.Connect());
+        ASSERT_TRUE(onFurther.StartTransaction());
+        EXPECT_TRUE(onFurther.ExecSQL(QString("INSERT INTO T VALUES (%1)").arg(id++)));
+        EXPECT_TRUE(onFurther.Commit(1));
+    }
+    EXPECT_EQ(onFurther.ValorCampoStr("T", "LIST(ID)", "1 = 1"), "3,6,8");
 }
 
 TEST_F(RecoveryTest, TheMonitorClosesWhatDoesNotAnswerAndReopensItLater) {

@@ -48,13 +48,14 @@ TEST_F(NumberingTest, ValidationDrawsPastNumbersThatTheTableHolds) {
                              "Erro ao validar a sequência da Tabela=T, Tupla=ID, Seq=4. Tentando novamente(3)."));
 }
 
-TEST(NumberingWithoutConnection, ValidationGivesUpAfterTenAttempts) {
+TEST(NumberingWithoutConnection, NoDrawGivesANumber) {
     ProgramFolder folder;
     TDbUtil util;
-    EXPECT_EQ(util.GetGenSequencial("T", "ID", true), 1);
-    const QStringList lines = folder.log(GetNomeLogDB()).split("\r\n", Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 10);
-    EXPECT_THAT(lines.last(), HasText("Seq=1. Tentando novamente(10)."));
+    for (const bool validar : {false, true})
+        EXPECT_EQ(util.GetGenSequencial("T", "ID", validar), 0) << validar;
+    EXPECT_EQ(util.GetSequencialancamento("T", "ID", 1), -1);
+    EXPECT_EQ(util.GetGenerator("GEN_T"), 0);
+    EXPECT_EQ(folder.log(GetNomeLogDB()), "") << "there is no number to validate";
 }
 
 TEST_F(NumberingTest, TheCounterOperationsLogTheirFailures) {
