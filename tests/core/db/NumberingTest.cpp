@@ -147,12 +147,9 @@ TEST_F(NumberingTest, TreeCodesStepPastCodesInUse) {
 constexpr int kProcesses = 4;
 constexpr int kDrawsEach = 40;
 
-/// Not a test of its own: the concurrency test runs it in each of its child processes.
-TEST(NumberingChild, DISABLED_DrawsAndWritesTheNumbers) {
-    const QString parameterLines = qEnvironmentVariable("NOVAPROX_DRAW_PARAMETERS");
-    const QString output = qEnvironmentVariable("NOVAPROX_DRAW_OUTPUT");
-    ASSERT_FALSE(parameterLines.isEmpty() || output.isEmpty());
-    ProgramFolder folder;
+/// What each child process of the concurrency test does: draws numbers on the parent's database and writes them to
+/// the file that the parent reads.
+void drawAndWriteNumbers(const QString& parameterLines, const QString& output) {
     Connection connection;
     for (const QString& line : parameterLines.split(u'\n'))
         connection.parameters.set(line.section(u'=', 0, 0), line.section(u'=', 1));
@@ -164,10 +161,16 @@ TEST(NumberingChild, DISABLED_DrawsAndWritesTheNumbers) {
         numbers << "L" + QString::number(util.GetSequencialancamento("TITEM", "ITEM", 1));
     }
     writeFileAtomically(output, numbers.join(u'\n').toUtf8());
-    EXPECT_EQ(folder.log(GetNomeLogDB()), "");
 }
 
 TEST_F(NumberingTest, SeveralProcessesNeverReceiveTheSameNumber) {
+    // Each child process runs this test again, and draws on the parent's database instead.
+    if (qEnvironmentVariableIsSet("NOVAPROX_DRAW_OUTPUT")) {
+        drawAndWriteNumbers(qEnvironmentVariable("NOVAPROX_DRAW_PARAMETERS"),
+                            qEnvironmentVariable("NOVAPROX_DRAW_OUTPUT"));
+        EXPECT_EQ(dbLog(), "");
+        return;
+    }
     std::vector<std::unique_ptr<QProcess>> children;
     for (int child = 0; child < kProcesses; ++child) {
         auto process = std::make_unique<QProcess>();
@@ -177,7 +180,7 @@ TEST_F(NumberingTest, SeveralProcessesNeverReceiveTheSameNumber) {
         process->setProcessEnvironment(environment);
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process->start(QCoreApplication::applicationFilePath(),
-                       {"--gtest_also_run_disabled_tests", "--gtest_filter=NumberingChild.*"});
+                       {"--gtest_filter=NumberingTest.SeveralProcessesNeverReceiveTheSameNumber"});
         children.push_back(std::move(process));
     }
     std::multiset<QString> drawn;
