@@ -150,6 +150,7 @@ constexpr int kDrawsEach = 40;
 /// What each child process of the concurrency test does: draws numbers on the parent's database and writes them to
 /// the file that the parent reads.
 void drawAndWriteNumbers(const QString& parameterLines, const QString& output) {
+    ProgramFolder folder;
     Connection connection;
     for (const QString& line : parameterLines.split(u'\n'))
         connection.parameters.set(line.section(u'=', 0, 0), line.section(u'=', 1));
@@ -161,16 +162,19 @@ void drawAndWriteNumbers(const QString& parameterLines, const QString& output) {
         numbers << "L" + QString::number(util.GetSequencialancamento("TITEM", "ITEM", 1));
     }
     writeFileAtomically(output, numbers.join(u'\n').toUtf8());
+    EXPECT_EQ(folder.log(GetNomeLogDB()), "");
 }
 
-TEST_F(NumberingTest, SeveralProcessesNeverReceiveTheSameNumber) {
+TEST(NumberingAcrossProcesses, SeveralProcessesNeverReceiveTheSameNumber) {
     // Each child process runs this test again, and draws on the parent's database instead.
     if (qEnvironmentVariableIsSet("NOVAPROX_DRAW_OUTPUT")) {
         drawAndWriteNumbers(qEnvironmentVariable("NOVAPROX_DRAW_PARAMETERS"),
                             qEnvironmentVariable("NOVAPROX_DRAW_OUTPUT"));
-        EXPECT_EQ(dbLog(), "");
         return;
     }
+    const ProgramFolder folder;
+    TestDatabase db({"sequencial"});
+    db.execute("CREATE TABLE T (ID INTEGER NOT NULL, DT DATE)");
     std::vector<std::unique_ptr<QProcess>> children;
     for (int child = 0; child < kProcesses; ++child) {
         auto process = std::make_unique<QProcess>();
@@ -180,7 +184,7 @@ TEST_F(NumberingTest, SeveralProcessesNeverReceiveTheSameNumber) {
         process->setProcessEnvironment(environment);
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process->start(QCoreApplication::applicationFilePath(),
-                       {"--gtest_filter=NumberingTest.SeveralProcessesNeverReceiveTheSameNumber"});
+                       {"--gtest_filter=NumberingAcrossProcesses.SeveralProcessesNeverReceiveTheSameNumber"});
         children.push_back(std::move(process));
     }
     std::multiset<QString> drawn;
