@@ -98,12 +98,19 @@ bool runnerAlive(const QString& key) {
     return runnerKey(parts[1].toInt()) == key;
 }
 
-/// Folders of servers whose test ended without its destructors, such as one that crashed.
+const char* const kSharedPrefix = "novaprox-servers-";
+
+/// Folders of servers whose test ended without its destructors, such as one that crashed, and those of shared servers
+/// whose run ended without their watcher, which dies with a namespace whose first process was the runner.
 void removeAbandonedFolders() {
     const QDir temporary(QDir::tempPath());
     for (const QString& name : temporary.entryList({"novaprox-server-*"}, QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile owner(temporary.filePath(name + "/owner"));
         if (owner.open(QIODevice::ReadOnly) && !runnerAlive(QString::fromLatin1(owner.readAll().trimmed())))
+            QDir(temporary.filePath(name)).removeRecursively();
+    }
+    for (const QString& name : temporary.entryList({QString(kSharedPrefix) + '*'}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (!runnerAlive(name.mid(QLatin1String(kSharedPrefix).size())))
             QDir(temporary.filePath(name)).removeRecursively();
     }
 }
@@ -192,7 +199,8 @@ void DatabaseServer::startOwn() {
 
 void DatabaseServer::startShared(const QString& kind) {
     const pid_t runner = runnerProcess();
-    const QString base = QString("%1/novaprox-servers-%2/").arg(QDir::tempPath(), runnerKey(runner));
+    removeAbandonedFolders();
+    const QString base = QString("%1/%2%3/").arg(QDir::tempPath(), kSharedPrefix, runnerKey(runner));
     QDir().mkpath(base);
     // Parallel tests take turns: the first one starts the server, the others read where it listens.
     const int lock = open(QFile::encodeName(base + kind + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);

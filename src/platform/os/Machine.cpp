@@ -4,6 +4,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <pwd.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -78,6 +79,15 @@ Volume volumeOf(const QString& path) {
         volume.blockSize = storage.blockSize();
         volume.freeBlocks = storage.bytesAvailable() / volume.blockSize;
         volume.totalBlocks = storage.bytesTotal() / volume.blockSize;
+        return volume;
+    }
+    // Where the mount table does not show the path's volume, as in a chroot whose root is no mount point, the file
+    // system still answers for itself.
+    struct statvfs stats {};
+    if (::statvfs(QFile::encodeName(path).constData(), &stats) == 0 && stats.f_bsize > 0) {
+        volume.blockSize = qint64(stats.f_bsize);
+        volume.freeBlocks = qint64(stats.f_bavail * stats.f_frsize) / volume.blockSize;
+        volume.totalBlocks = qint64(stats.f_blocks * stats.f_frsize) / volume.blockSize;
     }
     return volume;
 }

@@ -1,8 +1,10 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
+#include <QDir>
 #include <QMutex>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include "core/USistema.h"
@@ -42,9 +44,13 @@ private:
 class PrivateSessionBus {
 public:
     PrivateSessionBus() {
-        daemon_.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
-        if (daemon_.waitForReadyRead(10000))
-            address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
+        // Its socket goes in a folder of the test's, since the daemon cannot remove it when killed.
+        daemon_.start("dbus-daemon",
+                      {"--session", "--nofork", "--print-address", "--address=unix:dir=" + folder_.path()});
+        // The address is one line, which may come in more than one piece.
+        while (!daemon_.canReadLine() && daemon_.waitForReadyRead(10000)) {
+        }
+        address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
         previous_ = qgetenv("DBUS_SESSION_BUS_ADDRESS");
         qputenv("DBUS_SESSION_BUS_ADDRESS", address_.toUtf8());
     }
@@ -72,6 +78,8 @@ public:
     QList<QVariantList> calls() const { return service_.calls(); }
 
 private:
+    // Named here: the default name follows the program's title, which a test changes, and the address takes no blank.
+    QTemporaryDir folder_{QDir::tempPath() + "/novaprox-bus-XXXXXX"};
     QProcess daemon_;
     QString address_;
     QByteArray previous_;

@@ -148,11 +148,9 @@ TEST_F(NumberingTest, TreeCodesStepPastCodesInUse) {
 constexpr int kProcesses = 4;
 constexpr int kDrawsEach = 40;
 
-/// Not a test of its own: the concurrency test runs it in each of its child processes.
-TEST(NumberingChild, DISABLED_DrawsAndWritesTheNumbers) {
-    const QString parameterLines = qEnvironmentVariable("NOVAPROX_DRAW_PARAMETERS");
-    const QString output = qEnvironmentVariable("NOVAPROX_DRAW_OUTPUT");
-    ASSERT_FALSE(parameterLines.isEmpty() || output.isEmpty());
+/// What each child process of the concurrency test does: draws numbers on the parent's database and writes them to
+/// the file that the parent reads.
+void drawAndWriteNumbers(const QString& parameterLines, const QString& output) {
     ProgramFolder folder;
     Connection connection;
     for (const QString& line : parameterLines.split(u'\n'))
@@ -168,7 +166,16 @@ TEST(NumberingChild, DISABLED_DrawsAndWritesTheNumbers) {
     EXPECT_EQ(folder.log(GetNomeLogDB()), "");
 }
 
-TEST_F(NumberingTest, SeveralProcessesNeverReceiveTheSameNumber) {
+TEST(NumberingAcrossProcesses, SeveralProcessesNeverReceiveTheSameNumber) {
+    // Each child process runs this test again, and draws on the parent's database instead.
+    if (qEnvironmentVariableIsSet("NOVAPROX_DRAW_OUTPUT")) {
+        drawAndWriteNumbers(qEnvironmentVariable("NOVAPROX_DRAW_PARAMETERS"),
+                            qEnvironmentVariable("NOVAPROX_DRAW_OUTPUT"));
+        return;
+    }
+    const ProgramFolder folder;
+    TestDatabase db({"sequencial"});
+    db.execute("CREATE TABLE T (ID INTEGER NOT NULL, DT DATE)");
     std::vector<std::unique_ptr<QProcess>> children;
     for (int child = 0; child < kProcesses; ++child) {
         auto process = std::make_unique<QProcess>();
@@ -178,7 +185,7 @@ TEST_F(NumberingTest, SeveralProcessesNeverReceiveTheSameNumber) {
         process->setProcessEnvironment(environment);
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process->start(QCoreApplication::applicationFilePath(),
-                       {"--gtest_also_run_disabled_tests", "--gtest_filter=NumberingChild.*"});
+                       {"--gtest_filter=NumberingAcrossProcesses.SeveralProcessesNeverReceiveTheSameNumber"});
         children.push_back(std::move(process));
     }
     std::multiset<QString> drawn;

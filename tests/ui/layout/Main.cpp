@@ -7,6 +7,7 @@
 
 /// Run with "--layout-peer" it is the other program of the tests that exchange a layout between two processes.
 int main(int argc, char** argv) {
+    const novaprox::RuntimeFolder runtime;
     if (!qEnvironmentVariableIsSet("NOVAPROX_SHOW_WINDOWS"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc > 1 && qstrcmp(argv[1], "--layout-peer") == 0) {
