@@ -149,5 +149,37 @@ TEST_F(ConfiguraTest, AStartWithoutAnUpdateSourceAsksForOneAndFollowsTheRoleChos
     EXPECT_EQ(window.windowTitle().right(13), "Modo Terminal");
 }
 
+TEST_F(ConfiguraTest, TheTestChannelSavedAtTheFirstStartNamesTheListsOfTheFirstRun) {
+    folder.write("Novaprox3.ini", "[NOVAPROX]\nSERVIDOR=\nSERV_TERM=1\nVERSAO=0\n");
+    UpdateSettings recebidas;
+    TFrmNovaprox window(
+        [&](const TExecucaoAtualizacao& e) {
+            recebidas = e.settings;
+            return true;
+        },
+        [](bool) {});
+    window.onConfigurar = [](TFrmNovaprox& principal) {
+        TFrmConfigura dialog(principal.Config, principal.log(), principal.Estado._semaforo);
+        dialog.showModal();
+    };
+    ModalUser user;
+    user.then([](QWidget& dialog) {
+        auto& form = static_cast<TFrmConfigura&>(dialog);
+        form.EdtServidor->setText("https://b.example/update3/");
+        form.GrpVersao->setItemIndex(1);
+        click(*form.btnSalvar);
+    });
+    window.ConfiguraInicio();
+    window.show();
+    click(*window.btnConectar);
+    window.aguardaFimDaExecucao();
+
+    EXPECT_EQ(ini("VERSAO"), "1");
+    EXPECT_EQ(window.Config.NomeArquivoVersao, "versao.beta.qbel");
+    EXPECT_EQ(recebidas.Versao, tvTeste);
+    EXPECT_EQ(recebidas.NomeArquivoVersao, "versao.beta.qbel") << "the run fetches and keeps the test channel's lists";
+    EXPECT_THAT(window.windowTitle().toStdString(), testing::HasSubstr(" - Beta ] Modo Servidor"));
+}
+
 }  // namespace
 }  // namespace novaprox
