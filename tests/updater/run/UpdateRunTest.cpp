@@ -271,9 +271,11 @@ TEST(UpdateRun, NoListReplacesTheMachinesOwnSettingsFiles) {
         const QByteArray deployment = "[IMPLANTACAO]\r\nNomeSoftwareHouse=Local\r\n";
         folder.write("Implantacao.ini", deployment);
         Distribution& distribution = *harness.distribution;
-        distribution.put("/SERVIDOR.ini", "[SGBD]\r\nSERVIDOR=outro\r\n");
+        distribution.put("/SERVIDOR.INI", "[SGBD]\r\nSERVIDOR=outro\r\n");
         distribution.put("/novaprox3.INI", "[NOVAPROX]\r\nSERVIDOR=http://outro/\r\n");
-        distribution.put("/Implantacao.ini", "[IMPLANTACAO]\r\n");
+        distribution.put("/.\\implantacao.ini", "[IMPLANTACAO]\r\n");
+        // Only the program folder's own files are the machine's: one of that name elsewhere is the distribution's.
+        distribution.put("/ArqINI\\SERVIDOR.ini", "[ARQINI]\r\n");
         distribution.put(kReport, "report v1");
         distribution.publish();
 
@@ -282,17 +284,22 @@ TEST(UpdateRun, NoListReplacesTheMachinesOwnSettingsFiles) {
         EXPECT_EQ(folder.read("SERVIDOR.ini"), "[SGBD]\r\nSERVIDOR=servidor.local\r\n");
         EXPECT_EQ(folder.read("Novaprox3.ini"), "[NOVAPROX]\r\nSERVIDOR=http://servidor.local/update/\r\n");
         EXPECT_EQ(folder.read("Implantacao.ini"), deployment);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).filter(".ini", Qt::CaseInsensitive),
+                  QStringList({"Implantacao.ini", "Novaprox3.ini", "SERVIDOR.ini"}))
+            << "nor written beside them under another spelling";
+        EXPECT_EQ(folder.read("ArqINI/SERVIDOR.ini"), "[ARQINI]\r\n");
         EXPECT_EQ(folder.read("Relatorios/NFe/DANFE.fr3"), "report v1");
         const QString alert =
             "Alerta: Arquivo de configuracao da instalacao preservado (ignorado na lista de versoes): ";
         // A server's filter takes only the connection file of the three.
         const QStringList expected =
             mode == ttaTerminal
-                ? QStringList{alert + "/SERVIDOR.ini", alert + "/novaprox3.INI", alert + "/Implantacao.ini"}
-                : QStringList{alert + "/SERVIDOR.ini"};
+                ? QStringList{alert + "/SERVIDOR.INI", alert + "/novaprox3.INI", alert + "/.\\implantacao.ini"}
+                : QStringList{alert + "/SERVIDOR.INI"};
         EXPECT_EQ(harness.view->lines(logAlerta), expected);
         EXPECT_THAT(harness.view->lines(logErro), IsEmpty());
-        EXPECT_THAT(requestedPaths(harness.server).filter(".ini", Qt::CaseInsensitive), IsEmpty());
+        EXPECT_THAT(requestedPaths(harness.server).filter(".ini", Qt::CaseInsensitive),
+                    ElementsAre(HasText("ArqINI/SERVIDOR.ini")));
     }
 }
 
