@@ -149,36 +149,51 @@ TEST_F(ConfiguraTest, AStartWithoutAnUpdateSourceAsksForOneAndFollowsTheRoleChos
     EXPECT_EQ(window.windowTitle().right(13), "Modo Terminal");
 }
 
-TEST_F(ConfiguraTest, TheTestChannelSavedAtTheFirstStartNamesTheListsOfTheFirstRun) {
-    folder.write("Novaprox3.ini", "[NOVAPROX]\nSERVIDOR=\nSERV_TERM=1\nVERSAO=0\n");
-    UpdateSettings recebidas;
-    TFrmNovaprox window(
-        [&](const TExecucaoAtualizacao& e) {
-            recebidas = e.settings;
-            return true;
-        },
-        [](bool) {});
-    window.onConfigurar = [](TFrmNovaprox& principal) {
-        TFrmConfigura dialog(principal.Config, principal.log(), principal.Estado._semaforo);
-        dialog.showModal();
+TEST_F(ConfiguraTest, TheChannelSavedAtTheFirstStartNamesTheListsOfEveryRun) {
+    struct Case {
+        const char* versaoNoArquivo;
+        int escolhida;
+        const char* lista;
+        const char* legenda;
     };
-    ModalUser user;
-    user.then([](QWidget& dialog) {
-        auto& form = static_cast<TFrmConfigura&>(dialog);
-        form.EdtServidor->setText("https://b.example/update3/");
-        form.GrpVersao->setItemIndex(1);
-        click(*form.btnSalvar);
-    });
-    window.ConfiguraInicio();
-    window.show();
-    click(*window.btnConectar);
-    window.aguardaFimDaExecucao();
+    for (const Case& c : {Case{"0", tvTeste, "versao.beta.qbel", " - Beta ] Modo Servidor"},
+                          Case{"1", tvProducao, "versao.qbel", " -  ] Modo Servidor"}}) {
+        folder.write("Novaprox3.ini",
+                     QString("[NOVAPROX]\nSERVIDOR=\nSERV_TERM=1\nVERSAO=%1\n").arg(c.versaoNoArquivo).toUtf8());
+        QList<UpdateSettings> recebidas;
+        TFrmNovaprox window(
+            [&](const TExecucaoAtualizacao& e) {
+                recebidas << e.settings;
+                return true;
+            },
+            [](bool) {});
+        window.onConfigurar = [](TFrmNovaprox& principal) {
+            TFrmConfigura dialog(principal.Config, principal.log(), principal.Estado._semaforo);
+            dialog.showModal();
+        };
+        ModalUser user;
+        user.then([&](QWidget& dialog) {
+            auto& form = static_cast<TFrmConfigura&>(dialog);
+            form.EdtServidor->setText("https://b.example/update3/");
+            form.GrpVersao->setItemIndex(c.escolhida);
+            click(*form.btnSalvar);
+        });
+        window.ConfiguraInicio();
+        window.show();
+        for (int run = 0; run < 2; ++run) {
+            click(*window.btnConectar);
+            window.aguardaFimDaExecucao();
+        }
 
-    EXPECT_EQ(ini("VERSAO"), "1");
-    EXPECT_EQ(window.Config.NomeArquivoVersao, "versao.beta.qbel");
-    EXPECT_EQ(recebidas.Versao, tvTeste);
-    EXPECT_EQ(recebidas.NomeArquivoVersao, "versao.beta.qbel") << "the run fetches and keeps the test channel's lists";
-    EXPECT_THAT(window.windowTitle().toStdString(), testing::HasSubstr(" - Beta ] Modo Servidor"));
+        EXPECT_EQ(ini("VERSAO"), QString::number(c.escolhida));
+        EXPECT_EQ(window.Config.NomeArquivoVersao, c.lista);
+        ASSERT_EQ(recebidas.size(), 2);
+        for (const UpdateSettings& settings : recebidas) {
+            EXPECT_EQ(settings.Versao, c.escolhida);
+            EXPECT_EQ(settings.NomeArquivoVersao, c.lista) << "every run fetches and keeps the saved channel's lists";
+        }
+        EXPECT_THAT(window.windowTitle().toStdString(), testing::HasSubstr(c.legenda));
+    }
 }
 
 }  // namespace
