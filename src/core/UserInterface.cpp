@@ -29,7 +29,7 @@ bool UserInterface::askQuestion(const QString&, const QString&) {
     return false;
 }
 
-void UserInterface::showProgress(const QString&, int) {}
+void UserInterface::showProgress(const QString&, int, int) {}
 
 void UserInterface::setProgress(const QString&, int, int) {}
 

@@ -45,10 +45,13 @@ public:
     /// Asks what to do with a change of a dataset that the database refused.
     virtual ReconcileAction reconcile(DataSet&, UpdateKind, ReconcileError&) { return ReconcileAction::Abort; }
 
-    /// The one progress window: opens or restarts it, moves its overall bar, closes it.
-    virtual void showProgress(const QString& text, int total);
+    /// The one progress window: opens or restarts it, moves its overall bar, closes it. The detail bar shows only when
+    /// it is opened with a detail total.
+    virtual void showProgress(const QString& text, int total, int totalDetail = 0);
     virtual void setProgress(const QString& status, int position, int total);
     virtual void closeProgress();
+    /// Moves the progress window's detail bar, when it is open.
+    virtual void setProgressDetail(int /*position*/, int /*total*/) {}
     /// Change one line of the progress window, when it is open.
     virtual void setProgressMessage(const QString&) {}
     virtual void setProgressStatus(const QString&) {}

@@ -54,7 +54,7 @@ bool RecordingUserInterface::askQuestion(const QString& text, const QString& det
     return answer;
 }
 
-void RecordingUserInterface::showProgress(const QString& text, int) {
+void RecordingUserInterface::showProgress(const QString& text, int, int) {
     record("progress", text);
 }
 

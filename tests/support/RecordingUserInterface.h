@@ -29,7 +29,7 @@ public:
     void showInformation(const QString& text) override;
     bool askQuestion(const QString& text, const QString& detail) override;
     void showException(const QString& text, const std::exception& error) override;
-    void showProgress(const QString& text, int total) override;
+    void showProgress(const QString& text, int total, int totalDetail = 0) override;
     void closeProgress() override;
     void closeLoading() override;
     std::unique_ptr<Notice> showWait(const QString& text) override;

@@ -107,8 +107,8 @@ ReconcileAction DialogUserInterface::reconcile(DataSet& dataSet, UpdateKind kind
     return action;
 }
 
-void DialogUserInterface::showProgress(const QString& text, int total) {
-    runOnMainThread([&] { TFrmProgresso::ShowProgress(text, total, 0); });
+void DialogUserInterface::showProgress(const QString& text, int total, int totalDetail) {
+    runOnMainThread([&] { TFrmProgresso::ShowProgress(text, total, totalDetail); });
 }
 
 void DialogUserInterface::setProgress(const QString& status, int position, int total) {
@@ -116,6 +116,10 @@ void DialogUserInterface::setProgress(const QString& status, int position, int t
         TFrmProgresso::ShowMessageStatus(status);
         TFrmProgresso::SetPosition(total, position);
     });
+}
+
+void DialogUserInterface::setProgressDetail(int position, int total) {
+    runOnMainThread([&] { TFrmProgresso::SetPositionDetalhe(total, position); });
 }
 
 void DialogUserInterface::closeProgress() {

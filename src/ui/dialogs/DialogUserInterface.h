@@ -25,8 +25,9 @@ public:
     bool askQuestion(const QString& text, const QString& detail) override;
     ReconcileAction reconcile(DataSet& dataSet, UpdateKind kind, ReconcileError& error) override;
 
-    void showProgress(const QString& text, int total) override;
+    void showProgress(const QString& text, int total, int totalDetail = 0) override;
     void setProgress(const QString& status, int position, int total) override;
+    void setProgressDetail(int position, int total) override;
     void closeProgress() override;
     void setProgressMessage(const QString& text) override;
     void setProgressStatus(const QString& text) override;

@@ -11,6 +11,7 @@
 #include "ui/StandardLook.h"
 #include "ui/dialogs/UFrmMensagem.h"
 #include "updater/run/ConfiguraAtualizador.h"
+#include "updater/run/UpdateSettings.h"
 
 namespace novaprox {
 
@@ -78,6 +79,8 @@ void TFrmConfigura::btnSalvarClick() {
     conf_.ServidorAtualizacao = novo.ServidorAtualizacao;
     conf_.Servidor = novo.Servidor;
     conf_.Versao = novo.Versao;
+    // The lists are the saved channel's from now on, also for a run that starts before the settings are read again.
+    conf_.NomeArquivoVersao = NomeArquivoVersaoDe(novo.Versao);
     finish(ModalResult::Ok);
 }
 

@@ -43,6 +43,11 @@ std::unique_ptr<TPessoaReceita> TFrmConsReceitaWS::consultar(const QString& cnpj
         pessoa = TConsultaReceita().Consulta(cnpj, falha);
         aguarde.pb->setPartsComplete(60);
         aguarde.repaint();
+        // The reason is told while the wait window still shows what was being waited for.
+        if (falha == TConsultaReceita::Falha::Comunicacao)
+            TFrmMensagem::CreateInfoMessage("Não foi possível comunicar com o site: " + TConsultaReceita::Host());
+        else if (falha == TConsultaReceita::Falha::Leitura)
+            TFrmMensagem::CreateInfoMessage("Falha ao obter dados da pessoa!");
         aguarde.pb->setPartsComplete(90);
         aguarde.repaint();
     }
@@ -51,10 +56,6 @@ std::unique_ptr<TPessoaReceita> TFrmConsReceitaWS::consultar(const QString& cnpj
         focused->activateWindow();
         focused->setFocus();
     }
-    if (falha == TConsultaReceita::Falha::Comunicacao)
-        TFrmMensagem::CreateInfoMessage("Não foi possível comunicar com o site: " + TConsultaReceita::Host());
-    else if (falha == TConsultaReceita::Falha::Leitura)
-        TFrmMensagem::CreateInfoMessage("Falha ao obter dados da pessoa!");
     return pessoa;
 }
 

@@ -9,6 +9,8 @@
 #include <QFile>
 
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 #include "core/Folders.h"
 #include "core/SystemRoutines.h"
@@ -139,6 +141,16 @@ void LimpaArquivosObsoletos() {
         QFile::remove(entry.filePath());
     for (const char* extension : {".elf", ".map", ".drc", ".log", ".dat"})
         ApagaArquivosPorExtensao(program, extension);
+}
+
+QString ApagaPasta(const QString& pasta) {
+    if (faults::fails("remove")) {
+        errno = EBUSY;
+        return lastSystemError();
+    }
+    std::error_code error;
+    std::filesystem::remove_all(std::filesystem::path(QFile::encodeName(pasta).toStdString()), error);
+    return error ? QString::fromLocal8Bit(error.message()) : QString();
 }
 
 void FlushFileSystem(const QString& folder) {

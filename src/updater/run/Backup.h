@@ -22,6 +22,9 @@ bool InstalaArquivo(RunView& view, const QString& staged, const QString& destino
 /// ".map", ".drc", ".log" and ".dat" files anywhere below it.
 void LimpaArquivosObsoletos();
 
+/// Deletes a folder with everything in it. Empty when it is gone, else the system's message for what stopped it.
+QString ApagaPasta(const QString& pasta);
+
 /// Flushes every file written so far on the file system of `folder` to disk.
 void FlushFileSystem(const QString& folder);
 

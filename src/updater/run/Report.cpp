@@ -6,6 +6,7 @@
 #include "core/DeploymentSettings.h"
 #include "platform/net/HttpClient.h"
 #include "platform/text/Json.h"
+#include "updater/run/ConsultaReceita.h"
 #include "updater/run/LogNovaprox.h"
 
 namespace novaprox {
@@ -112,6 +113,14 @@ void SendSlack(const QString& CNPJ, const QString& Nome, const QString& IP, cons
         const QString address = deployment::EnderecoWebhook.value().trimmed();
         if (address.isEmpty()) {
             log.AdicionaLog("Aviso: Notificacao Discord nao enviada. " + deployment::EnderecoWebhook.missingMessage(),
+                            logAlerta);
+            return;
+        }
+        // The address holds the webhook's token, which must not cross the network in the clear.
+        if (!isSecureAddress(address)) {
+            log.AdicionaLog(QString("Aviso: Notificacao Discord nao enviada. A configuração %1 precisa ser um endereço "
+                                    "HTTPS.")
+                                .arg(deployment::EnderecoWebhook.name),
                             logAlerta);
             return;
         }

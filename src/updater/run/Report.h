@@ -37,8 +37,9 @@ QString ClassificaFalhaBD(const QString& erro);
 QString MontaRelatorio(const QString& CNPJ, const QString& Nome, const QString& IP, const QString& OutrasEmpresas,
                        const QString& Avisos, const TOrigemRelatorio& origem);
 
-/// Posts the report to the chat webhook of the deployment settings, once, and logs the outcome in one line. An unset
-/// webhook is not contacted. Nothing that is logged shows the webhook's address.
+/// Posts the report to the chat webhook of the deployment settings, once, and logs the outcome in one line. A webhook
+/// that is unset, or neither HTTPS nor on this machine's loopback, is not contacted. Nothing that is logged shows the
+/// webhook's address.
 void SendSlack(const QString& CNPJ, const QString& Nome, const QString& IP, const QString& OutrasEmpresas,
                const QString& Avisos, const TOrigemRelatorio& origem, ILogAtualizacao& log);
 

@@ -24,6 +24,7 @@
 #include "platform/text/Strings.h"
 #include "updater/run/Backup.h"
 #include "updater/run/ChildPrograms.h"
+#include "updater/run/ConfNovaprox.h"
 #include "updater/run/DownloadQueue.h"
 #include "updater/run/Downloader.h"
 #include "updater/run/ModoInstalador.h"
@@ -49,6 +50,17 @@ QString StagedPath(const DownloadEntry& entry) {
 /// Where a file is downloaded to. The path was confined to the program folder, and the staging folder made afresh.
 QString StagedName(const QString& staging, const DownloadEntry& entry) {
     return staging + StagedPath(entry).replace('\\', '/');
+}
+
+/// The installation's connection file, the updater's settings and the deployment's settings belong to this machine: no
+/// list replaces them.
+bool ArquivoDeConfiguracao(const QString& caminhoCompleto) {
+    const QString file = QDir::cleanPath(caminhoCompleto);
+    for (const char* name : {"SERVIDOR.ini", TConfNovaprox::kArquivo, deployment::kFileName}) {
+        if (file.compare(QDir::cleanPath(GetPastaApp() + name), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -269,7 +281,7 @@ bool UpdateRun::BaixaArquivosSuporte(Pass& pass) {
             if (CabecalhoValido(ArquivoBaixado))
                 BaixaArquivoSuporte(name, destination, version);
             else
-                view_.AdicionaLog("Falha ao baixar o arquivo: " + name, logErro);
+                NaoBaixado(name);
         }
         view_.SafeIncProgress(RunProgressBar::Arquivos);
     }
@@ -284,18 +296,27 @@ void UpdateRun::BaixaArquivoSuporte(const QString& name, const QString& destinat
             : settings_.ServidorAtualizacao + encodeUrlPath(name);
     const QString fetched = GetPastaTemp() + "Suporte/" + name;
     downloader_->flush = true;
-    bool placed = downloader_->Download(address, fetched, name);
+    const bool fetchedWell = downloader_->Download(address, fetched, name);
     downloader_->flush = false;
-    if (placed && version && downloader_->md5 != version->md5) {
+    bool placed = false;
+    if (fetchedWell && version && downloader_->md5 != version->md5)
         view_.AdicionaLog("Arquivo com resumo MD5 diferente da lista de versoes: " + name, logErro);
-        placed = false;
-    } else if (placed) {
+    else if (fetchedWell)
         placed = InstalaArquivo(view_, fetched, destination, name);
-    }
     QFile::remove(fetched);
+    // An optional file that arrived but was refused is on the server: the refusal's own line says what happened.
     if (placed)
         view_.AdicionaLog("Baixado arquivo: " + name, logInfo);
-    else if (sameText(name, "fbclient_FB5.dll") || sameText(name, "fbclient_FB25.dll"))
+    else if (!fetchedWell || !ArquivoOpcional(name))
+        NaoBaixado(name);
+}
+
+bool UpdateRun::ArquivoOpcional(const QString& name) {
+    return sameText(name, "fbclient_FB5.dll") || sameText(name, "fbclient_FB25.dll");
+}
+
+void UpdateRun::NaoBaixado(const QString& name) {
+    if (ArquivoOpcional(name))
         view_.AdicionaLog("Arquivo opcional nao disponivel no servidor: " + name, logInfo);
     else
         view_.AdicionaLog("Falha ao baixar o arquivo: " + name, logErro);
@@ -404,6 +425,12 @@ std::vector<std::optional<UpdateRun::Candidate>> UpdateRun::ListCandidates(Pass&
         if (!inPlace) {
             view_.AdicionaLog("Caminho recusado, fora da pasta do programa: " + version->caminho, logErro);
             pass.falhas += version->caminho + ", ";
+            continue;
+        }
+        if (ArquivoDeConfiguracao(*inPlace)) {
+            view_.AdicionaLog(
+                "Arquivo de configuracao da instalacao preservado (ignorado na lista de versoes): " + version->caminho,
+                logAlerta);
             continue;
         }
         const int index = local.indexOf(version->caminho);
@@ -602,8 +629,8 @@ void UpdateRun::Instala(Pass& pass) {
 void UpdateRun::LimpaEstagio(Pass& pass) {
     if (pass.staging.isEmpty() || !folderExists(pass.staging))
         return;
-    if (!QDir(pass.staging).removeRecursively())
-        view_.AdicionaLog("Aviso: Falha ao limpar pasta de estagio: " + pass.staging, logAlerta);
+    if (const QString error = ApagaPasta(pass.staging); !error.isEmpty())
+        view_.AdicionaLog("Aviso: Falha ao limpar pasta de estagio: " + error, logAlerta);
 }
 
 void UpdateRun::FimUltimaPassagem(Pass& pass) {

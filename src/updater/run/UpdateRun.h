@@ -51,6 +51,10 @@ private:
     bool BaixaArquivosSuporte(Pass& pass);
     void BaixaArquivoSuporte(const QString& name, const QString& destination,
                              const std::optional<VersionLine>& version);
+    /// The fbclient builds that only some installations use.
+    static bool ArquivoOpcional(const QString& name);
+    /// The line of a support file that the server did not give: information for an optional one, else an error.
+    void NaoBaixado(const QString& name);
     void ModoInstalador();
     void VerificaBancoDados();
     bool BaixaListaVersoes(Pass& pass);

@@ -15,9 +15,9 @@ int percentOf(qint64 part, qint64 whole) {
     return whole > 0 ? static_cast<int>(part * 100 / whole) : 0;
 }
 
-/// Closes the progress window however the work ends.
+/// Opens the progress window with both bars in percent, and closes it however the work ends.
 struct ProgressWindow {
-    ProgressWindow(const QString& text, int total) { userInterface().showProgress(text, total); }
+    explicit ProgressWindow(const QString& text) { userInterface().showProgress(text, 100, 100); }
     ~ProgressWindow() { userInterface().closeProgress(); }
     ProgressWindow(const ProgressWindow&) = delete;
     ProgressWindow& operator=(const ProgressWindow&) = delete;
@@ -30,13 +30,18 @@ bool TZipPlus::DesCompactar(const QString& pathZip, const QString& pathDestino, 
         return false;
     TZipPlus state;
     try {
-        const ProgressWindow window("Descompactando arquivos's...", 1);
-        state.BytesAProcessar = ObterTamanhoArquivo(pathZip);
+        const ProgressWindow window("Descompactando arquivos's...");
         const ZipArchive archive(pathZip);
         const auto wanted = [&](const ZipEntry& entry) {
             return somente.isEmpty() || entry.name.compare(somente, Qt::CaseInsensitive) == 0;
         };
+        // The whole is the bytes to be unpacked, not the compressed archive's, so that the overall figure ends at 100.
+        for (const ZipEntry& entry : archive.entries()) {
+            if (!entry.isFolder && wanted(entry))
+                state.BytesAProcessar += entry.size;
+        }
         archive.extractTo(pathDestino, wanted, [&](const ZipEntry& entry, qint64 position) {
+            state.Inicia(entry);
             state.AtualizaProgresso(entry.name, entry.size, position);
         });
         return true;
@@ -49,7 +54,7 @@ bool TZipPlus::DesCompactar(const QString& pathZip, const QString& pathDestino, 
 bool TZipPlus::Compactar(const QString& pathZip, const QStringList& listaArquivos) {
     TZipPlus state;
     try {
-        const ProgressWindow window("Compactando arquivos's...", 1);
+        const ProgressWindow window("Compactando arquivos's...");
         QFile::remove(pathZip);
         QStringList files;
         for (const QString& file : listaArquivos) {
@@ -59,15 +64,10 @@ bool TZipPlus::Compactar(const QString& pathZip, const QStringList& listaArquivo
             state.BytesAProcessar += ObterTamanhoArquivo(file);
             files << file;
         }
-        // The library packs the entries in order while it closes the archive; a new name is the next entry.
-        const ZipEntry* packing = nullptr;
+        // The library packs the entries in order while it closes the archive.
         ZipArchive::create(pathZip, files, [&](const ZipEntry& entry, qint64 position) {
-            if (packing == nullptr || packing->name != entry.name) {
-                if (packing != nullptr)
-                    state.BytesProcessados += packing->size;
-                packing = &entry;
+            if (state.Inicia(entry))
                 userInterface().setProgressStatus("Adicionando arquivo: " + entry.name);
-            }
             state.AtualizaProgresso(entry.name, entry.size, position);
         });
         return true;
@@ -88,15 +88,27 @@ qint64 TZipPlus::ObterTamanhoArquivo(const QString& nomeArquivo) {
     return file.size();
 }
 
+bool TZipPlus::Inicia(const ZipEntry& entry) {
+    if (current_ == &entry)
+        return false;
+    if (current_ != nullptr)
+        BytesProcessados += current_->size;
+    current_ = &entry;
+    lastEntryPercent_ = lastOverallPercent_ = -1;
+    return true;
+}
+
 void TZipPlus::AtualizaProgresso(const QString& entryName, qint64 entrySize, qint64 position) const {
     // The window is on the main thread: tell it only when a figure that it shows has changed.
-    const int entryPercent = percentOf(position, entrySize);
-    const int overallPercent = percentOf(position + BytesProcessados, BytesAProcessar);
+    const int entryPercent = qMin(percentOf(position, entrySize), 100);
+    const int overallPercent = qMin(percentOf(position + BytesProcessados, BytesAProcessar), 100);
     if (entryPercent == lastEntryPercent_ && overallPercent == lastOverallPercent_)
         return;
     lastEntryPercent_ = entryPercent;
     lastOverallPercent_ = overallPercent;
-    userInterface().setProgress(entryName, qMin(entryPercent, 100), 100);
+    // The overall bar shows how far the whole is, the detail bar how far the entry.
+    userInterface().setProgress(entryName, overallPercent, 100);
+    userInterface().setProgressDetail(entryPercent, 100);
 }
 
 bool Descompacta(RunView& view, const QString& arquivo, const QString& destino, const QString& somente) {

@@ -6,6 +6,7 @@
 namespace novaprox {
 
 class RunView;
+struct ZipEntry;
 
 /// Packing and unpacking with the progress window.
 class TZipPlus {
@@ -23,10 +24,14 @@ public:
     static qint64 ObterTamanhoArquivo(const QString& nomeArquivo);
 
 private:
+    /// Counts the entry before as done when `entry` is the next one; true then.
+    bool Inicia(const ZipEntry& entry);
     void AtualizaProgresso(const QString& entryName, qint64 entrySize, qint64 position) const;
 
+    /// The bytes of the entries to pack or to unpack, and of those done.
     qint64 BytesAProcessar = 0;
     qint64 BytesProcessados = 0;
+    const ZipEntry* current_ = nullptr;
     mutable int lastEntryPercent_ = -1;
     mutable int lastOverallPercent_ = -1;
 };

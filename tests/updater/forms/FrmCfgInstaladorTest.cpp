@@ -8,6 +8,7 @@
 #include "support/Testing.h"
 #include "support/widgets/Windows.h"
 #include "updater/forms/UFrmCfgInstalador.h"
+#include "updater/forms/UFrmConsReceitaWS.h"
 #include "updater/forms/UFrmNovaprox.h"
 
 namespace novaprox {
@@ -116,6 +117,34 @@ TEST_F(CfgInstaladorTest, AnUnreachableRegistryLeavesTheNameAfterItsMessage) {
         })
         .thenMessage("Não foi possível comunicar com o site: 127.0.0.1");
     EXPECT_FALSE(show().first);
+}
+
+TEST_F(CfgInstaladorTest, ALookupThatFailsSaysWhyWhileItsWaitWindowIsStillUp) {
+    struct Case {
+        QString address;
+        Reply reply;
+        QString message;
+    };
+    const std::vector<Case> cases{
+        {"https://127.0.0.1:1", Reply{}, "Não foi possível comunicar com o site: 127.0.0.1"},
+        {registry.url(), Reply::json("[1, 2]"), "Falha ao obter dados da pessoa!"},
+    };
+    for (const Case& c : cases) {
+        folder.set(deployment::EnderecoReceitaWS, c.address);
+        registry.on(QString("/v1/cnpj/") + kCnpj, c.reply);
+        bool waitShown = false;
+        std::unique_ptr<TPessoaReceita> pessoa;
+        ModalUser user;
+        user.then([&](QWidget& message) {
+            EXPECT_THAT(visibleText(message), HasText(c.message));
+            waitShown = findWindow("FrmConsReceitaWS") != nullptr;
+            pressKey(Qt::Key_Return);
+        });
+        pessoa = TFrmConsReceitaWS::consultar(kCnpj);
+        EXPECT_EQ(pessoa, nullptr);
+        EXPECT_TRUE(waitShown) << c.message.toStdString();
+        EXPECT_EQ(findWindow("FrmConsReceitaWS"), nullptr) << "and then it is gone";
+    }
 }
 
 TEST_F(CfgInstaladorTest, TheRunButtonAsksForAccessAndACancelTurnsTheModeOffForTheRun) {

@@ -149,5 +149,52 @@ TEST_F(ConfiguraTest, AStartWithoutAnUpdateSourceAsksForOneAndFollowsTheRoleChos
     EXPECT_EQ(window.windowTitle().right(13), "Modo Terminal");
 }
 
+TEST_F(ConfiguraTest, TheChannelSavedAtTheFirstStartNamesTheListsOfEveryRun) {
+    struct Case {
+        const char* versaoNoArquivo;
+        int escolhida;
+        const char* lista;
+        const char* legenda;
+    };
+    for (const Case& c : {Case{"0", tvTeste, "versao.beta.qbel", " - Beta ] Modo Servidor"},
+                          Case{"1", tvProducao, "versao.qbel", " -  ] Modo Servidor"}}) {
+        folder.write("Novaprox3.ini",
+                     QString("[NOVAPROX]\nSERVIDOR=\nSERV_TERM=1\nVERSAO=%1\n").arg(c.versaoNoArquivo).toUtf8());
+        QList<UpdateSettings> recebidas;
+        TFrmNovaprox window(
+            [&](const TExecucaoAtualizacao& e) {
+                recebidas << e.settings;
+                return true;
+            },
+            [](bool) {});
+        window.onConfigurar = [](TFrmNovaprox& principal) {
+            TFrmConfigura dialog(principal.Config, principal.log(), principal.Estado._semaforo);
+            dialog.showModal();
+        };
+        ModalUser user;
+        user.then([&](QWidget& dialog) {
+            auto& form = static_cast<TFrmConfigura&>(dialog);
+            form.EdtServidor->setText("https://b.example/update3/");
+            form.GrpVersao->setItemIndex(c.escolhida);
+            click(*form.btnSalvar);
+        });
+        window.ConfiguraInicio();
+        window.show();
+        for (int run = 0; run < 2; ++run) {
+            click(*window.btnConectar);
+            window.aguardaFimDaExecucao();
+        }
+
+        EXPECT_EQ(ini("VERSAO"), QString::number(c.escolhida));
+        EXPECT_EQ(window.Config.NomeArquivoVersao, c.lista);
+        ASSERT_EQ(recebidas.size(), 2);
+        for (const UpdateSettings& settings : recebidas) {
+            EXPECT_EQ(settings.Versao, c.escolhida);
+            EXPECT_EQ(settings.NomeArquivoVersao, c.lista) << "every run fetches and keeps the saved channel's lists";
+        }
+        EXPECT_THAT(window.windowTitle().toStdString(), testing::HasSubstr(c.legenda));
+    }
+}
+
 }  // namespace
 }  // namespace novaprox

@@ -97,9 +97,12 @@ TEST_F(ConsultaReceitaTest, AServiceThatDoesNotAnswerTimesOut) {
 }
 
 TEST(SecureAddressTest, OnlyVerifiedHttpsOrLoopbackHttp) {
-    for (const char* url : {"https://example.com/x", "http://127.0.0.1:8080/", "http://localhost/", "http://[::1]:9/"})
+    for (const char* url : {"https://example.com/x", "HTTPS://example.com/x", "http://127.0.0.1:8080/",
+                            "HTTP://127.0.0.1/", "http://localhost/", "http://[::1]:9/"})
         EXPECT_TRUE(isSecureAddress(url)) << url;
-    for (const char* url : {"http://example.com/", "ftp://127.0.0.1/", "http://127.0.0.1.example.com/", "", "https://"})
+    for (const char* url :
+         {"http://example.com/", "HTTP://example.com/", "ftp://127.0.0.1/", "http://127.0.0.1.example.com/",
+          "http://localhost@example.com/", "http://127.0.0.1:80@example.com/", "", "https://"})
         EXPECT_FALSE(isSecureAddress(url)) << url;
 }
 

@@ -123,6 +123,27 @@ TEST_F(WebhookFixture, AnUnsetWebhookIsNeverContacted) {
     EXPECT_THAT(server.requests(), IsEmpty());
 }
 
+TEST_F(WebhookFixture, OnlyAnHttpsOrLoopbackWebhookIsPosted) {
+    for (const QString& address : {QString("http://webhook.invalid"), QString("ftp://127.0.0.1:1"), QString("file://"),
+                                   QString("webhook.invalid")}) {
+        log.lines.clear();
+        folder.set(deployment::EnderecoWebhook, address + path);
+        send();
+        EXPECT_THAT(log.lines, ElementsAre("1 Aviso: Notificacao Discord nao enviada. A configuração EnderecoWebhook "
+                                           "precisa ser um endereço HTTPS."))
+            << address.toStdString();
+        expectNoSecretLogged();
+    }
+
+    HttpServer plain;
+    plain.on(path, Reply{{}, "text/plain", 204});
+    folder.set(deployment::EnderecoWebhook, plain.url(path));
+    log.lines.clear();
+    send();
+    EXPECT_THAT(log.lines, ElementsAre("0 Notificacao Discord enviada com sucesso (HTTP 204)."));
+    EXPECT_EQ(plain.requests(path).size(), 1) << "plain HTTP to this machine";
+}
+
 TEST(ReportTest, ThePublicAddressComesFromTheLookupOrIsZeroes) {
     ProgramFolder folder;
     HttpServer server;

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QSet>
 
+#include <cerrno>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -13,6 +14,7 @@
 #include "platform/os/Files.h"
 #include "support/Testing.h"
 #include "support/ZipBuilder.h"
+#include "updater/run/FaultPoints.h"
 #include "updater/run/VersionsList.h"
 
 namespace novaprox {
@@ -227,6 +229,105 @@ TEST(UpdateRun, AMissingBetaListEndsTheRunWithTheChannelMessage) {
         << "a library that no list vouches for";
     EXPECT_FALSE(harness.folder.exists("midas.dll"));
     EXPECT_THAT(harness.view->log(), Contains("Erro: Falha ao baixar o arquivo: midas.dll"));
+}
+
+TEST(UpdateRun, AnOptionalLibraryGetsTheLineOfWhatHappenedToIt) {
+    struct Case {
+        const char* name;
+        bool listed;
+        std::optional<QByteArray> served;
+        QStringList lines;
+    };
+    const QString absent = "Info: Arquivo opcional nao disponivel no servidor: fbclient_FB5.dll";
+    const std::vector<Case> cases{
+        {"no usable list", false, "MZ fb5", {absent}},
+        {"not on the server", true, std::nullopt, {absent}},
+        {"another build",
+         true,
+         "MZ other fb5",
+         {"Erro: Arquivo com resumo MD5 diferente da lista de versoes: fbclient_FB5.dll"}},
+        {"the listed build", true, "MZ fb5", {"Info: Baixado arquivo: fbclient_FB5.dll"}},
+    };
+    for (const Case& c : cases) {
+        RunHarness harness(ttaServidor);
+        harness.installSupportFiles();
+        harness.state.primeiraPassagem = false;
+        QFile::remove(harness.folder.path("fbclient_FB5.dll"));
+        harness.distribution->put(kReport, "report v1");
+        if (c.listed)
+            harness.distribution->put("/fbclient_FB5.dll", "MZ fb5");
+        harness.distribution->publish();
+        const QString channel = harness.served.path() + "/update3/Sistema/";
+        if (!c.listed)
+            QFile::remove(harness.served.path() + "/update3/versao.qbel");
+        if (c.served)
+            writeFile(channel + "fbclient_FB5.dll", *c.served);
+
+        harness.run();
+
+        QStringList lines = harness.view->log();
+        lines.removeIf([](const QString& line) { return !line.endsWith(": fbclient_FB5.dll"); });
+        EXPECT_EQ(lines, c.lines) << c.name;
+    }
+}
+
+TEST(UpdateRun, NoListReplacesTheMachinesOwnSettingsFiles) {
+    for (const TTipoTerminalAtualizacao mode : {ttaTerminal, ttaServidor}) {
+        RunHarness harness(mode);
+        harness.installSupportFiles();
+        harness.state.primeiraPassagem = false;
+        const ProgramFolder& folder = harness.folder;
+        folder.write("SERVIDOR.ini", "[SGBD]\r\nSERVIDOR=servidor.local\r\n");
+        folder.write("Novaprox3.ini", "[NOVAPROX]\r\nSERVIDOR=http://servidor.local/update/\r\n");
+        const QByteArray deployment = "[IMPLANTACAO]\r\nNomeSoftwareHouse=Local\r\n";
+        folder.write("Implantacao.ini", deployment);
+        Distribution& distribution = *harness.distribution;
+        distribution.put("/SERVIDOR.INI", "[SGBD]\r\nSERVIDOR=outro\r\n");
+        distribution.put("/novaprox3.INI", "[NOVAPROX]\r\nSERVIDOR=http://outro/\r\n");
+        distribution.put("/.\\implantacao.ini", "[IMPLANTACAO]\r\n");
+        // Only the program folder's own files are the machine's: one of that name elsewhere is the distribution's.
+        distribution.put("/ArqINI\\SERVIDOR.ini", "[ARQINI]\r\n");
+        distribution.put(kReport, "report v1");
+        distribution.publish();
+
+        EXPECT_TRUE(harness.run()) << "the run goes on";
+
+        EXPECT_EQ(folder.read("SERVIDOR.ini"), "[SGBD]\r\nSERVIDOR=servidor.local\r\n");
+        EXPECT_EQ(folder.read("Novaprox3.ini"), "[NOVAPROX]\r\nSERVIDOR=http://servidor.local/update/\r\n");
+        EXPECT_EQ(folder.read("Implantacao.ini"), deployment);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).filter(".ini", Qt::CaseInsensitive),
+                  QStringList({"Implantacao.ini", "Novaprox3.ini", "SERVIDOR.ini"}))
+            << "nor written beside them under another spelling";
+        EXPECT_EQ(folder.read("ArqINI/SERVIDOR.ini"), "[ARQINI]\r\n");
+        EXPECT_EQ(folder.read("Relatorios/NFe/DANFE.fr3"), "report v1");
+        const QString alert =
+            "Alerta: Arquivo de configuracao da instalacao preservado (ignorado na lista de versoes): ";
+        // A server's filter takes only the connection file of the three.
+        const QStringList expected =
+            mode == ttaTerminal
+                ? QStringList{alert + "/SERVIDOR.INI", alert + "/novaprox3.INI", alert + "/.\\implantacao.ini"}
+                : QStringList{alert + "/SERVIDOR.INI"};
+        EXPECT_EQ(harness.view->lines(logAlerta), expected);
+        EXPECT_THAT(harness.view->lines(logErro), IsEmpty());
+        EXPECT_THAT(requestedPaths(harness.server).filter(".ini", Qt::CaseInsensitive),
+                    ElementsAre(HasText("ArqINI/SERVIDOR.ini")));
+    }
+}
+
+TEST(UpdateRun, AStagingFolderThatCannotBeRemovedIsReportedWithTheSystemsReason) {
+    RunHarness harness(ttaTerminal);
+    harness.installSupportFiles();
+    harness.state.primeiraPassagem = false;
+    harness.distribution->put(kReport, "report v1");
+    harness.distribution->publish();
+    faults::install([](const char* operation) { return qstrcmp(operation, "remove") == 0; });
+    const bool succeeded = harness.run();
+    faults::install(nullptr);
+
+    EXPECT_TRUE(succeeded);
+    EXPECT_EQ(harness.folder.read("Relatorios/NFe/DANFE.fr3"), "report v1");
+    EXPECT_EQ(harness.view->lines(logAlerta),
+              QStringList{"Alerta: Aviso: Falha ao limpar pasta de estagio: " + QString(qt_error_string(EBUSY))});
 }
 
 TEST(UpdateRun, TheSecondPassReplacesAFileWithoutLosingTheBackupOfTheOldVersion) {
