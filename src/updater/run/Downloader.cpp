@@ -106,6 +106,7 @@ Downloader::~Downloader() = default;
 
 bool Downloader::Download(const QString& endereco, const QString& destino, const QString& nomeArquivo) {
     FUltimoDownloadInexistente = false;
+    givenUp_ = false;
     md5.clear();
     trimMemory();
     const bool strict = isStrictKind(destino);
@@ -129,7 +130,14 @@ bool Downloader::Download(const QString& endereco, const QString& destino, const
     return false;
 }
 
-void Downloader::pauseBeforeRetry() const {
+bool Downloader::isAbandoned() {
+    // A later answer may differ, but a transfer already ended for the first one is no failed attempt to log and retry.
+    if (!givenUp_ && abandoned)
+        givenUp_ = abandoned();
+    return givenUp_;
+}
+
+void Downloader::pauseBeforeRetry() {
     if (!abandoned) {
         sleepFor(timeouts.retryPause);
         return;
@@ -147,7 +155,8 @@ Downloader::Outcome Downloader::attempt(const QString& endereco, const QString& 
     request.headers = {"Cache-Control: no-cache, no-store, must-revalidate", "Pragma: no-cache", "Expires: 0"};
     request.connectTimeout = timeouts.connection;
     request.responseTimeout = strict ? timeouts.strictResponse : timeouts.otherResponse;
-    request.abandoned = abandoned;
+    if (abandoned)
+        request.abandoned = [this] { return isAbandoned(); };
 
     PartFile part(destino, extensionOf(destino).compare(".exe", Qt::CaseInsensitive) == 0);
     Digest digest(Digest::Algorithm::Md5);

@@ -48,19 +48,21 @@ public:
     bool hashing = true;
     Timeouts timeouts;
     /// Asked on the downloading thread while a download lasts: true ends it at once, and Download returns false
-    /// without a further line, since nobody wants the file any more.
+    /// without a further line, since nobody wants the file any more. The first true holds for the rest of the download.
     std::function<bool()> abandoned;
 
 private:
     enum class Outcome { Success, Missing, Failed, Abandoned };
     Outcome attempt(const QString& endereco, const QString& temporario, const QString& nomeArquivo, bool strict,
                     int attemptNumber);
-    bool isAbandoned() const { return abandoned && abandoned(); }
-    void pauseBeforeRetry() const;
+    bool isAbandoned();
+    void pauseBeforeRetry();
 
     RunView& view_;
     const std::atomic<bool>& goOn_;
     std::shared_ptr<HttpClient> client_;
+    /// Whether `abandoned` said true during this download.
+    bool givenUp_ = false;
 };
 
 }  // namespace novaprox

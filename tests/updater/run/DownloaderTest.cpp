@@ -166,6 +166,15 @@ TEST_F(DownloaderTest, AnAbandonedDownloadEndsAtOnceWithoutAWordAndLeavesNoFile)
     EXPECT_LT(timer.elapsed(), 2000);
     EXPECT_THAT(view.log(), IsEmpty());
 
+    // Given up once is given up, even when the answer changes a moment later.
+    downloader.timeouts.strictResponse = 300ms;
+    bool answered = false;
+    timer.restart();
+    downloader.abandoned = [&] { return !answered && timer.elapsed() > 100 && (answered = true); };
+    EXPECT_FALSE(downloader.Download(server.url("/stalled.dll"), folder.path("a.dll"), "a.dll"));
+    EXPECT_THAT(view.log(), IsEmpty());
+    EXPECT_EQ(server.requests("/stalled.dll").size(), 2);
+
     downloader.abandoned = [&] { return !view.log().isEmpty(); };
     EXPECT_FALSE(downloader.Download(server.url("/refused.dll"), folder.path("a.dll"), "a.dll"));
     EXPECT_EQ(view.log(), QStringList{"Erro: Falha no download: HTTP 503 ao baixar a.dll (Tentativa 1/3)"});

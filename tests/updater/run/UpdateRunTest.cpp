@@ -503,6 +503,46 @@ TEST(UpdateRun, AStopRequestDuringTheDownloadsEndsTheTransfersOnTheWayAndSwapsNo
         << "nothing of the files whose turn never came, no swap, and a second pass that stops at once";
 }
 
+TEST(UpdateRun, AFileThatCannotBeStagedEndsTheRunWithItsErrorAndTheTransfersOnTheWay) {
+    RunHarness harness(ttaTerminal);
+    harness.installSupportFiles();
+    harness.state.primeiraPassagem = false;
+    harness.responseTimeout = std::chrono::seconds(60);
+    harness.folder.write("A.dll", "a v1");
+    for (const QString name : {"A.dll", "B.dll", "C.dll", "D.dll", "E\\E.dll", "F.dll", "G.dll"})
+        harness.distribution->put("/" + name, name.toUtf8() + " v2");
+    harness.distribution->publish();
+    std::atomic<bool> blocked = false;
+    harness.server.intercept([&](const ReceivedRequest& request) -> std::optional<Reply> {
+        // A file where the fifth file's folder should be: that file cannot be created.
+        if (request.path == "/update/A.dll") {
+            harness.folder.write("Temp/Staging/E", "");
+            blocked = true;
+        }
+        // The files on the way with the first wait for it, so that the fifth starts after it.
+        for (int wait = 0; wait < 250 && !blocked && request.path.endsWith(".dll"); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (request.path == "/update/F.dll")
+            return Reply{"stalled", "application/octet-stream", 200, {}, Reply::Delivery::Stalled};
+        return std::nullopt;
+    });
+    QElapsedTimer timer;
+    timer.start();
+
+    EXPECT_FALSE(harness.run());
+
+    EXPECT_LT(timer.elapsed(), 5000) << "the transfer on the way was ended, not waited for";
+    EXPECT_EQ(harness.folder.read("A.dll"), "a v1");
+    for (const QString name : {"B.dll", "C.dll", "D.dll", "E/E.dll", "F.dll", "G.dll"})
+        EXPECT_FALSE(harness.folder.exists(name)) << name.toStdString();
+    const QStringList log = harness.view->log();
+    const qsizetype from = indexOfLine(log, "Passo 2");
+    ASSERT_GE(from, 0);
+    ASSERT_EQ(log.size(), from + 7) << log.join('\n').toStdString();
+    EXPECT_EQ(log[from + 5], "Info: Baixando (5/7): E\\E.dll");
+    EXPECT_TRUE(log.last().startsWith("Erro: Não foi possível criar o arquivo")) << log.last().toStdString();
+}
+
 TEST(UpdateRun, AFileThatTheListNamesTwiceIsFetchedAgainOnlyOnceTheFirstCopyIsUnpacked) {
     RunHarness harness(ttaServidor);
     harness.installSupportFiles();
