@@ -20,7 +20,6 @@ using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 constexpr long kBufferSize = 512L * 1024;
 constexpr long kMaxRedirects = 10;
 constexpr std::chrono::milliseconds kLongestWait{250};
-constexpr std::chrono::milliseconds kAbandonedCheck{50};
 constexpr qsizetype kMaxBodyInMemory = qsizetype{64} * 1024 * 1024;
 
 template <class Handle>
@@ -149,7 +148,7 @@ private:
     CURLcode drive(CURLM* connections) {
         check(curl_multi_add_handle(connections, handle_));
         const auto remove = qScopeGuard([&] { curl_multi_remove_handle(connections, handle_); });
-        const auto longest = request_.abandoned ? kAbandonedCheck : kLongestWait;
+        const auto longest = request_.abandoned ? HttpRequest::kAbandonedCheck : kLongestWait;
         const auto wait = static_cast<int>(std::min(request_.responseTimeout, longest).count());
         for (int count = 0;;) {
             check(curl_multi_perform(connections, &count));

@@ -41,7 +41,10 @@ struct HttpRequest {
     std::optional<ClientCertificate> clientCertificate;
     /// Keeps even the host's name out of error messages.
     bool secretAddress = false;
-    /// Asked on the calling thread while the exchange lasts, at least every 50 ms: true ends it with HttpError.
+    /// How long the exchange goes at most without asking `abandoned`.
+    static constexpr std::chrono::milliseconds kAbandonedCheck{50};
+    /// Asked on the calling thread while the exchange lasts, at least every kAbandonedCheck: true ends it with
+    /// HttpError.
     std::function<bool()> abandoned;
 };
 

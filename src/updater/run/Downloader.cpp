@@ -26,7 +26,6 @@ constexpr qint64 kHtmlTestBelow = 30000;
 constexpr qsizetype kHtmlTestBytes = 255;
 constexpr std::chrono::milliseconds kProgressInterval{100};
 constexpr qsizetype kStatusNameLength = 100;
-constexpr std::chrono::milliseconds kAbandonedCheck{50};
 
 bool isStrictKind(const QString& destino) {
     static const QStringList kinds{".zip", ".exe", ".dll", ".qbel", ".fr3"};
@@ -143,8 +142,8 @@ void Downloader::pauseBeforeRetry() {
         return;
     }
     // In slices, so that abandoning the download never waits for the pause to end.
-    for (auto left = timeouts.retryPause; left.count() > 0 && !isAbandoned(); left -= kAbandonedCheck)
-        sleepFor(std::min(left, kAbandonedCheck));
+    for (auto left = timeouts.retryPause; left.count() > 0 && !isAbandoned(); left -= HttpRequest::kAbandonedCheck)
+        sleepFor(std::min(left, HttpRequest::kAbandonedCheck));
 }
 
 Downloader::Outcome Downloader::attempt(const QString& endereco, const QString& destino, const QString& nomeArquivo,
