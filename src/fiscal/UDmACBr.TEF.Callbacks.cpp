@@ -20,10 +20,6 @@ namespace novaprox {
 
 namespace {
 
-TSistema& sistema() {
-    return fiscalContext();
-}
-
 /// Money in the log lines: two decimals, comma and point as the Brazilian formats write them.
 QString logAmount(double valor) {
     return formatFloat("#,##0.00", valor);
@@ -166,18 +162,18 @@ void TDmACBr::ACBrTEFExibeMsg(TACBrTEFDOperacaoMensagem Operacao, const QString&
             return;
         case opmExibirMsgOperador: return MensagemTEF(Mensagem, "");
         // Blanking one line leaves the other as it is.
-        case opmRemoverMsgOperador: return sistema().SetMsgOperador(" ");
+        case opmRemoverMsgOperador: return fiscalContext().SetMsgOperador(" ");
         case opmExibirMsgCliente: return MensagemTEF("", Mensagem);
-        case opmRemoverMsgCliente: return sistema().SetMsgCliente(" ");
+        case opmRemoverMsgCliente: return fiscalContext().SetMsgCliente(" ");
         case opmDestaqueVia: {
-            const QString anterior = sistema().MsgOperador();
+            const QString anterior = fiscalContext().MsgOperador();
             const DateTime fim = now().addSeconds(3);
             for (DateTime agora = now(); agora < fim; agora = now()) {
-                sistema().SetMsgOperador(Mensagem + " " + QString::number(secondsBetween(agora, fim)));
+                fiscalContext().SetMsgOperador(Mensagem + " " + QString::number(secondsBetween(agora, fim)));
                 pumpEvents();
                 sleepFor(std::chrono::milliseconds(200));
             }
-            sistema().SetMsgOperador(anterior);
+            fiscalContext().SetMsgOperador(anterior);
             return;
         }
     }
@@ -196,7 +192,7 @@ void TDmACBr::PayGoWebExibeMensagem(const QString& Mensagem, TACBrTEFPGWebAPITer
 }
 
 void TDmACBr::ACBrTEFAguardaResp(const QString& Arquivo, int SegundosTimeOut, bool& Interromper) {
-    TSistema& contexto = sistema();
+    TSistema& contexto = fiscalContext();
     if (contexto.CanceladoPeloOperador) {
         contexto.CanceladoPeloOperador = false;
         Interromper = true;
@@ -223,7 +219,7 @@ void TDmACBr::ACBrTEFAguardaResp(const QString& Arquivo, int SegundosTimeOut, bo
 namespace {
 
 void waitForOperation(bool& cancelar) {
-    TSistema& contexto = sistema();
+    TSistema& contexto = fiscalContext();
     if (contexto.CanceladoPeloOperador) {
         contexto.CanceladoPeloOperador = false;
         cancelar = true;
@@ -325,7 +321,7 @@ void TDmACBr::ACBrTEFCliSiTefObtemCampo(const QString& Titulo, int TamanhoMinimo
 void TDmACBr::ACBrTEFComandaECF(TACBrTEFDOperacaoECF Operacao, const TACBrTEFResp& /*Resp*/, int& RetornoECF) {
     try {
         AdicionarLinhaLog("ACBrTEFDComandaECF: " + enumName(Operacao));
-        TSistema& contexto = sistema();
+        TSistema& contexto = fiscalContext();
         bool impresso = true;
         switch (Operacao) {
             case opeAbreGerencial: impresso = printText(*this, "</zera>"); break;
@@ -372,8 +368,8 @@ void TDmACBr::ACBrTEFComandaECFPagamento(const QString& IndiceECF, double Valor,
 
 void TDmACBr::ACBrTEFDComandaECFSubtotaliza(double DescAcre, int& /*RetornoECF*/) {
     AdicionarLinhaLog("ACBrTEFDComandaECFSubtotaliza: DescAcre: " + logAmount(DescAcre));
-    if (sistema().EstadoPDV() == estPdvVenda)
-        sistema().SetEstadoPDV(estPdvPagamento);
+    if (fiscalContext().EstadoPDV() == estPdvVenda)
+        fiscalContext().SetEstadoPDV(estPdvPagamento);
 }
 
 void TDmACBr::ACBrTEFInfoECF(TACBrTEFDInfoECF Operacao, QString& RetornoECF) {
@@ -384,7 +380,7 @@ void TDmACBr::ACBrTEFInfoECF(TACBrTEFDInfoECF Operacao, QString& RetornoECF) {
             return;
         }
         case ineEstadoECF:
-            switch (sistema().EstadoPDV()) {
+            switch (fiscalContext().EstadoPDV()) {
                 case estPdvVenda: RetornoECF = "V"; return;
                 case estPdvPagamento: RetornoECF = "P"; return;
                 case estPdvLivre:

@@ -19,16 +19,12 @@ namespace novaprox {
 
 namespace {
 
-TSistema& sistema() {
-    return fiscalContext();
-}
-
 TClasseParamTerminal* terminal() {
-    return sistema().ParamTerm.get();
+    return fiscalContext().ParamTerm.get();
 }
 
 bool isCashierApplication() {
-    return sistema().Aplicativo == RorIzazu;
+    return fiscalContext().Aplicativo == RorIzazu;
 }
 
 TTipoIntegracaoTEF tefIntegration() {
@@ -37,8 +33,8 @@ TTipoIntegracaoTEF tefIntegration() {
 
 /// Clears the operator's cancel request and the wait time, as every TEF operation starts.
 void resetWait() {
-    sistema().CanceladoPeloOperador = false;
-    sistema().SetTempoDeEspera(DateTime());
+    fiscalContext().CanceladoPeloOperador = false;
+    fiscalContext().SetTempoDeEspera(DateTime());
 }
 
 /// A step that the operator waits on: logged by its name, with the wait and the operator's cancel reset, and its
@@ -46,11 +42,11 @@ void resetWait() {
 class TefStep {
 public:
     TefStep(const char* nome, const QString& mensagem) {
-        sistema().SetMsgLog(QString("- ") + nome);
+        fiscalContext().SetMsgLog(QString("- ") + nome);
         resetWait();
-        sistema().SetMsgOperador(mensagem);
+        fiscalContext().SetMsgOperador(mensagem);
     }
-    ~TefStep() { sistema().SetMsgOperador(""); }
+    ~TefStep() { fiscalContext().SetMsgOperador(""); }
     TefStep(const TefStep&) = delete;
     TefStep& operator=(const TefStep&) = delete;
 };
@@ -144,7 +140,7 @@ void TDmACBr::CarregaCfgTEF_Dial_ByTerm() {
     if (tefIntegration() != tiACBrTEF_DIAL || !isCashierApplication())
         return;
     try {
-        sistema().SetMsgOperador("Carregando parâmetros do TEF.");
+        fiscalContext().SetMsgOperador("Carregando parâmetros do TEF.");
         const TClasseParamTEF& parametros = *terminal()->GetParamTEF_Dial();
         TACBrTEFD& tef = *ACBrTEFD;
         tef.GPAtual = parametros.GERENCIADOR_PADRAO;
@@ -183,7 +179,7 @@ void TDmACBr::CarregaCfgTEF_API_ByTerm() {
     if (tefIntegration() != tiACBrTEF_API || !isCashierApplication())
         return;
     try {
-        sistema().SetMsgOperador("Carregando parâmetros do TEF.");
+        fiscalContext().SetMsgOperador("Carregando parâmetros do TEF.");
         const TClasseParamTefApi& parametros = *terminal()->GetParamTEF_Api();
         TACBrTEFAPI& tef = *ACBrTEFAPI;
         tef.Modelo = parametros.GP;
@@ -221,19 +217,19 @@ void TDmACBr::InicializarTEF_DIAL() {
 }
 
 void TDmACBr::DesInicializarTEF_DIAL() {
-    sistema().SetMsgLog("- DesInicializarTEF_DIAL");
+    fiscalContext().SetMsgLog("- DesInicializarTEF_DIAL");
     // De-initializing every manager leaves alone those that were not initialized.
     if (ACBrTEFD)
         ACBrTEFD->DesInicializar(gpNenhum);
 }
 
 void TDmACBr::InicializarTEF_API() {
-    sistema().SetMsgLog("- InicializarTEF_API");
-    sistema().SetMsgOperador("Inicializando TEF...");
-    sistema().SetEstadoPDV(estPdvOperacaoTEF);
+    fiscalContext().SetMsgLog("- InicializarTEF_API");
+    fiscalContext().SetMsgOperador("Inicializando TEF...");
+    fiscalContext().SetEstadoPDV(estPdvOperacaoTEF);
     const auto restaura = qScopeGuard([] {
-        sistema().SetEstadoPDV(estPdvFinalizada);
-        sistema().SetMsgOperador("");
+        fiscalContext().SetEstadoPDV(estPdvFinalizada);
+        fiscalContext().SetMsgOperador("");
     });
     resetWait();
     if (!ACBrTEFAPI)
@@ -242,7 +238,7 @@ void TDmACBr::InicializarTEF_API() {
     if (tef.Inicializado())
         tef.DesInicializar();
     tef.Inicializar();
-    sistema().SetMsgOperador("Testando Comunicação com TEF (PinPad)...");
+    fiscalContext().SetMsgOperador("Testando Comunicação com TEF (PinPad)...");
     tef.EfetuarAdministrativa(tefopTesteComunicacao);
     if (const TACBrTEFResp* resposta = tef.UltimaRespostaTEF();
         resposta && !resposta->Sucesso && !resposta->TextoEspecialOperador.isEmpty())
@@ -251,7 +247,7 @@ void TDmACBr::InicializarTEF_API() {
 }
 
 void TDmACBr::DesInicializarTEF_API() {
-    sistema().SetMsgLog("- DesInicializarTEF_API");
+    fiscalContext().SetMsgLog("- DesInicializarTEF_API");
     if (ACBrTEFAPI && ACBrTEFAPI->Inicializado())
         ACBrTEFAPI->DesInicializar();
 }
@@ -262,8 +258,8 @@ void TDmACBr::AdmTEF_API() {
         return;
     IniciarOperacaoTEF();
     AdicionarLinhaLog("- btAdministrativoClick");
-    sistema().SetEstadoPDV(estPdvOperacaoTEF);
-    const auto finaliza = qScopeGuard([] { sistema().SetEstadoPDV(estPdvFinalizada); });
+    fiscalContext().SetEstadoPDV(estPdvOperacaoTEF);
+    const auto finaliza = qScopeGuard([] { fiscalContext().SetEstadoPDV(estPdvFinalizada); });
     ACBrTEFAPI->EfetuarAdministrativa(tefopAdministrativo);
 }
 
@@ -271,8 +267,8 @@ void TDmACBr::AdmTEF_DIAL() {
     if (!ACBrTEFD || !ACBrTEFD->Inicializado())
         return;
     AdicionarLinhaLog("- btAdministrativoClick");
-    sistema().SetEstadoPDV(estPdvOperacaoTEF);
-    const auto finaliza = qScopeGuard([] { sistema().SetEstadoPDV(estPdvFinalizada); });
+    fiscalContext().SetEstadoPDV(estPdvOperacaoTEF);
+    const auto finaliza = qScopeGuard([] { fiscalContext().SetEstadoPDV(estPdvFinalizada); });
     ACBrTEFD->ADM();
 }
 

@@ -15,10 +15,6 @@ std::unique_ptr<TDmACBr> DmACBr;
 
 namespace {
 
-TSistema& sistema() {
-    return fiscalContext();
-}
-
 template <typename T>
 void create(std::unique_ptr<T>& component) {
     if (!component)
@@ -167,7 +163,7 @@ void TDmACBr::DesativarComponentes() {
 }
 
 void TDmACBr::CarregaCfg_ByTerm() {
-    const auto& terminal = sistema().ParamTerm;
+    const auto& terminal = fiscalContext().ParamTerm;
     if (!terminal || terminal->ID_TERMINAL <= 0)
         return;
     CarregaCfgBal_ByTerm();
@@ -180,18 +176,18 @@ void TDmACBr::CarregaCfg_ByTerm() {
 }
 
 void TDmACBr::CarregaCfgPIX_ByTerm() {
-    const auto& terminal = sistema().ParamTerm;
+    const auto& terminal = fiscalContext().ParamTerm;
     if (terminal && terminal->POSSUI_PIX)
-        sistema().SetMsgOperador("Carregando parâmetros do PIX.");
+        fiscalContext().SetMsgOperador("Carregando parâmetros do PIX.");
 }
 
 void TDmACBr::AdicionarLinhaLog(const QString& AMensagem) {
-    sistema().SetMsgLog(formatDateTime("dd/MM/yyyy - HH:nn:ss", now()) + " | " + AMensagem);
+    fiscalContext().SetMsgLog(formatDateTime("dd/MM/yyyy - HH:nn:ss", now()) + " | " + AMensagem);
 }
 
 void TDmACBr::MensagemTEF(const QString& MsgOperador, const QString& MsgCliente) {
-    sistema().SetMsgOperador(MsgOperador);
-    sistema().SetMsgCliente(MsgCliente);
+    fiscalContext().SetMsgOperador(MsgOperador);
+    fiscalContext().SetMsgCliente(MsgCliente);
 }
 
 void TDmACBr::LimparMensagensTEF() {
@@ -199,7 +195,7 @@ void TDmACBr::LimparMensagensTEF() {
 }
 
 void TDmACBr::ACBrGerarLog(const QString& ALogLine, bool& Tratado) {
-    if (sistema().inDebug()) {
+    if (fiscalContext().inDebug()) {
         AdicionarLinhaLog(ALogLine);
         Tratado = false;
     } else {
@@ -212,7 +208,7 @@ namespace {
 /// Shows the operator text of a document component's status; a status past the list leaves the line as it is.
 void showStatus(int status, std::initializer_list<const char*> textos) {
     if (status >= 0 && status < static_cast<int>(textos.size()))
-        sistema().SetMsgOperador(textos.begin()[status]);
+        fiscalContext().SetMsgOperador(textos.begin()[status]);
 }
 
 }  // namespace
@@ -246,7 +242,7 @@ void writeDfeLog(const QString& linha) {
 }  // namespace
 
 void TDmACBr::ACBrNFeGerarLog(const QString& ALogLine, bool& Tratado) {
-    if (sistema().inDebug()) {
+    if (fiscalContext().inDebug()) {
         writeDfeLog(ALogLine);
         AdicionarLinhaLog(ALogLine);
     }
@@ -254,12 +250,12 @@ void TDmACBr::ACBrNFeGerarLog(const QString& ALogLine, bool& Tratado) {
 }
 
 void TDmACBr::ACBrCTeGerarLog(const QString& ALogLine, bool&) {
-    if (sistema().inDebug())
+    if (fiscalContext().inDebug())
         writeDfeLog(ALogLine);
 }
 
 void TDmACBr::ACBrMDFeGerarLog(const QString& ALogLine, bool&) {
-    if (sistema().inDebug())
+    if (fiscalContext().inDebug())
         writeDfeLog(ALogLine);
 }
 

@@ -112,13 +112,7 @@ void TDbUtil::RunInTransaction(const std::function<void()>& work) {
         Conexao->commit();
     } catch (...) {
         // A refused commit leaves the transaction open; a broken link has ended it already.
-        if (Conexao->inTransaction()) {
-            try {
-                Conexao->rollback();
-            } catch (const std::exception&) {
-                // The work's own error is the one that matters to the caller.
-            }
-        }
+        abandonTransaction();
         throw;
     }
 }

@@ -254,13 +254,15 @@ void TSyncCfgLayoutThread::push(Connection& local, Connection& central) {
             "DT_HR_CADASTRO, DT_HR_ATUALIZACAO, OPERADOR) VALUES (:PE_EMP, :PE_CNPJ, :PE_LOGIN, :PE_APP, :PE_SESSAO, "
             ":PE_CHAVE, :PE_VALOR, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, :PE_OP) MATCHING (ID_EMPRESA, CNPJ_EMPRESA, "
             "LOGIN, APP_NAME, SESSAO, CHAVE)");
+        // What the server is sent of a row, in the order of the upsert's parameters.
+        const auto sentValues = [&](const Row& row) { return key.of(row) << row[valor] << row[operador]; };
         RowFailure failure;
-        const std::vector<const Row*> sent = eachRow(
-            rows, failure, [&](const Row& row) { upsert->execute(key.of(row) << row[valor] << row[operador]); });
+        const std::vector<const Row*> sent =
+            eachRow(rows, failure, [&](const Row& row) { upsert->execute(sentValues(row)); });
         upsert.reset();
         central.commit();
         for (const Row* row : sent)
-            reportWhatTheServerChanged(key.of(*row) << (*row)[valor] << (*row)[operador]);
+            reportWhatTheServerChanged(sentValues(*row));
 
         // Only the rows as they were read: one written again since then, even within the same second, stays pending.
         settleLocally(local,
